@@ -1,0 +1,98 @@
+// The rules of the two commands that do not depend on any toolkit, shared by the window and the
+// command-line solver: the target syntax, the plate boxes and their walk order, the progress texts
+// and the answer block.
+#pragma once
+
+#include "solver/Solveur.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace commandes {
+
+inline constexpr std::string_view MessageCible
+    = "Le nombre à atteindre doit être un entier compris entre 100 et 999.";
+inline constexpr std::string_view MessagePlaques
+    = "Le nombre de plaques sélectionnées doit être égal à 6.";
+
+inline constexpr std::int32_t CibleMin = 100;
+inline constexpr std::int32_t CibleMax = 999;
+
+// ---- Target syntax ------------------------------------------------------------------------------
+
+// Reads `texte` as a signed 32-bit integer: at most 255 bytes; leading blanks and tabs; an optional
+// sign; an optional radix prefix ($, x, X, 0x, 0X: 16; %: 2; &: 8); digits of that radix and
+// nothing else. Beyond base 10 the 32 bits read as two's complement. A magnitude that does not
+// fit refuses the text rather than wrapping. No value: the text is refused.
+std::optional<std::int32_t> ConvertirEntier(std::string_view texte);
+
+// The target that `texte` designates, if it follows the syntax and lies from 100 to 999.
+std::optional<std::int32_t> LireCible(std::string_view texte);
+
+// ---- Plate boxes ----------------------------------------------------------------------------
+
+inline constexpr int NbCases = 28;
+
+// The 28 plate boxes in walk order (increasing value, the a box before the b box). The index of a
+// box here is also its draw index and its tab order.
+struct CasePlaque
+{
+    const char *Nom;
+    std::int32_t Valeur;
+};
+extern const std::array<CasePlaque, NbCases> CasesPlaques;
+
+using Tirage = std::array<std::int32_t, solveur::NbPositions>;
+
+// Walks the boxes in order, asking `cochee(index)` for each, and collects the six ticked values.
+// The walk stops at a seventh ticked box without asking about the later ones. No value: not
+// exactly six boxes are ticked.
+template <typename EstCochee> std::optional<Tirage> RelevePlaques(EstCochee &&cochee)
+{
+    Tirage plaques {};
+    int nombre = 0;
+    for (int index = 0; index < NbCases; ++index) {
+        if (!cochee(index))
+            continue;
+        if (++nombre > solveur::NbPositions)
+            return std::nullopt;
+        plaques[nombre - 1] = CasesPlaques[index].Valeur;
+    }
+    if (nombre < solveur::NbPositions)
+        return std::nullopt;
+    return plaques;
+}
+
+// True when the six values can come out of the 28 plates: each one of 1 to 10, 25, 50, 75, 100,
+// none more than twice.
+bool TiragePossible(const Tirage &plaques);
+
+// ---- Progress texts ---------------------------------------------------------------------------
+
+// "Avec 1 plaque", "Avec 2 plaques", ... "Avec 6 plaques".
+std::string TitreEtape(int nbPlaques);
+
+// "12345 opérations examinées".
+std::string LigneOperations(std::int32_t nbOperations);
+
+// ---- Answer block -----------------------------------------------------------------------------
+
+inline constexpr std::string_view EnteteExact = "---- COMPTE EXACT ----";
+inline constexpr std::string_view EnteteApprochant = "---- COMPTE APPROCHANT ----";
+
+// "---- Différence = 918 ----".
+std::string LigneDifference(std::int32_t difference);
+
+// Writes the answer block of the search just run: the header, an empty line, the steps of the
+// best-so-far, and for an approximate answer an empty line and the difference line.
+void EcrireReponse(const solveur::PuitsLignes &puits);
+
+// Solves one draw: stores the plates (in the order given) and the target, runs the search with
+// `progression` as its sink, then writes the answer block to `lignes`.
+void Resoudre(const Tirage &plaques, std::int32_t cible,
+    const solveur::PuitsProgression &progression, const solveur::PuitsLignes &lignes);
+
+} // namespace commandes
