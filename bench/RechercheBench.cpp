@@ -13,9 +13,8 @@ void Rechercher(benchmark::State &state, std::array<std::int32_t, 6> plaques, st
         solveur::Plaques[p] = plaques[p - 1];
     solveur::NombreAAtteindre = cible;
     int notifications = 0;
-    const solveur::PuitsProgression puits = [&notifications](const solveur::Progression &) {
-        ++notifications;
-    };
+    const solveur::PuitsProgression puits
+        = [&notifications](const solveur::Progression &) { ++notifications; };
     for (auto _ : state) {
         notifications = 0;
         solveur::RechercherSolution(puits);

@@ -39,7 +39,8 @@ std::optional<std::int32_t> ConvertirEntier(std::string_view texte)
         if (c == '$' || c == 'x' || c == 'X') {
             base = 16;
             ++i;
-        } else if (c == '0' && i + 1 < texte.size() && (texte[i + 1] == 'x' || texte[i + 1] == 'X')) {
+        } else if (c == '0' && i + 1 < texte.size()
+            && (texte[i + 1] == 'x' || texte[i + 1] == 'X')) {
             base = 16;
             i += 2;
         } else if (c == '%') {
@@ -64,7 +65,8 @@ std::optional<std::int32_t> ConvertirEntier(std::string_view texte)
         const int chiffre = ValeurChiffre(texte[i]);
         if (chiffre >= base)
             return std::nullopt;
-        magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(chiffre);
+        magnitude
+            = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(chiffre);
         if (magnitude > limite)
             return std::nullopt;
     }

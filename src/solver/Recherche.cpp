@@ -9,7 +9,6 @@
 #include "Stockage.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace solveur {
 
@@ -34,7 +33,8 @@ namespace {
         int taille = 0;
         for (int gauche = 1; gauche < NiveauMax; ++gauche)
             for (int droite = 1; droite <= gauche && gauche + droite <= NiveauMax; ++droite)
-                taille = std::max(taille, Binomial(NbPositions - droite, gauche) * CapaciteNiveau[droite]);
+                taille = std::max(
+                    taille, Binomial(NbPositions - droite, gauche) * CapaciteNiveau[droite]);
         return taille;
     }();
 
@@ -47,7 +47,6 @@ namespace {
         std::int32_t Indice[TailleListes];
         std::int32_t Valeur[TailleListes];
         EnsemblePlaques Masque[TailleListes];
-        std::uint64_t Inverse[TailleListes]; // 2^64 / Valeur, rounded up: an exact division test
     };
     ListesDisjointes Listes;
 
@@ -71,11 +70,9 @@ namespace {
                     const EnsemblePlaques masque = Tables.Masques[premier + j];
                     if ((masque & ensemble) != 0)
                         continue;
-                    const auto valeur = static_cast<std::uint32_t>(Tables.Valeurs[premier + j]);
                     Listes.Indice[n] = j + 1;
                     Listes.Valeur[n] = Tables.Valeurs[premier + j];
                     Listes.Masque[n] = masque;
-                    Listes.Inverse[n] = std::numeric_limits<std::uint64_t>::max() / valeur + 1;
                     ++n;
                 }
             }
@@ -83,69 +80,135 @@ namespace {
         }
     }
 
+    // The results of one pair, formed without branching on the values: the four candidates and
+    // which of them exist. From the subtraction on, the larger operand is on the left.
+    struct Resultats
+    {
+        std::int64_t Grand, Petit;
+        std::int64_t Valeur[4]; // sum, difference, product, quotient
+        bool Forme[4];
+        bool Echange; // the right operand is the larger
+
+        Resultats(std::int64_t a, std::int64_t b)
+        {
+            Echange = b > a;
+            Grand = Echange ? b : a;
+            Petit = Echange ? a : b;
+            const auto grand = static_cast<std::uint32_t>(Grand);
+            const auto petit = static_cast<std::uint32_t>(Petit);
+            Valeur[0] = a + b;
+            Valeur[1] = Grand - Petit;
+            Valeur[2] = a * b;
+            Valeur[3] = grand / petit; // one division gives both quotient and remainder
+            Forme[0] = Valeur[0] <= stockage::ValeurMax;
+            Forme[1] = Valeur[1] != 0;
+            Forme[2] = Valeur[2] <= stockage::ValeurMax;
+            Forme[3] = grand % petit == 0;
+        }
+    };
+
+    constexpr CodeOperation Operations[4] = {CodeOperation::Addition, CodeOperation::Soustraction,
+        CodeOperation::Multiplication, CodeOperation::Division};
+
+    // True when |v - cible| < meilleure, for meilleure >= 1.
+    inline bool PlusProche(std::int64_t v, std::int64_t cible, std::int64_t meilleure)
+    {
+        return static_cast<std::uint64_t>(v - cible + meilleure - 1)
+            < static_cast<std::uint64_t>(2 * meilleure - 1);
+    }
+
     // Crossing whose results have 2 to 5 plates: every result is stored until the table is full.
+    // While a pair's four results surely fit, each candidate is written at the end of the table
+    // and the count moves on only when it exists; the last pairs go through the store itself.
     void CroiserVersTable(int niveauGauche, int niveauDroite)
     {
         const int niveau = niveauGauche + niveauDroite;
+        const std::int32_t capacite = CapaciteNiveau[niveau];
         const std::int32_t nbGauche = NbCombinaisons[niveauGauche];
         const std::int32_t premier = stockage::Position(niveauGauche, 1);
+        const std::int32_t base = stockage::Debut[niveau] - 1; // position of entry 0
+        const std::int32_t cible = NombreAAtteindre;
         const auto ranger = [niveau](const Combinaison &c) { stockage::Ranger(c, niveau); };
+        std::int32_t n = NbCombinaisons[niveau];
         for (std::int32_t i = 0; i < nbGauche; ++i) {
             const EnsemblePlaques masque = Tables.Masques[premier + i];
-            const std::int32_t valeur = Tables.Valeurs[premier + i];
+            const std::int32_t a = Tables.Valeurs[premier + i];
             const RefCombinaison gauche {static_cast<std::uint8_t>(niveauGauche), i + 1};
             for (std::int32_t k = Listes.Debut[masque]; k < Listes.Fin[masque]; ++k) {
-                stockage::FormerResultats(gauche, valeur,
-                    {static_cast<std::uint8_t>(niveauDroite), Listes.Indice[k]}, Listes.Valeur[k],
-                    static_cast<EnsemblePlaques>(masque | Listes.Masque[k]), ranger);
-                if (MeilleureDifference == 0)
+                const RefCombinaison droite {
+                    static_cast<std::uint8_t>(niveauDroite), Listes.Indice[k]};
+                const auto utilisees = static_cast<EnsemblePlaques>(masque | Listes.Masque[k]);
+                const std::int32_t b = Listes.Valeur[k];
+                if (n + 4 > capacite) {
+                    NbCombinaisons[niveau] = n;
+                    stockage::FormerResultats(gauche, a, droite, b, utilisees, ranger);
+                    n = NbCombinaisons[niveau];
+                    if (MeilleureDifference == 0 || n == capacite)
+                        return; // nothing later in this crossing can be stored
+                    continue;
+                }
+                const Resultats r(a, b);
+                const RefCombinaison grand = r.Echange ? droite : gauche;
+                const RefCombinaison petit = r.Echange ? gauche : droite;
+                for (int op = 0; op < 4; ++op) {
+                    const auto valeur = static_cast<std::int32_t>(r.Valeur[op]);
+                    const std::int32_t position = base + n + 1;
+                    Tables.Enregistrements[position] = op == 0
+                        ? Combinaison {gauche, droite, utilisees, a, Operations[op], b, valeur}
+                        : Combinaison {grand, petit, utilisees, static_cast<std::int32_t>(r.Grand),
+                            Operations[op], static_cast<std::int32_t>(r.Petit), valeur};
+                    Tables.Valeurs[position] = valeur;
+                    Tables.Masques[position] = utilisees;
+                    n += r.Forme[op];
+                    if (r.Forme[op] && Ecart(valeur, cible) < MeilleureDifference) {
+                        MeilleureDifference = Ecart(valeur, cible);
+                        MeilleureCombinaison = {static_cast<std::uint8_t>(niveau), n};
+                    }
+                }
+                if (MeilleureDifference == 0) {
+                    NbCombinaisons[niveau] = n;
                     return;
-                if (NbCombinaisons[niveau] == CapaciteNiveau[niveau])
-                    return; // nothing later in this crossing can be stored
+                }
             }
         }
+        NbCombinaisons[niveau] = n;
     }
 
     // Crossing whose results use all six plates: each right record in a list is the exact
-    // complement of the left one. Results are counted here; a pair that may beat the best-so-far
-    // goes through the full record path, which counts and compares them itself.
+    // complement of the left one. Results are only counted, and a pair that may come closer than
+    // the best-so-far goes through the full record path, which counts and compares them itself.
     void CroiserVersSix(int niveauGauche, int niveauDroite)
     {
         const std::int32_t nbGauche = NbCombinaisons[niveauGauche];
         const std::int32_t premier = stockage::Position(niveauGauche, 1);
         const std::int64_t cible = NombreAAtteindre;
+        std::int64_t meilleure = MeilleureDifference;
+        std::int32_t examinees = 0;
         for (std::int32_t i = 0; i < nbGauche; ++i) {
             const EnsemblePlaques masque = Tables.Masques[premier + i];
-            const std::int64_t a = Tables.Valeurs[premier + i];
+            const std::int32_t a = Tables.Valeurs[premier + i];
             for (std::int32_t k = Listes.Debut[masque]; k < Listes.Fin[masque]; ++k) {
-                const std::int64_t b = Listes.Valeur[k];
-                const std::int64_t grand = std::max(a, b);
-                const std::int64_t petit = std::min(a, b);
-                const std::int64_t somme = a + b;
-                const std::int64_t produit = a * b;
-                const bool exacte = b <= a
-                    ? static_cast<std::uint64_t>(a) * Listes.Inverse[k] <= Listes.Inverse[k] - 1
-                    : b % a == 0;
-
-                // |v - cible| < MeilleureDifference; a quotient is only worked out if it may be.
-                const std::int64_t meilleure = MeilleureDifference;
-                const auto proche
-                    = [&](std::int64_t v) { return v > cible - meilleure && v < cible + meilleure; };
-                const bool peutAmeliorer = proche(somme) || (a != b && proche(grand - petit))
-                    || proche(produit) || (exacte && grand < petit * (cible + meilleure));
-                if (peutAmeliorer) {
-                    stockage::FormerResultats({static_cast<std::uint8_t>(niveauGauche), i + 1},
-                        static_cast<std::int32_t>(a),
-                        {static_cast<std::uint8_t>(niveauDroite), Listes.Indice[k]},
-                        static_cast<std::int32_t>(b), ToutesLesPlaques, stockage::ExaminerSix);
-                    if (MeilleureDifference == 0)
-                        return;
-                } else {
-                    NbCombinaisons[NiveauMax] += (somme <= stockage::ValeurMax) + (a != b)
-                        + (produit <= stockage::ValeurMax) + exacte;
+                const std::int32_t b = Listes.Valeur[k];
+                const Resultats r(a, b);
+                const bool peutAmeliorer = (r.Forme[0] & PlusProche(r.Valeur[0], cible, meilleure))
+                    | (r.Forme[1] & PlusProche(r.Valeur[1], cible, meilleure))
+                    | (r.Forme[2] & PlusProche(r.Valeur[2], cible, meilleure))
+                    | (r.Forme[3] & PlusProche(r.Valeur[3], cible, meilleure));
+                if (!peutAmeliorer) {
+                    examinees += r.Forme[0] + r.Forme[1] + r.Forme[2] + r.Forme[3];
+                    continue;
                 }
+                NbCombinaisons[NiveauMax] += examinees;
+                examinees = 0;
+                stockage::FormerResultats({static_cast<std::uint8_t>(niveauGauche), i + 1}, a,
+                    {static_cast<std::uint8_t>(niveauDroite), Listes.Indice[k]}, b,
+                    ToutesLesPlaques, stockage::ExaminerSix);
+                meilleure = MeilleureDifference;
+                if (meilleure == 0)
+                    return;
             }
         }
+        NbCombinaisons[NiveauMax] += examinees;
     }
 
 } // namespace

@@ -86,7 +86,10 @@ inline bool PlaqueUtilisee(const Combinaison &c, int position)
 Combinaison LireCombinaison(RefCombinaison ref);
 
 // Absolute difference of a and b.
-std::int32_t Ecart(std::int32_t a, std::int32_t b);
+inline std::int32_t Ecart(std::int32_t a, std::int32_t b)
+{
+    return a >= b ? a - b : b - a;
+}
 
 // Number of plates the record uses, 0 to 6: its level.
 int NombrePlaquesUtilisees(const Combinaison &c);

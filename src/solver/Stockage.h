@@ -79,8 +79,9 @@ template <typename Ranger>
 inline void FormerResultats(RefCombinaison gauche, std::int32_t valeurGauche, RefCombinaison droite,
     std::int32_t valeurDroite, EnsemblePlaques utilisees, Ranger &&ranger)
 {
-    Combinaison n {gauche, droite, utilisees, valeurGauche, CodeOperation::Addition, valeurDroite, 0};
-    const std::int64_t somme = std::int64_t { valeurGauche } + valeurDroite;
+    Combinaison n {
+        gauche, droite, utilisees, valeurGauche, CodeOperation::Addition, valeurDroite, 0};
+    const std::int64_t somme = std::int64_t {valeurGauche} + valeurDroite;
     if (somme <= ValeurMax) {
         n.Valeur = static_cast<std::int32_t>(somme);
         ranger(n);
@@ -95,7 +96,7 @@ inline void FormerResultats(RefCombinaison gauche, std::int32_t valeurGauche, Re
         n.Valeur = n.ValeurGauche - n.ValeurDroite;
         ranger(n);
     }
-    const std::int64_t produit = std::int64_t { n.ValeurGauche } * n.ValeurDroite;
+    const std::int64_t produit = std::int64_t {n.ValeurGauche} * n.ValeurDroite;
     if (produit <= ValeurMax) {
         n.Operation = CodeOperation::Multiplication;
         n.Valeur = static_cast<std::int32_t>(produit);

@@ -25,8 +25,9 @@ namespace stockage {
         // much faster than thousands of small ones.
         Memoire &Reserver()
         {
-            constexpr std::size_t GrandePage = std::size_t { 2 } << 20;
-            constexpr std::size_t Taille = (sizeof(Memoire) + GrandePage - 1) / GrandePage * GrandePage;
+            constexpr std::size_t GrandePage = std::size_t {2} << 20;
+            constexpr std::size_t Taille
+                = (sizeof(Memoire) + GrandePage - 1) / GrandePage * GrandePage;
             void *bloc = std::aligned_alloc(GrandePage, Taille);
             if (bloc == nullptr) {
                 std::fputs("calcivore: not enough memory for the solver's tables\n", stderr);
@@ -50,8 +51,6 @@ Combinaison LireCombinaison(RefCombinaison ref)
 {
     return stockage::Tables.Enregistrements[stockage::Position(ref.Niveau, ref.Indice)];
 }
-
-std::int32_t Ecart(std::int32_t a, std::int32_t b) { return a >= b ? a - b : b - a; }
 
 int NombrePlaquesUtilisees(const Combinaison &c)
 {

@@ -14,7 +14,8 @@ namespace {
         std::set<std::string> noms;
         for (int k = 0; k < NbCases; ++k) {
             const CasePlaque &c = CasesPlaques[k];
-            const std::string attendu = "CheckBox" + std::to_string(c.Valeur) + (k % 2 == 0 ? "a" : "b");
+            const std::string attendu
+                = "CheckBox" + std::to_string(c.Valeur) + (k % 2 == 0 ? "a" : "b");
             EXPECT_EQ(c.Nom, attendu);
             if (k > 0) {
                 EXPECT_LE(CasesPlaques[k - 1].Valeur, c.Valeur);
@@ -24,7 +25,8 @@ namespace {
         EXPECT_EQ(noms.size(), 28U);
     }
 
-    std::optional<Tirage> Relever(const std::set<std::string> &cochees, std::vector<int> *lues = nullptr)
+    std::optional<Tirage> Relever(
+        const std::set<std::string> &cochees, std::vector<int> *lues = nullptr)
     {
         return RelevePlaques([&](int index) {
             if (lues)
@@ -78,7 +80,8 @@ namespace {
     std::vector<std::string> Bloc(const Tirage &plaques, std::int32_t cible)
     {
         std::vector<std::string> lignes;
-        Resoudre(plaques, cible, [](const solveur::Progression &) {},
+        Resoudre(
+            plaques, cible, [](const solveur::Progression &) {},
             [&lignes](const std::string &l) { lignes.push_back(l); });
         return lignes;
     }

@@ -14,36 +14,30 @@ namespace {
         friend void PrintTo(const CasTexte &cas, std::ostream *os) { *os << cas.Nom; }
     };
 
-    class ConvertirEntierTest : public ::testing::TestWithParam<CasTexte> { };
+    class ConvertirEntierTest : public ::testing::TestWithParam<CasTexte>
+    {
+    };
 
     TEST_P(ConvertirEntierTest, ReadsOrRefuses)
     {
-        EXPECT_EQ(ConvertirEntier(GetParam().Texte), GetParam().Valeur) << '"' << GetParam().Texte << '"';
+        EXPECT_EQ(ConvertirEntier(GetParam().Texte), GetParam().Valeur)
+            << '"' << GetParam().Texte << '"';
     }
 
     INSTANTIATE_TEST_SUITE_P(Textes, ConvertirEntierTest,
         ::testing::Values(
             // accepted as 250
-            CasTexte {"digits", "250", 250},
-            CasTexte {"after_blanks", "   250", 250},
+            CasTexte {"digits", "250", 250}, CasTexte {"after_blanks", "   250", 250},
             CasTexte {"after_tabs_and_blanks", "\t \t250", 250},
-            CasTexte {"after_plus", "+250", 250},
-            CasTexte {"leading_zeros", "000250", 250},
-            CasTexte {"blanks_sign_zeros", " +0250", 250},
-            CasTexte {"dollar_upper", "$FA", 250},
-            CasTexte {"dollar_lower", "$fa", 250},
-            CasTexte {"x_prefix", "xFA", 250},
-            CasTexte {"X_prefix", "XfA", 250},
-            CasTexte {"0x_prefix", "0xFA", 250},
-            CasTexte {"0X_prefix", "0X00fa", 250},
-            CasTexte {"binary", "%11111010", 250},
-            CasTexte {"octal", "&372", 250},
-            CasTexte {"leading_zero_is_not_octal", "0372", 372},
+            CasTexte {"after_plus", "+250", 250}, CasTexte {"leading_zeros", "000250", 250},
+            CasTexte {"blanks_sign_zeros", " +0250", 250}, CasTexte {"dollar_upper", "$FA", 250},
+            CasTexte {"dollar_lower", "$fa", 250}, CasTexte {"x_prefix", "xFA", 250},
+            CasTexte {"X_prefix", "XfA", 250}, CasTexte {"0x_prefix", "0xFA", 250},
+            CasTexte {"0X_prefix", "0X00fa", 250}, CasTexte {"binary", "%11111010", 250},
+            CasTexte {"octal", "&372", 250}, CasTexte {"leading_zero_is_not_octal", "0372", 372},
             // other values
-            CasTexte {"zero", "0", 0},
-            CasTexte {"zeros", "0000", 0},
-            CasTexte {"minus", "-250", -250},
-            CasTexte {"int32_max", "2147483647", 2147483647},
+            CasTexte {"zero", "0", 0}, CasTexte {"zeros", "0000", 0},
+            CasTexte {"minus", "-250", -250}, CasTexte {"int32_max", "2147483647", 2147483647},
             CasTexte {"int32_min", "-2147483648", -2147483647 - 1},
             CasTexte {"eight_F_is_minus_one", "$FFFFFFFF", -1},
             CasTexte {"minus_with_radix", "-$FFFFFC19", 999},
@@ -51,11 +45,9 @@ namespace {
             CasTexte {"hex_sign_bit", "$80000000", -2147483647 - 1},
             CasTexte {"length_255", std::string(252, ' ') + "250", 250},
             // refused
-            CasTexte {"trailing_blank", "250 ", std::nullopt},
-            CasTexte {"empty", "", std::nullopt},
+            CasTexte {"trailing_blank", "250 ", std::nullopt}, CasTexte {"empty", "", std::nullopt},
             CasTexte {"blanks_only", "   ", std::nullopt},
-            CasTexte {"sign_only", "-", std::nullopt},
-            CasTexte {"prefix_only", "$", std::nullopt},
+            CasTexte {"sign_only", "-", std::nullopt}, CasTexte {"prefix_only", "$", std::nullopt},
             CasTexte {"0x_only", "0x", std::nullopt},
             CasTexte {"blank_after_sign", "+ 250", std::nullopt},
             CasTexte {"two_signs", "+-250", std::nullopt},
@@ -74,7 +66,11 @@ namespace {
             CasTexte {"below_int32_min", "-2147483649", std::nullopt},
             CasTexte {"many_digits", std::string(200, '9'), std::nullopt},
             CasTexte {"length_256", std::string(253, ' ') + "250", std::nullopt},
-            CasTexte {"binary_bytes", std::string("2\0" "50", 4), std::nullopt},
+            CasTexte {"binary_bytes",
+                std::string("2\0"
+                            "50",
+                    4),
+                std::nullopt},
             CasTexte {"utf8_digit", "２５０", std::nullopt}),
         [](const auto &info) { return std::string(info.param.Nom); });
 

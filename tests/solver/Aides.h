@@ -32,13 +32,15 @@ Issue Resoudre(const std::array<std::int32_t, NbPositions> &plaques, std::int32_
     Issue issue;
     rechercher([&issue](const Progression &p) { issue.Notifications.push_back(p); });
     issue.Difference = MeilleureDifference;
-    EcrireSolution(MeilleureCombinaison, [&issue](const std::string &l) { issue.Etapes.push_back(l); });
+    EcrireSolution(
+        MeilleureCombinaison, [&issue](const std::string &l) { issue.Etapes.push_back(l); });
     return issue;
 }
 
 inline Issue Resoudre(const std::array<std::int32_t, NbPositions> &plaques, std::int32_t cible)
 {
-    return Resoudre(plaques, cible, [](const PuitsProgression &puits) { RechercherSolution(puits); });
+    return Resoudre(
+        plaques, cible, [](const PuitsProgression &puits) { RechercherSolution(puits); });
 }
 
 } // namespace solveur::test

@@ -33,7 +33,9 @@ namespace {
         CombinerDeux({1, 1}, {1, 2});
     }
 
-    class CombinerDeuxTest : public ::testing::TestWithParam<CasCombinaison> { };
+    class CombinerDeuxTest : public ::testing::TestWithParam<CasCombinaison>
+    {
+    };
 
     TEST_P(CombinerDeuxTest, FormsResultsInOrderWithTheLargerOperandLeftFromSubtractionOn)
     {

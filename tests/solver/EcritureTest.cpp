@@ -12,8 +12,8 @@ namespace {
         return lignes;
     }
 
-    Combinaison Etape(RefCombinaison gauche, RefCombinaison droite, CodeOperation operation,
-        std::int32_t valeur)
+    Combinaison Etape(
+        RefCombinaison gauche, RefCombinaison droite, CodeOperation operation, std::int32_t valeur)
     {
         const Combinaison a = LireCombinaison(gauche);
         const Combinaison b = LireCombinaison(droite);
@@ -26,11 +26,13 @@ namespace {
         test::ChargerTirage({25, 7, 3, 2, 50, 100}, 108);
         InitialiserUnePlaque();
         EnregistrerCombinaison(Etape({1, 1}, {1, 2}, CodeOperation::Soustraction, 18)); // X: {2, 1}
-        EnregistrerCombinaison(Etape({1, 3}, {1, 4}, CodeOperation::Multiplication, 6)); // Y: {2, 2}
+        EnregistrerCombinaison(
+            Etape({1, 3}, {1, 4}, CodeOperation::Multiplication, 6)); // Y: {2, 2}
         EnregistrerCombinaison(Etape({2, 1}, {2, 2}, CodeOperation::Multiplication, 108)); // Z
         ASSERT_EQ(MeilleureCombinaison, (RefCombinaison {4, 1}));
 
-        EXPECT_EQ(Lignes({4, 1}), (std::vector<std::string> {"25 - 7 = 18", "3 * 2 = 6", "18 * 6 = 108"}));
+        EXPECT_EQ(Lignes({4, 1}),
+            (std::vector<std::string> {"25 - 7 = 18", "3 * 2 = 6", "18 * 6 = 108"}));
         EXPECT_EQ(Lignes({2, 2}), (std::vector<std::string> {"3 * 2 = 6"}));
     }
 

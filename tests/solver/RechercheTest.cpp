@@ -37,7 +37,9 @@ namespace {
         friend void PrintTo(const CasRecherche &cas, std::ostream *os) { *os << cas.Nom; }
     };
 
-    class RechercherSolutionTest : public ::testing::TestWithParam<CasRecherche> { };
+    class RechercherSolutionTest : public ::testing::TestWithParam<CasRecherche>
+    {
+    };
 
     TEST_P(RechercherSolutionTest, AnswerAndNotifications)
     {
@@ -63,7 +65,8 @@ namespace {
     INSTANTIATE_TEST_SUITE_P(Tirages, RechercherSolutionTest,
         ::testing::Values(
             CasRecherche {"plate_equal_to_target", {1, 3, 7, 25, 50, 100}, 100, 0, {}, 1, 0},
-            CasRecherche {"exact_in_stage_2", {1, 3, 7, 25, 50, 100}, 101, 0, {"1 + 100 = 101"}, 2, 0},
+            CasRecherche {
+                "exact_in_stage_2", {1, 3, 7, 25, 50, 100}, 101, 0, {"1 + 100 = 101"}, 2, 0},
             CasRecherche {"exact_in_stage_5", {3, 6, 9, 10, 50, 75}, 999, 0,
                 {"10 * 3 = 30", "30 + 6 = 36", "36 + 75 = 111", "111 * 9 = 999"}, 7, 34051},
             CasRecherche {"exact_in_stage_6_after_full_tables", {1, 3, 7, 25, 50, 100}, 423, 0,

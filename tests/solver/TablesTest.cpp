@@ -16,7 +16,8 @@ namespace {
         return c;
     }
 
-    class TablesTest : public ::testing::Test {
+    class TablesTest : public ::testing::Test
+    {
     protected:
         void SetUp() override
         {
@@ -54,7 +55,9 @@ namespace {
         EXPECT_EQ(MeilleureDifference, 0);
     }
 
-    class TableFullTest : public TablesTest, public ::testing::WithParamInterface<int> { };
+    class TableFullTest : public TablesTest, public ::testing::WithParamInterface<int>
+    {
+    };
 
     TEST_P(TableFullTest, FullTableDropsEvenAnExactRecord)
     {
@@ -62,11 +65,15 @@ namespace {
         NbCombinaisons[niveau] = CapaciteNiveau[niveau] - 1;
         EnregistrerCombinaison(Enregistrement(niveau, 300));
         ASSERT_EQ(NbCombinaisons[niveau], CapaciteNiveau[niveau]);
-        EXPECT_EQ(LireCombinaison({static_cast<std::uint8_t>(niveau), CapaciteNiveau[niveau]}).Valeur, 300);
+        EXPECT_EQ(
+            LireCombinaison({static_cast<std::uint8_t>(niveau), CapaciteNiveau[niveau]}).Valeur,
+            300);
 
         EnregistrerCombinaison(Enregistrement(niveau, 101));
         EXPECT_EQ(NbCombinaisons[niveau], CapaciteNiveau[niveau]);
-        EXPECT_EQ(LireCombinaison({static_cast<std::uint8_t>(niveau), CapaciteNiveau[niveau]}).Valeur, 300);
+        EXPECT_EQ(
+            LireCombinaison({static_cast<std::uint8_t>(niveau), CapaciteNiveau[niveau]}).Valeur,
+            300);
         EXPECT_EQ(MeilleureDifference, 1);
         EXPECT_EQ(MeilleureCombinaison, (RefCombinaison {1, 1}));
     }
