@@ -1,0 +1,61 @@
+#include "Tirage.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace cli {
+
+namespace {
+
+    std::optional<std::int32_t> LirePlaque(std::string_view texte)
+    {
+        // from_chars would take a minus sign; a first digit from 1 to 9 also rules out the plus
+        // sign, blanks and leading zeros.
+        if (texte.empty() || texte.front() < '1' || texte.front() > '9')
+            return std::nullopt;
+        std::int32_t valeur = 0;
+        const auto [fin, erreur]
+            = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+        if (erreur != std::errc {} || fin != texte.data() + texte.size())
+            return std::nullopt;
+        return valeur;
+    }
+
+} // namespace
+
+std::variant<Donnees, std::string_view> LireDonnees(
+    std::span<const std::string_view, NbChamps> textes)
+{
+    Donnees donnees;
+    const auto cible = commandes::LireCible(textes[NbChamps - 1]);
+    if (!cible)
+        return commandes::MessageCible;
+    donnees.Cible = *cible;
+
+    for (std::size_t p = 0; p < donnees.Plaques.size(); ++p) {
+        const auto plaque = LirePlaque(textes[p]);
+        if (!plaque)
+            return commandes::MessagePlaques;
+        donnees.Plaques[p] = *plaque;
+    }
+    std::sort(donnees.Plaques.begin(), donnees.Plaques.end());
+    if (!commandes::TiragePossible(donnees.Plaques))
+        return commandes::MessagePlaques;
+    return donnees;
+}
+
+std::vector<std::string_view> DecouperLigne(std::string_view ligne)
+{
+    constexpr std::string_view Blancs = " \t";
+    std::vector<std::string_view> champs;
+    std::size_t debut = ligne.find_first_not_of(Blancs);
+    while (debut != std::string_view::npos && champs.size() <= NbChamps) {
+        const std::size_t fin = std::min(ligne.find_first_of(Blancs, debut), ligne.size());
+        champs.push_back(ligne.substr(debut, fin - debut));
+        debut = ligne.find_first_not_of(Blancs, fin);
+    }
+    return champs;
+}
+
+} // namespace cli

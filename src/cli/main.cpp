@@ -1,0 +1,215 @@
+// calcivore-solve: the window's solve command for scripts. One draw from the arguments, printed as
+// the answer block or as JSON, or a batch of draws from standard input, one JSON line each.
+#include "Reponse.h"
+#include "Tirage.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int SortieSucces = 0;
+constexpr int SortieRefus = 1; // a batch with at least one refused line
+constexpr int SortieErreur = 2; // bad arguments, a refused draw, or input or output failing
+
+constexpr std::string_view Usage
+    = "Usage : calcivore-solve [--json] [--progress] [--] P1 P2 P3 P4 P5 P6 CIBLE\n"
+      "        calcivore-solve --batch [--progress] < TIRAGES\n";
+
+constexpr std::string_view Description
+    = "Résout un tirage du jeu des chiffres et écrit la réponse de la fenêtre de Calcivore :\n"
+      "l'en-tête, une ligne vide, les étapes du calcul et, pour un compte approchant, une\n"
+      "ligne vide et la différence.\n"
+      "\n"
+      "P1 à P6 sont les six plaques, en décimal et dans n'importe quel ordre : 1 à 10, 25,\n"
+      "50, 75 et 100, chaque valeur deux fois au plus. CIBLE, de 100 à 999, s'écrit comme\n"
+      "dans la fenêtre : en décimal, ou en hexadécimal après $, x ou 0x, en binaire après %,\n"
+      "en octal après &.\n";
+
+constexpr std::string_view Epilogue
+    = "Le lot (--batch) lit un tirage par ligne, les sept nombres séparés par des blancs, et\n"
+      "écrit une ligne JSON par ligne lue, dans l'ordre. Les lignes vides sont sautées ; une\n"
+      "fin de ligne CR LF vaut une fin de ligne. Une ligne refusée donne\n"
+      "{\"ligne\":N,\"erreur\":\"...\"}, N comptant les lignes depuis 1, lignes vides\n"
+      "comprises, et le lot continue.\n"
+      "\n"
+      "--progress écrit une ligne par notification de la recherche sur la sortie d'erreur :\n"
+      "  Avec 4 plaques\n"
+      "  Avec 4 plaques — 28582 opérations examinées\n"
+      "\n"
+      "Après --, aucun argument n'est une option :\n"
+      "  calcivore-solve -- 1 3 7 25 50 100 -$FFFFFC19\n"
+      "\n"
+      "Statut de sortie : 0 si tout est résolu ; 1 si le lot a refusé au moins une ligne ;\n"
+      "2 pour des arguments incorrects, un tirage refusé, ou une lecture ou une écriture\n"
+      "impossible.";
+
+// The help puts the usage first, as is usual, and describes the arguments in its text.
+class Aide : public CLI::Formatter
+{
+public:
+    std::string make_description(const CLI::App *) const override { return {}; }
+    std::string make_usage(const CLI::App *app, std::string) const override
+    {
+        return std::string(Usage) + '\n' + app->get_description();
+    }
+};
+
+void EcrireErreur(const std::string &texte)
+{
+    const std::string ligne = texte + '\n';
+    std::fwrite(ligne.data(), 1, ligne.size(), stderr);
+}
+
+int RefuserArguments(const std::string &raison)
+{
+    const std::string texte = "calcivore-solve : " + raison + '\n' + std::string(Usage)
+        + "Aide : calcivore-solve --help\n";
+    std::fwrite(texte.data(), 1, texte.size(), stderr);
+    return SortieErreur;
+}
+
+bool Ecrire(const std::string &texte)
+{
+    return std::fwrite(texte.data(), 1, texte.size(), stdout) == texte.size();
+}
+
+// Output that cannot be written is a failure, not a success with a lost answer.
+int Terminer(int statut)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        EcrireErreur(std::string("calcivore-solve : écriture impossible sur la sortie standard : ")
+            + std::strerror(errno));
+        return SortieErreur;
+    }
+    return statut;
+}
+
+std::string RepondreLigne(std::string_view texte, std::uintmax_t numero,
+    const solveur::PuitsProgression &progression, bool &refusee)
+{
+    const std::vector<std::string_view> champs = cli::DecouperLigne(texte);
+    if (champs.size() != cli::NbChamps) {
+        refusee = true;
+        return cli::RefusJson(numero, cli::MessageChamps);
+    }
+    const auto lecture = cli::LireDonnees(
+        std::span<const std::string_view, cli::NbChamps>(champs.data(), cli::NbChamps));
+    if (const auto *refus = std::get_if<std::string_view>(&lecture)) {
+        refusee = true;
+        return cli::RefusJson(numero, *refus);
+    }
+    return cli::RepondreJson(std::get<cli::Donnees>(lecture), progression);
+}
+
+// One JSON line per non-blank input line, written as soon as it is known so that a consumer at the
+// other end of a pipe gets each answer in turn.
+int ResoudreLot(const solveur::PuitsProgression &progression)
+{
+    // Nothing has used the standard streams yet; unsynchronised, std::cin reads in large blocks.
+    std::ios::sync_with_stdio(false);
+    bool refus = false;
+    std::uintmax_t numero = 0;
+    std::string ligne;
+    while (std::getline(std::cin, ligne)) {
+        ++numero;
+        std::string_view texte = ligne;
+        // Files written on Windows end their lines with CR LF, and may begin with a byte order
+        // mark.
+        if (texte.ends_with('\r'))
+            texte.remove_suffix(1);
+        if (numero == 1 && texte.starts_with("\xEF\xBB\xBF"))
+            texte.remove_prefix(3);
+        if (texte.find_first_not_of(" \t") == std::string_view::npos)
+            continue;
+        bool refusee = false;
+        const std::string sortie = RepondreLigne(texte, numero, progression, refusee) + '\n';
+        refus = refus || refusee;
+        if (!Ecrire(sortie) || std::fflush(stdout) != 0)
+            return Terminer(SortieErreur);
+    }
+    if (std::cin.bad()) {
+        EcrireErreur("calcivore-solve : lecture impossible sur l'entrée standard après "
+            + std::to_string(numero) + " ligne(s)");
+        return Terminer(SortieErreur);
+    }
+    return Terminer(refus ? SortieRefus : SortieSucces);
+}
+
+void AfficherProgression(const solveur::Progression &progression)
+{
+    EcrireErreur(cli::TexteProgression(progression));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    CLI::App app {std::string(Description), "calcivore-solve"};
+    app.formatter(std::make_shared<Aide>());
+    app.get_formatter()->column_width(16);
+    app.footer(std::string(Epilogue));
+    app.set_help_flag("-h,--help", "Affiche cette aide et quitte");
+    app.set_version_flag(
+        "--version", "calcivore-solve " CALCIVORE_VERSION, "Affiche la version et quitte");
+    // Unknown options are gathered and reported with the usage rather than by CLI11's own message.
+    app.allow_extras();
+
+    bool json = false;
+    bool lot = false;
+    bool progression = false;
+    std::vector<std::string> arguments;
+    app.add_flag("--json", json, "Écrit la réponse en un objet JSON, sur une ligne");
+    app.add_flag("--batch", lot, "Lit les tirages sur l'entrée standard, un par ligne");
+    app.add_flag("--progress", progression, "Écrit aussi la progression sur la sortie d'erreur");
+    app.add_option("tirage", arguments)->group("");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError &erreur) {
+        if (erreur.get_exit_code() == 0)
+            return Terminer(app.exit(erreur)); // --help, --version
+        return RefuserArguments(erreur.what());
+    }
+    // CLI11 keeps the -- mark among the remaining arguments, but does not count it.
+    if (app.remaining_size() > 0) {
+        std::string liste;
+        for (const std::string &inconnu : app.remaining())
+            if (inconnu != "--")
+                liste += (liste.empty() ? "" : " ") + inconnu;
+        return RefuserArguments("argument non reconnu : " + liste);
+    }
+
+    const solveur::PuitsProgression puits = progression
+        ? solveur::PuitsProgression(AfficherProgression)
+        : [](const solveur::Progression &) {};
+
+    if (lot) {
+        if (!arguments.empty())
+            return RefuserArguments(
+                "--batch lit les tirages sur l'entrée standard et ne prend pas d'argument");
+        return ResoudreLot(puits);
+    }
+    if (arguments.size() != cli::NbChamps)
+        return RefuserArguments(std::to_string(arguments.size())
+            + " argument(s) au lieu de 7 : les six plaques puis le nombre à atteindre");
+
+    const std::vector<std::string_view> textes(arguments.begin(), arguments.end());
+    const auto lecture = cli::LireDonnees(
+        std::span<const std::string_view, cli::NbChamps>(textes.data(), cli::NbChamps));
+    if (const auto *refus = std::get_if<std::string_view>(&lecture)) {
+        EcrireErreur(std::string(*refus));
+        return SortieErreur;
+    }
+    const cli::Donnees &donnees = std::get<cli::Donnees>(lecture);
+    Ecrire(json ? cli::RepondreJson(donnees, puits) + '\n' : cli::RepondreTexte(donnees, puits));
+    return Terminer(SortieSucces);
+}

@@ -1,0 +1,24 @@
+// Runs the built calcivore-solve as a separate process, the way scripts use it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Execution
+{
+    int Statut = -1; // exit status, or 128 + the signal that ended the process
+    std::string Sortie;
+    std::string Erreurs;
+
+    // Standard output cut at each newline; a last line without newline is kept.
+    std::vector<std::string> Lignes() const;
+};
+
+// Runs the program with `arguments`, giving it `entree` on standard input. With `cheminSortie`,
+// such as /dev/full, standard output goes to that path and is not captured.
+Execution Lancer(const std::vector<std::string> &arguments, std::string_view entree = {},
+    const std::string &cheminSortie = {});
+
+// The same with standard input opened on a path, such as a directory that cannot be read.
+Execution LancerDepuis(const std::vector<std::string> &arguments, const std::string &cheminEntree);
