@@ -12,43 +12,14 @@
 
 namespace solveur {
 
+stockage::ListesDisjointes stockage::Listes;
+
 namespace {
 
+    using stockage::Listes;
+    using stockage::NbEnsembles;
     using stockage::Tables;
-
-    constexpr EnsemblePlaques ToutesLesPlaques = (1U << NbPositions) - 1;
-    constexpr int NbEnsembles = 1 << NbPositions;
-
-    constexpr int Binomial(int n, int k)
-    {
-        int resultat = 1;
-        for (int i = 1; i <= k; ++i)
-            resultat = resultat * (n - k + i) / i;
-        return resultat;
-    }
-
-    // A right record of plate set r sits in the list of every left set of `gauche` plates taken
-    // among the 6 - |r| others, so a list never holds more entries than this.
-    constexpr int TailleListes = [] {
-        int taille = 0;
-        for (int gauche = 1; gauche < NiveauMax; ++gauche)
-            for (int droite = 1; droite <= gauche && gauche + droite <= NiveauMax; ++droite)
-                taille = std::max(
-                    taille, Binomial(NbPositions - droite, gauche) * CapaciteNiveau[droite]);
-        return taille;
-    }();
-
-    // The right records disjoint from each left plate set, in index order: entries Debut[m] to
-    // Fin[m] - 1 of the arrays below. Rebuilt at the start of each crossing.
-    struct ListesDisjointes
-    {
-        std::int32_t Debut[NbEnsembles];
-        std::int32_t Fin[NbEnsembles];
-        std::int32_t Indice[TailleListes];
-        std::int32_t Valeur[TailleListes];
-        EnsemblePlaques Masque[TailleListes];
-    };
-    ListesDisjointes Listes;
+    using stockage::ToutesLesPlaques;
 
     int Cardinal(unsigned ensemble)
     {
@@ -73,6 +44,7 @@ namespace {
                     Listes.Indice[n] = j + 1;
                     Listes.Valeur[n] = Tables.Valeurs[premier + j];
                     Listes.Masque[n] = masque;
+                    Listes.Inverse[n] = stockage::Inverse(Listes.Valeur[n]);
                     ++n;
                 }
             }
@@ -148,15 +120,19 @@ namespace {
                     continue;
                 }
                 const Resultats r(a, b);
-                const RefCombinaison grand = r.Echange ? droite : gauche;
-                const RefCombinaison petit = r.Echange ? gauche : droite;
+                // The addition keeps the operands as given; the other operations have the larger
+                // on the left. Each record is written whole, then only its operation and value.
+                Combinaison nouvelle {gauche, droite, utilisees, a, CodeOperation::Addition, b, 0};
                 for (int op = 0; op < 4; ++op) {
+                    if (op == 1 && r.Echange) {
+                        std::swap(nouvelle.Gauche, nouvelle.Droite);
+                        std::swap(nouvelle.ValeurGauche, nouvelle.ValeurDroite);
+                    }
                     const auto valeur = static_cast<std::int32_t>(r.Valeur[op]);
                     const std::int32_t position = base + n + 1;
-                    Tables.Enregistrements[position] = op == 0
-                        ? Combinaison {gauche, droite, utilisees, a, Operations[op], b, valeur}
-                        : Combinaison {grand, petit, utilisees, static_cast<std::int32_t>(r.Grand),
-                            Operations[op], static_cast<std::int32_t>(r.Petit), valeur};
+                    nouvelle.Operation = Operations[op];
+                    nouvelle.Valeur = valeur;
+                    Tables.Enregistrements[position] = nouvelle;
                     Tables.Valeurs[position] = valeur;
                     Tables.Masques[position] = utilisees;
                     n += r.Forme[op];
@@ -238,10 +214,10 @@ void CroiserNiveaux(int niveauGauche, int niveauDroite)
         return;
     }
     DresserListes(niveauGauche, niveauDroite);
-    if (niveauGauche + niveauDroite == NiveauMax)
-        CroiserVersSix(niveauGauche, niveauDroite);
-    else
+    if (niveauGauche + niveauDroite < NiveauMax)
         CroiserVersTable(niveauGauche, niveauDroite);
+    else if (!stockage::CroiserVersSixAvx2(niveauGauche, niveauDroite))
+        CroiserVersSix(niveauGauche, niveauDroite);
 }
 
 std::int32_t NbOperationsExaminees()

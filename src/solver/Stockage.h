@@ -7,6 +7,7 @@
 
 #include "Solveur.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <utility>
@@ -24,11 +25,15 @@ constexpr std::array<std::int32_t, NiveauMax + 2> Debut = [] {
 constexpr std::int32_t CapaciteTotale = Debut[NiveauMax + 1];
 static_assert(CapaciteTotale == 298928);
 
+// Room after the last entry, so that a vector load of four entries that starts at any valid
+// entry stays inside the arrays.
+constexpr std::int32_t Marge = 4;
+
 struct Memoire
 {
     Combinaison Enregistrements[CapaciteTotale];
-    std::int32_t Valeurs[CapaciteTotale];
-    EnsemblePlaques Masques[CapaciteTotale];
+    std::int32_t Valeurs[CapaciteTotale + Marge];
+    EnsemblePlaques Masques[CapaciteTotale + Marge];
 };
 
 // The one reservation, made before main.
@@ -41,6 +46,54 @@ inline std::int32_t Position(int niveau, std::int32_t indice)
     assert(indice >= 1 && indice <= CapaciteNiveau[niveau]);
     return Debut[niveau] + indice - 1;
 }
+
+constexpr EnsemblePlaques ToutesLesPlaques = (1U << NbPositions) - 1;
+constexpr int NbEnsembles = 1 << NbPositions;
+
+constexpr int Binomial(int n, int k)
+{
+    int resultat = 1;
+    for (int i = 1; i <= k; ++i)
+        resultat = resultat * (n - k + i) / i;
+    return resultat;
+}
+
+// A right record of plate set r sits in the list of every left set of `gauche` plates taken among
+// the 6 - |r| others, so the lists of one crossing never hold more entries than this.
+constexpr int TailleListes = [] {
+    int taille = 0;
+    for (int gauche = 1; gauche < NiveauMax; ++gauche)
+        for (int droite = 1; droite <= gauche && gauche + droite <= NiveauMax; ++droite)
+            taille
+                = std::max(taille, Binomial(NbPositions - droite, gauche) * CapaciteNiveau[droite]);
+    return taille;
+}();
+
+// For a crossing, the right records disjoint from each left plate set, in index order: entries
+// Debut[m] to Fin[m] - 1 of the arrays below. Rebuilt at the start of each crossing.
+struct ListesDisjointes
+{
+    std::int32_t Debut[NbEnsembles];
+    std::int32_t Fin[NbEnsembles];
+    std::int32_t Indice[TailleListes + Marge];
+    std::int32_t Valeur[TailleListes + Marge];
+    EnsemblePlaques Masque[TailleListes + Marge];
+    std::uint64_t Inverse[TailleListes + Marge]; // of Valeur, see Inverse()
+};
+extern ListesDisjointes Listes;
+
+// ceil(2^64 / d). A 32-bit n is a multiple of d exactly when n * Inverse(d) <= Inverse(d) - 1,
+// modulo 2^64: a divisibility test with multiplications only.
+inline std::uint64_t Inverse(std::int32_t d)
+{
+    return ~std::uint64_t {0} / static_cast<std::uint32_t>(d) + 1;
+}
+
+// Runs a six-plate crossing with AVX2 when the processor has it, `Avx2Permis` is set and the
+// values allow; false when it did nothing and the plain crossing must run. Both give the same
+// results; the switch lets the tests run the plain one on any machine.
+bool CroiserVersSixAvx2(int niveauGauche, int niveauDroite);
+extern bool Avx2Permis;
 
 // Stores `c`, whose level is `niveau` (1 to 5), as `EnregistrerCombinaison` does.
 inline void Ranger(const Combinaison &c, int niveau)

@@ -1,0 +1,272 @@
+// The six-plate crossings, four pairs at a time with AVX2.
+//
+// A six-plate result is only counted and compared with the target, so four pairs can be examined
+// at once: their results are formed in 64-bit lanes, counted, and tested for a chance to come
+// closer than the best-so-far. A group in which some pair may come closer is then replayed pair by
+// pair through the full record path, in order, so the answer, the tie-breaks, the totals and the
+// early stop are those of the plain crossing. The code is compiled for AVX2 function by function
+// and runs only on a processor that has it; elsewhere the plain crossing runs.
+#include "Stockage.h"
+
+#include <cstring>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define CALCIVORE_AVX2 1
+#include <immintrin.h>
+#endif
+
+namespace solveur::stockage {
+
+bool Avx2Permis = true;
+
+#ifndef CALCIVORE_AVX2
+
+bool CroiserVersSixAvx2(int, int)
+{
+    return false;
+}
+
+#else
+
+namespace {
+
+#define AVX2 __attribute__((target("avx2")))
+#define AVX2_EN_LIGNE __attribute__((target("avx2"), always_inline)) inline
+
+    // Inverses of the values up to the largest two-plate value, 100 * 100. When a left record of
+    // four or five plates is the smaller operand, the right one is a plate or a two-plate record,
+    // so its inverse is found here.
+    constexpr std::int32_t MaxPetit = 10000;
+    constexpr auto InversesPetits = [] {
+        std::array<std::uint64_t, MaxPetit + 1> inverses {};
+        for (std::int32_t d = 1; d <= MaxPetit; ++d)
+            inverses[d] = ~std::uint64_t {0} / static_cast<std::uint64_t>(d) + 1;
+        return inverses;
+    }();
+
+    // What the lane tests need of the target and the best-so-far (at least 1).
+    struct Seuils
+    {
+        __m256i Decalage; // meilleure - 1 - cible
+        __m256i Limite; // 2 * meilleure - 1, sign bit flipped
+        __m256i Bas; // max(cible - meilleure, 0)
+        __m256i Haut; // cible + meilleure
+    };
+
+    constexpr std::int64_t Signe = std::int64_t {-1} << 63;
+
+    AVX2_EN_LIGNE Seuils Preparer(std::int64_t cible, std::int64_t meilleure)
+    {
+        return {_mm256_set1_epi64x(meilleure - 1 - cible),
+            _mm256_set1_epi64x((2 * meilleure - 1) ^ Signe),
+            _mm256_set1_epi64x(std::max<std::int64_t>(cible - meilleure, 0)),
+            _mm256_set1_epi64x(cible + meilleure)};
+    }
+
+    // |v - cible| < meilleure, as an unsigned comparison.
+    AVX2_EN_LIGNE __m256i Proche(__m256i v, const Seuils &seuils)
+    {
+        const __m256i signe = _mm256_set1_epi64x(Signe);
+        return _mm256_cmpgt_epi64(
+            seuils.Limite, _mm256_xor_si256(_mm256_add_epi64(v, seuils.Decalage), signe));
+    }
+
+    struct Examen
+    {
+        __m256i Formes; // results formed, per lane
+        __m256i PeutAmeliorer; // all ones in a lane whose pair may come closer
+    };
+
+    // The four pairs (a, b), as `CombinerDeux` would form them: the sum, the difference, the
+    // product and the exact quotient, each only when it is a positive 32-bit value. invA and invB
+    // are the divisibility inverses of a and b; only the smaller operand's is used.
+    AVX2_EN_LIGNE Examen Examiner(
+        __m256i a, __m256i b, __m256i invA, __m256i invB, __m256i valide, const Seuils &seuils)
+    {
+        const __m256i signe = _mm256_set1_epi64x(Signe);
+        const __m256i un = _mm256_set1_epi64x(1);
+        const __m256i valeurMax = _mm256_set1_epi64x(ValeurMax);
+
+        const __m256i echange = _mm256_cmpgt_epi64(b, a);
+        const __m256i grand = _mm256_blendv_epi8(a, b, echange);
+        const __m256i petit = _mm256_blendv_epi8(b, a, echange);
+        const __m256i inverse = _mm256_blendv_epi8(invB, invA, echange);
+        const __m256i somme = _mm256_add_epi64(a, b);
+        const __m256i difference = _mm256_sub_epi64(grand, petit);
+        const __m256i produit = _mm256_mul_epu32(a, b); // both below 2^31
+
+        // grand * inverse modulo 2^64, grand being below 2^32.
+        const __m256i reste = _mm256_add_epi64(_mm256_mul_epu32(grand, inverse),
+            _mm256_slli_epi64(_mm256_mul_epu32(grand, _mm256_srli_epi64(inverse, 32)), 32));
+        const __m256i nonExacte = _mm256_cmpgt_epi64(
+            _mm256_xor_si256(reste, signe), _mm256_xor_si256(_mm256_sub_epi64(inverse, un), signe));
+        const __m256i egales = _mm256_cmpeq_epi64(a, b);
+        const __m256i sommeTrop = _mm256_cmpgt_epi64(somme, valeurMax);
+        const __m256i produitTrop = _mm256_cmpgt_epi64(produit, valeurMax);
+
+        // Each missing result is a lane of all ones, that is -1.
+        const __m256i manquants = _mm256_add_epi64(
+            _mm256_add_epi64(egales, nonExacte), _mm256_add_epi64(sommeTrop, produitTrop));
+        const __m256i formes
+            = _mm256_and_si256(valide, _mm256_add_epi64(_mm256_set1_epi64x(4), manquants));
+
+        // An exact quotient is closer when grand lies strictly between petit * Bas and
+        // petit * Haut.
+        const __m256i quotientProche = _mm256_andnot_si256(nonExacte,
+            _mm256_and_si256(_mm256_cmpgt_epi64(grand, _mm256_mul_epu32(petit, seuils.Bas)),
+                _mm256_cmpgt_epi64(_mm256_mul_epu32(petit, seuils.Haut), grand)));
+        const __m256i peutAmeliorer
+            = _mm256_or_si256(_mm256_or_si256(Proche(somme, seuils),
+                                  _mm256_andnot_si256(egales, Proche(difference, seuils))),
+                _mm256_or_si256(Proche(produit, seuils), quotientProche));
+        return {formes, _mm256_and_si256(valide, peutAmeliorer)};
+    }
+
+    AVX2_EN_LIGNE std::int32_t Somme(__m256i v)
+    {
+        alignas(32) std::int64_t voies[4];
+        _mm256_store_si256(reinterpret_cast<__m256i *>(voies), v);
+        return static_cast<std::int32_t>(voies[0] + voies[1] + voies[2] + voies[3]);
+    }
+
+    // Lanes 0 to n - 1 set, n clamped to 0..4.
+    AVX2_EN_LIGNE __m256i Premieres(std::int32_t n)
+    {
+        return _mm256_cmpgt_epi64(_mm256_set1_epi64x(n), _mm256_setr_epi64x(0, 1, 2, 3));
+    }
+
+    // One pair through the full record path, which counts and compares its results.
+    void Rejouer(int niveauGauche, std::int32_t i, std::int32_t a, int niveauDroite, std::int32_t k)
+    {
+        FormerResultats({static_cast<std::uint8_t>(niveauGauche), i + 1}, a,
+            {static_cast<std::uint8_t>(niveauDroite), Listes.Indice[k]}, Listes.Valeur[k],
+            ToutesLesPlaques, ExaminerSix);
+    }
+
+    // Crossing with several right records per left one (right level 2 or 3): the lanes are four
+    // consecutive entries of the left record's list.
+    AVX2 void CroiserListes(int niveauGauche, int niveauDroite)
+    {
+        const std::int32_t nbGauche = NbCombinaisons[niveauGauche];
+        const std::int32_t premier = Position(niveauGauche, 1);
+        const std::int64_t cible = NombreAAtteindre;
+        Seuils seuils = Preparer(cible, MeilleureDifference);
+        __m256i formes = _mm256_setzero_si256();
+        for (std::int32_t i = 0; i < nbGauche; ++i) {
+            const EnsemblePlaques masque = Tables.Masques[premier + i];
+            const std::int32_t a = Tables.Valeurs[premier + i];
+            const std::uint64_t inverseA
+                = niveauGauche <= 3 ? Inverse(a) : InversesPetits[std::min(a, MaxPetit)];
+            const __m256i aVoies = _mm256_set1_epi64x(a);
+            const __m256i invA = _mm256_set1_epi64x(static_cast<std::int64_t>(inverseA));
+            const std::int32_t fin = Listes.Fin[masque];
+            for (std::int32_t k = Listes.Debut[masque]; k < fin; k += 4) {
+                const __m256i b = _mm256_cvtepi32_epi64(
+                    _mm_loadu_si128(reinterpret_cast<const __m128i *>(&Listes.Valeur[k])));
+                const __m256i invB
+                    = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(&Listes.Inverse[k]));
+                const Examen examen = Examiner(aVoies, b, invA, invB, Premieres(fin - k), seuils);
+                if (_mm256_testz_si256(examen.PeutAmeliorer, examen.PeutAmeliorer)) {
+                    formes = _mm256_add_epi64(formes, examen.Formes);
+                    continue;
+                }
+                NbCombinaisons[NiveauMax] += Somme(formes);
+                formes = _mm256_setzero_si256();
+                for (std::int32_t j = k; j < std::min(k + 4, fin); ++j) {
+                    Rejouer(niveauGauche, i, a, niveauDroite, j);
+                    if (MeilleureDifference == 0)
+                        return;
+                }
+                seuils = Preparer(cible, MeilleureDifference);
+            }
+        }
+        NbCombinaisons[NiveauMax] += Somme(formes);
+    }
+
+    // Crossing with one plate: each left record of five plates pairs with the plate it lacks.
+    // The lanes are four consecutive left records.
+    AVX2 void CroiserPlaques(int niveauGauche)
+    {
+        // The lacking plate of each left plate set: its value, its inverse and its list entry.
+        alignas(32) std::int64_t valeurManquante[NbEnsembles] {};
+        alignas(32) std::int64_t inverseManquante[NbEnsembles] {};
+        for (int ensemble = 0; ensemble < NbEnsembles; ++ensemble) {
+            if (Listes.Fin[ensemble] != Listes.Debut[ensemble]) {
+                valeurManquante[ensemble] = Listes.Valeur[Listes.Debut[ensemble]];
+                inverseManquante[ensemble]
+                    = static_cast<std::int64_t>(Listes.Inverse[Listes.Debut[ensemble]]);
+            }
+        }
+
+        const std::int32_t nbGauche = NbCombinaisons[niveauGauche];
+        const std::int32_t premier = Position(niveauGauche, 1);
+        const std::int64_t cible = NombreAAtteindre;
+        const auto *inversesPetits = reinterpret_cast<const long long *>(InversesPetits.data());
+        Seuils seuils = Preparer(cible, MeilleureDifference);
+        __m256i formes = _mm256_setzero_si256();
+        for (std::int32_t i = 0; i < nbGauche; i += 4) {
+            const __m128i a32
+                = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&Tables.Valeurs[premier + i]));
+            std::int32_t quatreMasques;
+            std::memcpy(&quatreMasques, &Tables.Masques[premier + i], sizeof quatreMasques);
+            const __m128i masques
+                = _mm_and_si128(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(quatreMasques)),
+                    _mm_set1_epi32(NbEnsembles - 1));
+            // Lanes past the last record hold whatever lies there: clamp before indexing.
+            const __m128i indicesA
+                = _mm_max_epi32(_mm_min_epi32(a32, _mm_set1_epi32(MaxPetit)), _mm_setzero_si128());
+
+            const __m256i a = _mm256_cvtepi32_epi64(a32);
+            const __m256i b = _mm256_i32gather_epi64(
+                reinterpret_cast<const long long *>(valeurManquante), masques, 8);
+            const __m256i invB = _mm256_i32gather_epi64(
+                reinterpret_cast<const long long *>(inverseManquante), masques, 8);
+            const __m256i invA = _mm256_i32gather_epi64(inversesPetits, indicesA, 8);
+            const Examen examen = Examiner(a, b, invA, invB, Premieres(nbGauche - i), seuils);
+            if (_mm256_testz_si256(examen.PeutAmeliorer, examen.PeutAmeliorer)) {
+                formes = _mm256_add_epi64(formes, examen.Formes);
+                continue;
+            }
+            NbCombinaisons[NiveauMax] += Somme(formes);
+            formes = _mm256_setzero_si256();
+            for (std::int32_t j = i; j < std::min(i + 4, nbGauche); ++j) {
+                const EnsemblePlaques masque = Tables.Masques[premier + j];
+                Rejouer(niveauGauche, j, Tables.Valeurs[premier + j], 1, Listes.Debut[masque]);
+                if (MeilleureDifference == 0)
+                    return;
+            }
+            seuils = Preparer(cible, MeilleureDifference);
+        }
+        NbCombinaisons[NiveauMax] += Somme(formes);
+    }
+
+    bool ProcesseurAvx2()
+    {
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+        return avx2;
+    }
+
+} // namespace
+
+bool CroiserVersSixAvx2(int niveauGauche, int niveauDroite)
+{
+    if (!Avx2Permis || !ProcesseurAvx2())
+        return false;
+    // A left record of four or five plates takes its inverse from the table of small values,
+    // which holds whenever the right values, which are larger than it when it is the divisor,
+    // lie within the table. Plates of a real draw always do.
+    if (niveauGauche > 3) {
+        for (std::int32_t k = 0; k < Listes.Fin[NbEnsembles - 1]; ++k)
+            if (Listes.Valeur[k] > MaxPetit)
+                return false;
+    }
+    if (niveauDroite == 1)
+        CroiserPlaques(niveauGauche);
+    else
+        CroiserListes(niveauGauche, niveauDroite);
+    return true;
+}
+
+#endif
+
+} // namespace solveur::stockage
