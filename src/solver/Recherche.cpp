@@ -120,19 +120,15 @@ namespace {
                     continue;
                 }
                 const Resultats r(a, b);
-                // The addition keeps the operands as given; the other operations have the larger
-                // on the left. Each record is written whole, then only its operation and value.
-                Combinaison nouvelle {gauche, droite, utilisees, a, CodeOperation::Addition, b, 0};
+                const RefCombinaison grand = r.Echange ? droite : gauche;
+                const RefCombinaison petit = r.Echange ? gauche : droite;
                 for (int op = 0; op < 4; ++op) {
-                    if (op == 1 && r.Echange) {
-                        std::swap(nouvelle.Gauche, nouvelle.Droite);
-                        std::swap(nouvelle.ValeurGauche, nouvelle.ValeurDroite);
-                    }
                     const auto valeur = static_cast<std::int32_t>(r.Valeur[op]);
                     const std::int32_t position = base + n + 1;
-                    nouvelle.Operation = Operations[op];
-                    nouvelle.Valeur = valeur;
-                    Tables.Enregistrements[position] = nouvelle;
+                    Tables.Enregistrements[position] = op == 0
+                        ? Combinaison {gauche, droite, utilisees, a, Operations[op], b, valeur}
+                        : Combinaison {grand, petit, utilisees, static_cast<std::int32_t>(r.Grand),
+                            Operations[op], static_cast<std::int32_t>(r.Petit), valeur};
                     Tables.Valeurs[position] = valeur;
                     Tables.Masques[position] = utilisees;
                     n += r.Forme[op];
