@@ -2,13 +2,17 @@
 //   cmake --workflow --preset bench (or: cmake --preset bench && cmake --build --preset bench)
 //   build/bench/bench/recherche_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only
 #include "solver/Solveur.h"
+#include "solver/Stockage.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void Rechercher(benchmark::State &state, std::array<std::int32_t, 6> plaques, std::int32_t cible)
+// avx2: whether the six-plate crossings may use AVX2 (they do only where the processor has it).
+void Rechercher(
+    benchmark::State &state, std::array<std::int32_t, 6> plaques, std::int32_t cible, bool avx2)
 {
+    solveur::stockage::Avx2Permis = avx2;
     for (int p = 1; p <= 6; ++p)
         solveur::Plaques[p] = plaques[p - 1];
     solveur::NombreAAtteindre = cible;
@@ -23,13 +27,21 @@ void Rechercher(benchmark::State &state, std::array<std::int32_t, 6> plaques, st
     state.counters["operations"] = solveur::NbOperationsExaminees();
     state.counters["notifications"] = notifications;
     state.counters["difference"] = solveur::MeilleureDifference;
+    solveur::stockage::Avx2Permis = true;
 }
 
-BENCHMARK_CAPTURE(Rechercher, complete_1_1_2_2_3_3_cible_999, {1, 1, 2, 2, 3, 3}, 999)
+BENCHMARK_CAPTURE(Rechercher, complete_1_1_2_2_3_3_cible_999, {1, 1, 2, 2, 3, 3}, 999, true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Rechercher, etape6_1_3_7_25_50_100_cible_423, {1, 3, 7, 25, 50, 100}, 423)
+BENCHMARK_CAPTURE(Rechercher, etape6_1_3_7_25_50_100_cible_423, {1, 3, 7, 25, 50, 100}, 423, true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Rechercher, etape5_3_6_9_10_50_75_cible_999, {3, 6, 9, 10, 50, 75}, 999)
+BENCHMARK_CAPTURE(Rechercher, etape5_3_6_9_10_50_75_cible_999, {3, 6, 9, 10, 50, 75}, 999, true)
+    ->Unit(benchmark::kMillisecond);
+// The same searches without AVX2, as on a processor that lacks it.
+BENCHMARK_CAPTURE(
+    Rechercher, sans_avx2_complete_1_1_2_2_3_3_cible_999, {1, 1, 2, 2, 3, 3}, 999, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(
+    Rechercher, sans_avx2_etape6_1_3_7_25_50_100_cible_423, {1, 3, 7, 25, 50, 100}, 423, false)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
