@@ -36,8 +36,9 @@ constexpr std::string_view Description
 
 constexpr std::string_view Epilogue
     = "Le lot (--batch) lit un tirage par ligne, les sept nombres séparés par des blancs, et\n"
-      "écrit une ligne JSON par ligne lue, dans l'ordre. Les lignes vides sont sautées ; une\n"
-      "fin de ligne CR LF vaut une fin de ligne. Une ligne refusée donne\n"
+      "écrit une ligne JSON par ligne lue, dans l'ordre (--json y est implicite). Les lignes\n"
+      "vides sont sautées ; une fin de ligne CR LF vaut une fin de ligne et une marque d'ordre\n"
+      "des octets en tête de l'entrée est ignorée. Une ligne refusée donne\n"
       "{\"ligne\":N,\"erreur\":\"...\"}, N comptant les lignes depuis 1, lignes vides\n"
       "comprises, et le lot continue.\n"
       "\n"
