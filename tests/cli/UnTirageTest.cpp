@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -53,30 +54,31 @@ std::vector<std::string> Decouper(const std::string &texte)
     return lignes;
 }
 
-const std::vector<std::string> Arrivee999 {
+const std::vector<std::string> Etapes999 {
     "10 * 3 = 30", "30 + 6 = 36", "36 + 75 = 111", "111 * 9 = 999"};
-const std::vector<std::string> Arrivee423
+const std::vector<std::string> Etapes423
     = {"50 * 7 = 350", "350 + 1 = 351", "351 - 3 = 348", "348 - 25 = 323", "323 + 100 = 423"};
-constexpr const char *Recherche423 = "1 2 3 4 4+ 5 5+ 6+ 6+ 6+ 6+";
+// All eleven notifications of a search that runs to its end.
+constexpr const char *RechercheComplete = "1 2 3 4 4+ 5 5+ 6+ 6+ 6+ 6+";
 
 const Solve Solves[] = {
     {"ExactInStageTwo", {"1", "3", "7", "25", "50", "100", "101"}, {1, 3, 7, 25, 50, 100}, 101, 0,
         {"1 + 100 = 101"}, "1 2"},
     {"ExactInStageFive", {"3", "6", "9", "10", "50", "75", "999"}, {3, 6, 9, 10, 50, 75}, 999, 0,
-        Arrivee999, "1 2 3 4 4+ 5 5+"},
+        Etapes999, "1 2 3 4 4+ 5 5+"},
     {"ExactInStageSix", {"1", "3", "7", "25", "50", "100", "423"}, {1, 3, 7, 25, 50, 100}, 423, 0,
-        Arrivee423, Recherche423},
+        Etapes423, RechercheComplete},
     {"Approaching", {"1", "1", "2", "2", "3", "3", "999"}, {1, 1, 2, 2, 3, 3}, 999, 918,
-        {"1 + 2 = 3", "1 + 2 = 3", "3 * 3 = 9", "9 * 3 = 27", "27 * 3 = 81"},
-        "1 2 3 4 4+ 5 5+ 6+ 6+ 6+ 6+"},
+        {"1 + 2 = 3", "1 + 2 = 3", "3 * 3 = 9", "9 * 3 = 27", "27 * 3 = 81"}, RechercheComplete},
     {"PlateEqualsTarget", {"5", "10", "25", "50", "75", "100", "100"}, {5, 10, 25, 50, 75, 100},
         100, 0, {}, "1"},
     {"PlatesInAnyOrder", {"100", "50", "25", "7", "3", "1", "423"}, {1, 3, 7, 25, 50, 100}, 423, 0,
-        Arrivee423, Recherche423},
+        Etapes423, RechercheComplete},
     {"TargetInTheWindowSyntax", {"75", "50", "10", "9", "6", "3", " \t$3e7"}, {3, 6, 9, 10, 50, 75},
-        999, 0, Arrivee999, "1 2 3 4 4+ 5 5+"},
-    {"NegativeLookingTargetAfterDoubleDash", {"--", "3", "6", "9", "10", "50", "75", "-$FFFFFC19"},
-        {3, 6, 9, 10, 50, 75}, 999, 0, Arrivee999, "1 2 3 4 4+ 5 5+"},
+        999, 0, Etapes999, "1 2 3 4 4+ 5 5+"},
+    {"NegativeLookingTargetAfterDoubleDash", {"--", "1", "3", "7", "25", "50", "100", "-$FFFFFC19"},
+        {1, 3, 7, 25, 50, 100}, 999, 0, {"3 + 7 = 10", "100 * 10 = 1000", "1000 - 1 = 999"},
+        "1 2 3 4 4+"},
 };
 
 void PrintTo(const Solve &s, std::ostream *os)
