@@ -135,6 +135,25 @@ namespace {
         return _mm256_cmpgt_epi64(_mm256_set1_epi64x(n), _mm256_setr_epi64x(0, 1, 2, 3));
     }
 
+    // Takes one group's examination: while no pair of a group may come closer, its counts add up
+    // in the lanes of `formes`; otherwise the counts so far are handed over and `rejouer` runs
+    // the group's pairs one by one. False when that reached the target.
+    template <typename Rejouer>
+    AVX2_EN_LIGNE bool Cumuler(const Examen &examen, __m256i &formes, Seuils &seuils,
+        std::int64_t cible, Rejouer &&rejouer)
+    {
+        if (_mm256_testz_si256(examen.PeutAmeliorer, examen.PeutAmeliorer)) {
+            formes = _mm256_add_epi64(formes, examen.Formes);
+            return true;
+        }
+        NbCombinaisons[NiveauMax] += Somme(formes);
+        formes = _mm256_setzero_si256();
+        if (!rejouer())
+            return false;
+        seuils = Preparer(cible, MeilleureDifference);
+        return true;
+    }
+
     // One pair through the full record path, which counts and compares its results.
     void Rejouer(int niveauGauche, std::int32_t i, std::int32_t a, int niveauDroite, std::int32_t k)
     {
@@ -166,18 +185,16 @@ namespace {
                 const __m256i invB
                     = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(&Listes.Inverse[k]));
                 const Examen examen = Examiner(aVoies, b, invA, invB, Premieres(fin - k), seuils);
-                if (_mm256_testz_si256(examen.PeutAmeliorer, examen.PeutAmeliorer)) {
-                    formes = _mm256_add_epi64(formes, examen.Formes);
-                    continue;
-                }
-                NbCombinaisons[NiveauMax] += Somme(formes);
-                formes = _mm256_setzero_si256();
-                for (std::int32_t j = k; j < std::min(k + 4, fin); ++j) {
-                    Rejouer(niveauGauche, i, a, niveauDroite, j);
-                    if (MeilleureDifference == 0)
-                        return;
-                }
-                seuils = Preparer(cible, MeilleureDifference);
+                const auto rejouer = [&] {
+                    for (std::int32_t j = k; j < std::min(k + 4, fin); ++j) {
+                        Rejouer(niveauGauche, i, a, niveauDroite, j);
+                        if (MeilleureDifference == 0)
+                            return false;
+                    }
+                    return true;
+                };
+                if (!Cumuler(examen, formes, seuils, cible, rejouer))
+                    return;
             }
         }
         NbCombinaisons[NiveauMax] += Somme(formes);
@@ -223,19 +240,17 @@ namespace {
                 reinterpret_cast<const long long *>(inverseManquante), masques, 8);
             const __m256i invA = _mm256_i32gather_epi64(inversesPetits, indicesA, 8);
             const Examen examen = Examiner(a, b, invA, invB, Premieres(nbGauche - i), seuils);
-            if (_mm256_testz_si256(examen.PeutAmeliorer, examen.PeutAmeliorer)) {
-                formes = _mm256_add_epi64(formes, examen.Formes);
-                continue;
-            }
-            NbCombinaisons[NiveauMax] += Somme(formes);
-            formes = _mm256_setzero_si256();
-            for (std::int32_t j = i; j < std::min(i + 4, nbGauche); ++j) {
-                const EnsemblePlaques masque = Tables.Masques[premier + j];
-                Rejouer(niveauGauche, j, Tables.Valeurs[premier + j], 1, Listes.Debut[masque]);
-                if (MeilleureDifference == 0)
-                    return;
-            }
-            seuils = Preparer(cible, MeilleureDifference);
+            const auto rejouer = [&] {
+                for (std::int32_t j = i; j < std::min(i + 4, nbGauche); ++j) {
+                    const EnsemblePlaques masque = Tables.Masques[premier + j];
+                    Rejouer(niveauGauche, j, Tables.Valeurs[premier + j], 1, Listes.Debut[masque]);
+                    if (MeilleureDifference == 0)
+                        return false;
+                }
+                return true;
+            };
+            if (!Cumuler(examen, formes, seuils, cible, rejouer))
+                return;
         }
         NbCombinaisons[NiveauMax] += Somme(formes);
     }
