@@ -1,0 +1,37 @@
+# Install rules and the Debian package.
+include(GNUInstallDirs)
+
+install(TARGETS calcivore calcivore-solve RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/calcivore.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# Manual pages are installed compressed, as Debian expects them.
+set(page_manuel ${CMAKE_CURRENT_BINARY_DIR}/calcivore-solve.1.gz)
+add_custom_command(OUTPUT ${page_manuel}
+  COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/packaging/calcivore-solve.1 > ${page_manuel}
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/calcivore-solve.1 VERBATIM)
+add_custom_target(page_manuel ALL DEPENDS ${page_manuel})
+install(FILES ${page_manuel} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CALCIVORE_MAINTENEUR "Équipe Calcivore <equipe@calcivore.invalid>"
+  CACHE STRING "The package's Maintainer field")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME calcivore)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${CALCIVORE_MAINTENEUR})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solveur du jeu des chiffres")
+# CPack puts the summary first and indents each line of the long description.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Calcivore trouve, pour six plaques tirées parmi vingt-huit et un nombre de
+100 à 999, le compte exact ou le plus proche avec les quatre opérations, et
+l'écrit en étapes de calcul. Une fenêtre permet de tirer un jeu au hasard ou
+de le choisir ; la commande calcivore-solve donne les mêmes réponses aux
+scripts, en texte ou en JSON.")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The dependencies come from the programs' shared libraries, through dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
