@@ -1,6 +1,8 @@
 # Install rules and the Debian package.
 include(GNUInstallDirs)
 
+# Installed programs find Qt among the system's libraries: they need no run path.
+set_target_properties(calcivore PROPERTIES INSTALL_RPATH "")
 install(TARGETS calcivore calcivore-solve RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/calcivore.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
