@@ -33,6 +33,7 @@ namespace {
     {
         const std::int32_t nbDroite = NbCombinaisons[niveauDroite];
         const std::int32_t premier = stockage::Position(niveauDroite, 1);
+        const bool versSix = niveauGauche + niveauDroite == NiveauMax; // only they test divisors
         std::int32_t n = 0;
         for (unsigned ensemble = 0; ensemble < NbEnsembles; ++ensemble) {
             Listes.Debut[ensemble] = n;
@@ -44,7 +45,8 @@ namespace {
                     Listes.Indice[n] = j + 1;
                     Listes.Valeur[n] = Tables.Valeurs[premier + j];
                     Listes.Masque[n] = masque;
-                    Listes.Inverse[n] = stockage::Inverse(Listes.Valeur[n]);
+                    if (versSix)
+                        Listes.Inverse[n] = stockage::Inverse(Listes.Valeur[n]);
                     ++n;
                 }
             }
