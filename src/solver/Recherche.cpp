@@ -54,36 +54,6 @@ namespace {
         }
     }
 
-    // The results of one pair, formed without branching on the values: the four candidates and
-    // which of them exist. From the subtraction on, the larger operand is on the left.
-    struct Resultats
-    {
-        std::int64_t Grand, Petit;
-        std::int64_t Valeur[4]; // sum, difference, product, quotient
-        bool Forme[4];
-        bool Echange; // the right operand is the larger
-
-        Resultats(std::int64_t a, std::int64_t b)
-        {
-            Echange = b > a;
-            Grand = Echange ? b : a;
-            Petit = Echange ? a : b;
-            const auto grand = static_cast<std::uint32_t>(Grand);
-            const auto petit = static_cast<std::uint32_t>(Petit);
-            Valeur[0] = a + b;
-            Valeur[1] = Grand - Petit;
-            Valeur[2] = a * b;
-            Valeur[3] = grand / petit; // one division gives both quotient and remainder
-            Forme[0] = Valeur[0] <= stockage::ValeurMax;
-            Forme[1] = Valeur[1] != 0;
-            Forme[2] = Valeur[2] <= stockage::ValeurMax;
-            Forme[3] = grand % petit == 0;
-        }
-    };
-
-    constexpr CodeOperation Operations[4] = {CodeOperation::Addition, CodeOperation::Soustraction,
-        CodeOperation::Multiplication, CodeOperation::Division};
-
     // True when |v - cible| < meilleure, for meilleure >= 1.
     inline bool PlusProche(std::int64_t v, std::int64_t cible, std::int64_t meilleure)
     {
@@ -121,16 +91,12 @@ namespace {
                         return; // nothing later in this crossing can be stored
                     continue;
                 }
-                const Resultats r(a, b);
-                const RefCombinaison grand = r.Echange ? droite : gauche;
-                const RefCombinaison petit = r.Echange ? gauche : droite;
+                const stockage::Resultats r(a, b);
                 for (int op = 0; op < 4; ++op) {
                     const auto valeur = static_cast<std::int32_t>(r.Valeur[op]);
                     const std::int32_t position = base + n + 1;
-                    Tables.Enregistrements[position] = op == 0
-                        ? Combinaison {gauche, droite, utilisees, a, Operations[op], b, valeur}
-                        : Combinaison {grand, petit, utilisees, static_cast<std::int32_t>(r.Grand),
-                            Operations[op], static_cast<std::int32_t>(r.Petit), valeur};
+                    Tables.Enregistrements[position]
+                        = r.Enregistrement(op, gauche, droite, utilisees);
                     Tables.Valeurs[position] = valeur;
                     Tables.Masques[position] = utilisees;
                     n += r.Forme[op];
@@ -163,7 +129,7 @@ namespace {
             const std::int32_t a = Tables.Valeurs[premier + i];
             for (std::int32_t k = Listes.Debut[masque]; k < Listes.Fin[masque]; ++k) {
                 const std::int32_t b = Listes.Valeur[k];
-                const Resultats r(a, b);
+                const stockage::Resultats r(a, b);
                 const bool peutAmeliorer = (r.Forme[0] & PlusProche(r.Valeur[0], cible, meilleure))
                     | (r.Forme[1] & PlusProche(r.Valeur[1], cible, meilleure))
                     | (r.Forme[2] & PlusProche(r.Valeur[2], cible, meilleure))
