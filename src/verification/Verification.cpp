@@ -449,6 +449,23 @@ std::string Expliquer(const Refus &refus)
     return ligne;
 }
 
+std::string_view CodeRaison(Raison raison)
+{
+    static constexpr std::string_view Codes[] = {"calcul_vide", "calcul_trop_long",
+        "trop_de_parentheses", "syntaxe", "nombre_inconnu", "plaque_deja_utilisee",
+        "resultat_deja_utilise", "resultat_non_positif", "division_inexacte", "resultat_faux"};
+    return Codes[static_cast<int>(raison)];
+}
+
+std::string TexteMeilleurPossible(std::int64_t difference, int nbPlaques)
+{
+    const std::string plaques
+        = " avec " + std::to_string(nbPlaques) + (nbPlaques > 1 ? " plaques" : " plaque");
+    if (difference == 0)
+        return "compte exact" + plaques;
+    return "à " + std::to_string(difference) + " près" + plaques;
+}
+
 int CoutIndices(int nbIndices)
 {
     const int n = std::clamp(nbIndices, 0, NbIndicesMax);
