@@ -2,6 +2,7 @@
 // the answer block or as JSON, or a batch of draws from standard input, one JSON line each.
 #include "Reponse.h"
 #include "Tirage.h"
+#include "Verifier.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,7 +23,8 @@ constexpr int SortieErreur = 2; // bad arguments, a refused draw, or input or ou
 
 constexpr std::string_view Usage
     = "Usage : calcivore-solve [--json] [--progress] [--] P1 P2 P3 P4 P5 P6 CIBLE\n"
-      "        calcivore-solve --batch [--progress] < TIRAGES\n";
+      "        calcivore-solve --batch [--progress] < TIRAGES\n"
+      "        calcivore-solve --verifier [--json] [--] P1 P2 P3 P4 P5 P6 CIBLE < CALCUL\n";
 
 constexpr std::string_view Description
     = "Résout un tirage du jeu des chiffres et écrit la réponse de la fenêtre de Calcivore :\n"
@@ -49,7 +51,12 @@ constexpr std::string_view Epilogue
       "Après --, aucun argument n'est une option :\n"
       "  calcivore-solve -- 1 3 7 25 50 100 -$FFFFFC19\n"
       "\n"
-      "Statut de sortie : 0 si tout est résolu ; 1 si le lot a refusé au moins une ligne ;\n"
+      "--verifier lit sur l'entrée standard un calcul du joueur, une étape par ligne\n"
+      "(« 75 * 6 = 450 », le résultat facultatif) ou une expression avec parenthèses, le\n"
+      "vérifie sur le tirage et le compare au meilleur possible.\n"
+      "\n"
+      "Statut de sortie : 0 si tout est résolu ; 1 si le lot a refusé au moins une ligne\n"
+      "ou si --verifier refuse le calcul ;\n"
       "2 pour des arguments incorrects, un tirage refusé, ou une lecture ou une écriture\n"
       "impossible.";
 
@@ -167,10 +174,12 @@ int main(int argc, char **argv)
     bool json = false;
     bool lot = false;
     bool progression = false;
+    bool verifier = false;
     std::vector<std::string> arguments;
     app.add_flag("--json", json, "Écrit la réponse en un objet JSON, sur une ligne");
     app.add_flag("--batch", lot, "Lit les tirages sur l'entrée standard, un par ligne");
     app.add_flag("--progress", progression, "Écrit aussi la progression sur la sortie d'erreur");
+    app.add_flag("--verifier", verifier, "Vérifie le calcul lu sur l'entrée standard");
     app.add_option("tirage", arguments)->group("");
 
     try {
@@ -193,6 +202,8 @@ int main(int argc, char **argv)
         ? solveur::PuitsProgression(AfficherProgression)
         : [](const solveur::Progression &) {};
 
+    if (verifier && (lot || progression))
+        return RefuserArguments("--verifier ne va ni avec --batch ni avec --progress");
     if (lot) {
         if (!arguments.empty())
             return RefuserArguments(
@@ -204,6 +215,15 @@ int main(int argc, char **argv)
             + " argument(s) au lieu de 7 : les six plaques puis le nombre à atteindre");
 
     const std::vector<std::string_view> textes(arguments.begin(), arguments.end());
+    if (verifier) {
+        const cli::Sortie sortie = cli::Verifier(
+            std::span<const std::string_view, cli::NbChamps>(textes.data(), cli::NbChamps), json,
+            stdin);
+        if (!sortie.Erreur.empty())
+            EcrireErreur(sortie.Erreur);
+        Ecrire(sortie.Texte);
+        return Terminer(sortie.Statut);
+    }
     const auto lecture = cli::LireDonnees(
         std::span<const std::string_view, cli::NbChamps>(textes.data(), cli::NbChamps));
     if (const auto *refus = std::get_if<std::string_view>(&lecture)) {
