@@ -62,7 +62,9 @@ namespace {
         compter(6);
     }
 
-    void ComparerAvecReference(
+    // Runs the draw through the reference, then through the search, and compares everything they
+    // show. Returns the reference's outcome.
+    test::Issue ComparerAvecReference(
         const std::array<std::int32_t, NbPositions> &plaques, std::int32_t cible)
     {
         SCOPED_TRACE(::testing::Message()
@@ -74,6 +76,7 @@ namespace {
         EXPECT_EQ(issue.Difference, reference.Difference);
         EXPECT_EQ(issue.Notifications, reference.Notifications);
         EXPECT_EQ(NbCombinaisons, compteursReference);
+        return reference;
     }
 
     // Every draw runs through both six-plate crossings: the vector one (where the processor has
@@ -117,6 +120,53 @@ namespace {
             ComparerAvecReference(plaques, cible);
             if (HasFailure())
                 return;
+        }
+    }
+
+    // The crossing of stage 6 (7, 8 or 9) in which the search reached the target, read from the
+    // totals sent after each of them; 0 when it did not reach it in stage 6.
+    int CroisementExact(const test::Issue &issue)
+    {
+        if (issue.Difference != 0 || issue.Notifications.size() != 11)
+            return 0;
+        const auto total = [&issue](int k) { return *issue.Notifications[k].NbOperations; };
+        return total(8) == total(10) ? 7 : total(9) == total(10) ? 8 : 9;
+    }
+
+    // Draws that reach the places where a faster search could part from the plain one.
+    struct Piege
+    {
+        const char *Nom;
+        std::array<std::int32_t, NbPositions> Plaques;
+        std::int32_t Cible;
+        int Croisement; // the stage-6 crossing that reaches the target, 0 for none
+        std::int32_t Difference; // of the answer
+        int NbEtapes;
+    };
+
+    const Piege Pieges[] = {
+        {"divisor_one_and_equal_values_full_tables", {1, 1, 2, 2, 3, 3}, 999, 0, 918, 5},
+        {"equal_values_in_pairs", {5, 5, 10, 10, 100, 100}, 997, 0, 0, 4},
+        {"exact_in_crossing_7", {1, 2, 3, 4, 8, 10}, 584, 7, 0, 5},
+        {"exact_in_crossing_7_after_level_4_best", {1, 3, 3, 8, 75, 100}, 939, 7, 0, 5},
+        {"exact_in_crossing_8", {4, 5, 7, 9, 25, 100}, 822, 8, 0, 5},
+        {"exact_in_crossing_8_full_tables", {2, 3, 5, 5, 10, 100}, 739, 8, 0, 5},
+        {"exact_in_crossing_9", {1, 5, 9, 25, 50, 100}, 382, 9, 0, 5},
+        {"exact_in_crossing_9_after_level_4_best", {4, 4, 8, 9, 100, 100}, 543, 9, 0, 5},
+        {"level_5_best_beaten_in_stage_6", {1, 2, 4, 5, 6, 10}, 775, 0, 1, 5},
+        {"level_5_best_beaten_in_stage_6_again", {1, 1, 2, 6, 8, 8}, 818, 0, 1, 5},
+        {"exact_in_stage_5", {3, 6, 9, 10, 50, 75}, 999, 0, 0, 4},
+    };
+
+    TEST_P(Reference, TrapsMatch)
+    {
+        for (const Piege &piege : Pieges) {
+            SCOPED_TRACE(piege.Nom);
+            const test::Issue reference = ComparerAvecReference(piege.Plaques, piege.Cible);
+            // The draw is still the trap it is meant to be.
+            EXPECT_EQ(CroisementExact(reference), piege.Croisement);
+            EXPECT_EQ(reference.Difference, piege.Difference);
+            EXPECT_EQ(static_cast<int>(reference.Etapes.size()), piege.NbEtapes);
         }
     }
 
