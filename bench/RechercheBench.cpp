@@ -1,7 +1,7 @@
 // Times whole searches, run by hand:
-//   cmake --workflow --preset bench (or: cmake --preset bench && cmake --build --preset bench)
+//   cmake --preset bench && cmake --build --preset bench
 //   build/bench/bench/recherche_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only
-#include "solver/Solveur.h"
+#include "commandes/Commandes.h"
 #include "solver/Stockage.h"
 
 #include <benchmark/benchmark.h>
@@ -9,24 +9,22 @@
 namespace {
 
 // avx2: whether the six-plate crossings may use AVX2 (they do only where the processor has it).
-void Rechercher(
-    benchmark::State &state, std::array<std::int32_t, 6> plaques, std::int32_t cible, bool avx2)
+void Rechercher(benchmark::State &state, commandes::Tirage plaques, std::int32_t cible, bool avx2)
 {
     solveur::stockage::Avx2Permis = avx2;
-    for (int p = 1; p <= 6; ++p)
-        solveur::Plaques[p] = plaques[p - 1];
-    solveur::NombreAAtteindre = cible;
-    int notifications = 0;
-    const solveur::PuitsProgression puits
-        = [&notifications](const solveur::Progression &) { ++notifications; };
+    std::optional<commandes::Reponse> reponse;
     for (auto _ : state) {
-        notifications = 0;
-        solveur::RechercherSolution(puits);
-        benchmark::DoNotOptimize(solveur::MeilleureDifference);
+        reponse = commandes::Resoudre(plaques, cible);
+        benchmark::DoNotOptimize(reponse);
     }
-    state.counters["operations"] = solveur::NbOperationsExaminees();
-    state.counters["notifications"] = notifications;
-    state.counters["difference"] = solveur::MeilleureDifference;
+    if (!reponse) {
+        state.SkipWithError("the tables could not be reserved");
+        return;
+    }
+    const auto &notifications = reponse->Notifications;
+    state.counters["operations"] = notifications.back().NbOperations.value_or(0);
+    state.counters["notifications"] = static_cast<double>(notifications.size());
+    state.counters["difference"] = reponse->Difference;
     solveur::stockage::Avx2Permis = true;
 }
 

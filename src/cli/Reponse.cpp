@@ -17,40 +17,28 @@ namespace {
 
 } // namespace
 
-std::string RepondreTexte(const Donnees &donnees, const solveur::PuitsProgression &progression)
+std::string RepondreTexte(const commandes::Reponse &reponse)
 {
     std::string texte;
-    commandes::Resoudre(
-        donnees.Plaques, donnees.Cible, progression, [&texte](const std::string &ligne) {
-            texte += ligne;
-            texte += '\n';
-        });
+    for (const std::string &ligne : commandes::LignesReponse(reponse)) {
+        texte += ligne;
+        texte += '\n';
+    }
     return texte;
 }
 
-std::string RepondreJson(const Donnees &donnees, const solveur::PuitsProgression &progression)
+std::string RepondreJson(const Donnees &donnees, const commandes::Reponse &reponse)
 {
     Json notifications = Json::array();
-    commandes::Resoudre(
-        donnees.Plaques, donnees.Cible,
-        [&](const solveur::Progression &p) {
-            notifications.push_back(
-                Json::array({p.NbPlaques, p.NbOperations ? Json(*p.NbOperations) : Json(nullptr)}));
-            progression(p);
-        },
-        [](const std::string &) {});
-
-    // The steps alone, without the header and difference lines of the answer block.
-    Json etapes = Json::array();
-    solveur::EcrireSolution(solveur::MeilleureCombinaison,
-        [&etapes](const std::string &ligne) { etapes.push_back(ligne); });
-
+    for (const solveur::Progression &p : reponse.Notifications)
+        notifications.push_back(
+            Json::array({p.NbPlaques, p.NbOperations ? Json(*p.NbOperations) : Json(nullptr)}));
     Json objet;
     objet["plaques"] = donnees.Plaques;
     objet["cible"] = donnees.Cible;
-    objet["exact"] = solveur::MeilleureDifference == 0;
-    objet["difference"] = solveur::MeilleureDifference;
-    objet["etapes"] = std::move(etapes);
+    objet["exact"] = reponse.Exact;
+    objet["difference"] = reponse.Difference;
+    objet["etapes"] = reponse.Etapes;
     objet["notifications"] = std::move(notifications);
     return Ecrire(objet);
 }

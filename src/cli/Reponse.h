@@ -2,7 +2,6 @@
 #pragma once
 
 #include "Tirage.h"
-#include "solver/Solveur.h"
 
 #include <cstdint>
 #include <string>
@@ -10,12 +9,12 @@
 
 namespace cli {
 
-// Solves the draw and returns its answer block, each line ended by a newline.
-std::string RepondreTexte(const Donnees &donnees, const solveur::PuitsProgression &progression);
+// The answer block, each line ended by a newline.
+std::string RepondreTexte(const commandes::Reponse &reponse);
 
-// Solves the draw and returns its JSON object on one line, without the newline: plaques, cible,
-// exact, difference, etapes, notifications. `progression` receives the notifications as well.
-std::string RepondreJson(const Donnees &donnees, const solveur::PuitsProgression &progression);
+// The JSON object of the draw and its answer, on one line without the newline: plaques, cible,
+// exact, difference, etapes, notifications.
+std::string RepondreJson(const Donnees &donnees, const commandes::Reponse &reponse);
 
 // The JSON object, on one line without the newline, that stands for a refused batch line.
 std::string RefusJson(std::uintmax_t ligne, std::string_view message);

@@ -1,18 +1,21 @@
 // calcivore-solve: the window's solve command for scripts. One draw from the arguments, printed as
 // the answer block or as JSON, or a batch of draws from standard input, one JSON line each.
+#include "Lecture.h"
+#include "Parallele.h"
 #include "Reponse.h"
 #include "Tirage.h"
 #include "Verifier.h"
 
 #include <CLI/CLI.hpp>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -21,9 +24,11 @@ constexpr int SortieSucces = 0;
 constexpr int SortieRefus = 1; // a batch with at least one refused line
 constexpr int SortieErreur = 2; // bad arguments, a refused draw, or input or output failing
 
+constexpr unsigned MaxFils = 256;
+
 constexpr std::string_view Usage
     = "Usage : calcivore-solve [--json] [--progress] [--] P1 P2 P3 P4 P5 P6 CIBLE\n"
-      "        calcivore-solve --batch [--progress] < TIRAGES\n"
+      "        calcivore-solve --batch [--jobs N] [--progress] < TIRAGES\n"
       "        calcivore-solve --verifier [--json] [--] P1 P2 P3 P4 P5 P6 CIBLE < CALCUL\n";
 
 constexpr std::string_view Description
@@ -39,10 +44,11 @@ constexpr std::string_view Description
 constexpr std::string_view Epilogue
     = "Le lot (--batch) lit un tirage par ligne, les sept nombres séparés par des blancs, et\n"
       "écrit une ligne JSON par ligne lue, dans l'ordre (--json y est implicite). Les lignes\n"
-      "vides sont sautées ; une fin de ligne CR LF vaut une fin de ligne et une marque d'ordre\n"
-      "des octets en tête de l'entrée est ignorée. Une ligne refusée donne\n"
-      "{\"ligne\":N,\"erreur\":\"...\"}, N comptant les lignes depuis 1, lignes vides\n"
-      "comprises, et le lot continue.\n"
+      "vides sont sautées ; LF, CR LF et CR seul terminent une ligne, et une marque d'ordre\n"
+      "des octets en tête de l'entrée est ignorée. Une ligne refusée, ou plus longue que\n"
+      "4096 octets, donne {\"ligne\":N,\"erreur\":\"...\"}, N comptant les lignes depuis 1,\n"
+      "lignes vides comprises, et le lot continue. --jobs N répartit les tirages sur N fils\n"
+      "de calcul (par défaut, un par cœur) ; la sortie est la même quel que soit N.\n"
       "\n"
       "--progress écrit une ligne par notification de la recherche sur la sortie d'erreur :\n"
       "  Avec 4 plaques\n"
@@ -101,52 +107,92 @@ int Terminer(int statut)
     return statut;
 }
 
-std::string RepondreLigne(std::string_view texte, std::uintmax_t numero,
-    const solveur::PuitsProgression &progression, bool &refusee)
+// What a batch line gives: its output line (none for a blank line), and its progress lines when
+// they are asked for.
+struct SortieLigne
 {
-    const std::vector<std::string_view> champs = cli::DecouperLigne(texte);
-    if (champs.size() != cli::NbChamps) {
-        refusee = true;
-        return cli::RefusJson(numero, cli::MessageChamps);
-    }
-    const auto lecture = cli::LireDonnees(
-        std::span<const std::string_view, cli::NbChamps>(champs.data(), cli::NbChamps));
-    if (const auto *refus = std::get_if<std::string_view>(&lecture)) {
-        refusee = true;
-        return cli::RefusJson(numero, *refus);
-    }
-    return cli::RepondreJson(std::get<cli::Donnees>(lecture), progression);
+    std::string Texte;
+    std::string Progression;
+    bool Refusee = false;
+};
+
+std::string TexteProgressions(const std::vector<solveur::Progression> &notifications)
+{
+    std::string texte;
+    for (const solveur::Progression &p : notifications)
+        texte += cli::TexteProgression(p) + '\n';
+    return texte;
 }
 
-// One JSON line per non-blank input line, written as soon as it is known so that a consumer at the
-// other end of a pipe gets each answer in turn.
-int ResoudreLot(const solveur::PuitsProgression &progression)
+// Turns one batch line into its output. No value: the search's tables could not be reserved.
+std::optional<SortieLigne> RepondreLigne(const cli::LigneLue &ligne, bool progression)
 {
-    // Nothing has used the standard streams yet; unsynchronised, std::cin reads in large blocks.
-    std::ios::sync_with_stdio(false);
+    SortieLigne sortie;
+    const auto refuser = [&](std::string_view message) {
+        sortie.Refusee = true;
+        sortie.Texte = cli::RefusJson(ligne.Numero, message) + '\n';
+        return sortie;
+    };
+    if (ligne.TropLongue)
+        return refuser(cli::MessageLongueur);
+    std::string_view texte = ligne.Texte;
+    // Files written on Windows may begin with a byte order mark.
+    if (ligne.Numero == 1 && texte.starts_with("\xEF\xBB\xBF"))
+        texte.remove_prefix(3);
+    if (texte.find_first_not_of(" \t") == std::string_view::npos)
+        return sortie;
+    const std::vector<std::string_view> champs = cli::DecouperLigne(texte);
+    if (champs.size() != cli::NbChamps)
+        return refuser(cli::MessageChamps);
+    const auto lecture = cli::LireDonnees(
+        std::span<const std::string_view, cli::NbChamps>(champs.data(), cli::NbChamps));
+    if (const auto *refus = std::get_if<std::string_view>(&lecture))
+        return refuser(*refus);
+    const cli::Donnees &donnees = std::get<cli::Donnees>(lecture);
+    const auto reponse = commandes::Resoudre(donnees.Plaques, donnees.Cible);
+    if (!reponse)
+        return std::nullopt;
+    sortie.Texte = cli::RepondreJson(donnees, *reponse) + '\n';
+    if (progression)
+        sortie.Progression = TexteProgressions(reponse->Notifications);
+    return sortie;
+}
+
+// One JSON line per non-blank input line, in input order, each written as soon as it and the
+// lines before it are known, so that a consumer at the other end of a pipe gets each answer in
+// turn. The lines are solved on `nbFils` threads, each with its own solver state.
+int ResoudreLot(unsigned nbFils, bool progression)
+{
+    cli::LecteurLignes lecteur(0);
     bool refus = false;
-    std::uintmax_t numero = 0;
-    std::string ligne;
-    while (std::getline(std::cin, ligne)) {
-        ++numero;
-        std::string_view texte = ligne;
-        // Files written on Windows end their lines with CR LF, and may begin with a byte order
-        // mark.
-        if (texte.ends_with('\r'))
-            texte.remove_suffix(1);
-        if (numero == 1 && texte.starts_with("\xEF\xBB\xBF"))
-            texte.remove_prefix(3);
-        if (texte.find_first_not_of(" \t") == std::string_view::npos)
-            continue;
-        bool refusee = false;
-        const std::string sortie = RepondreLigne(texte, numero, progression, refusee) + '\n';
-        refus = refus || refusee;
-        if (!Ecrire(sortie) || std::fflush(stdout) != 0)
-            return Terminer(SortieErreur);
+    bool ecritureImpossible = false;
+    std::atomic<bool> memoireManquante = false;
+    const bool complet = cli::TraiterDansLOrdre<cli::LigneLue, SortieLigne>(
+        nbFils, [&lecteur](cli::LigneLue &ligne) { return lecteur.Suivante(ligne); },
+        [&memoireManquante, progression](const cli::LigneLue &ligne) {
+            std::optional<SortieLigne> sortie = RepondreLigne(ligne, progression);
+            if (!sortie)
+                memoireManquante = true;
+            return sortie;
+        },
+        [&](const SortieLigne &sortie) {
+            if (!sortie.Progression.empty())
+                EcrireErreur(sortie.Progression.substr(0, sortie.Progression.size() - 1));
+            refus = refus || sortie.Refusee;
+            if (sortie.Texte.empty())
+                return true;
+            ecritureImpossible = !Ecrire(sortie.Texte) || std::fflush(stdout) != 0;
+            return !ecritureImpossible;
+        });
+    if (memoireManquante) {
+        EcrireErreur(std::string(commandes::MessageMemoire));
+        return Terminer(SortieErreur);
     }
-    if (std::cin.bad()) {
+    if (!complet)
+        return Terminer(SortieErreur);
+    if (lecteur.Erreur()) {
         EcrireErreur("calcivore-solve : lecture impossible sur l'entrée standard après "
-            + std::to_string(numero) + " ligne(s)");
+            + std::to_string(lecteur.NbLignes()) + " ligne(s)");
         return Terminer(SortieErreur);
     }
     return Terminer(refus ? SortieRefus : SortieSucces);
@@ -175,11 +221,14 @@ int main(int argc, char **argv)
     bool lot = false;
     bool progression = false;
     bool verifier = false;
+    unsigned nbFils = cli::NbFilsParDefaut();
     std::vector<std::string> arguments;
     app.add_flag("--json", json, "Écrit la réponse en un objet JSON, sur une ligne");
     app.add_flag("--batch", lot, "Lit les tirages sur l'entrée standard, un par ligne");
     app.add_flag("--progress", progression, "Écrit aussi la progression sur la sortie d'erreur");
     app.add_flag("--verifier", verifier, "Vérifie le calcul lu sur l'entrée standard");
+    app.add_option("--jobs", nbFils, "Fils de calcul du lot (par défaut : un par cœur)")
+        ->check(CLI::Range(1U, MaxFils));
     app.add_option("tirage", arguments)->group("");
 
     try {
@@ -208,7 +257,13 @@ int main(int argc, char **argv)
         if (!arguments.empty())
             return RefuserArguments(
                 "--batch lit les tirages sur l'entrée standard et ne prend pas d'argument");
-        return ResoudreLot(puits);
+        try {
+            return ResoudreLot(nbFils, progression);
+        } catch (const std::system_error &erreur) {
+            EcrireErreur(std::string("calcivore-solve : fils de calcul impossibles à lancer : ")
+                + erreur.what());
+            return Terminer(SortieErreur);
+        }
     }
     if (arguments.size() != cli::NbChamps)
         return RefuserArguments(std::to_string(arguments.size())
@@ -231,6 +286,11 @@ int main(int argc, char **argv)
         return SortieErreur;
     }
     const cli::Donnees &donnees = std::get<cli::Donnees>(lecture);
-    Ecrire(json ? cli::RepondreJson(donnees, puits) + '\n' : cli::RepondreTexte(donnees, puits));
+    const auto reponse = commandes::Resoudre(donnees.Plaques, donnees.Cible, puits);
+    if (!reponse) {
+        EcrireErreur(std::string(commandes::MessageMemoire));
+        return SortieErreur;
+    }
+    Ecrire(json ? cli::RepondreJson(donnees, *reponse) + '\n' : cli::RepondreTexte(*reponse));
     return Terminer(SortieSucces);
 }

@@ -1,6 +1,8 @@
 // Plate boxes, progress texts and the answer block.
 #include "Commandes.h"
 
+#include "solver/Solveur.h"
+
 #include <algorithm>
 
 namespace commandes {
@@ -62,25 +64,37 @@ std::string LigneDifference(std::int32_t difference)
     return "---- Différence = " + std::to_string(difference) + " ----";
 }
 
-void EcrireReponse(const solveur::PuitsLignes &puits)
-{
-    const bool exact = solveur::MeilleureDifference == 0;
-    puits(std::string(exact ? EnteteExact : EnteteApprochant));
-    puits("");
-    solveur::EcrireSolution(solveur::MeilleureCombinaison, puits);
-    if (!exact) {
-        puits("");
-        puits(LigneDifference(solveur::MeilleureDifference));
-    }
-}
-
-void Resoudre(const Tirage &plaques, std::int32_t cible,
-    const solveur::PuitsProgression &progression, const solveur::PuitsLignes &lignes)
+std::optional<Reponse> Resoudre(
+    const Tirage &plaques, std::int32_t cible, const solveur::PuitsProgression &progression)
 {
     std::copy(plaques.begin(), plaques.end(), solveur::Plaques.begin() + 1);
     solveur::NombreAAtteindre = cible;
-    solveur::RechercherSolution(progression);
-    EcrireReponse(lignes);
+    Reponse reponse;
+    const bool recherche = solveur::RechercherSolution([&](const solveur::Progression &p) {
+        reponse.Notifications.push_back(p);
+        if (progression)
+            progression(p);
+    });
+    if (!recherche)
+        return std::nullopt;
+    reponse.Difference = solveur::MeilleureDifference;
+    reponse.Exact = reponse.Difference == 0;
+    solveur::EcrireSolution(solveur::MeilleureCombinaison,
+        [&reponse](const std::string &ligne) { reponse.Etapes.push_back(ligne); });
+    return reponse;
+}
+
+std::vector<std::string> LignesReponse(const Reponse &reponse)
+{
+    std::vector<std::string> lignes;
+    lignes.emplace_back(reponse.Exact ? EnteteExact : EnteteApprochant);
+    lignes.emplace_back();
+    lignes.insert(lignes.end(), reponse.Etapes.begin(), reponse.Etapes.end());
+    if (!reponse.Exact) {
+        lignes.emplace_back();
+        lignes.push_back(LigneDifference(reponse.Difference));
+    }
+    return lignes;
 }
 
 } // namespace commandes

@@ -3,13 +3,14 @@
 // and the answer block.
 #pragma once
 
-#include "solver/Solveur.h"
+#include "solver/Types.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace commandes {
 
@@ -17,6 +18,8 @@ inline constexpr std::string_view MessageCible
     = "Le nombre à atteindre doit être un entier compris entre 100 et 999.";
 inline constexpr std::string_view MessagePlaques
     = "Le nombre de plaques sélectionnées doit être égal à 6.";
+inline constexpr std::string_view MessageMemoire
+    = "Pas assez de mémoire pour les tables de la recherche.";
 
 inline constexpr std::int32_t CibleMin = 100;
 inline constexpr std::int32_t CibleMax = 999;
@@ -86,13 +89,25 @@ inline constexpr std::string_view EnteteApprochant = "---- COMPTE APPROCHANT ---
 // "---- Différence = 918 ----".
 std::string LigneDifference(std::int32_t difference);
 
-// Writes the answer block of the search just run: the header, an empty line, the steps of the
-// best-so-far, and for an approximate answer an empty line and the difference line.
-void EcrireReponse(const solveur::PuitsLignes &puits);
+// ---- One answer ---------------------------------------------------------------------------
 
-// Solves one draw: stores the plates (in the order given) and the target, runs the search with
-// `progression` as its sink, then writes the answer block to `lignes`.
-void Resoudre(const Tirage &plaques, std::int32_t cible,
-    const solveur::PuitsProgression &progression, const solveur::PuitsLignes &lignes);
+// What a search answers for one draw.
+struct Reponse
+{
+    bool Exact = false;
+    std::int32_t Difference = 0; // distance of the answer to the target; 0 when exact
+    std::vector<std::string> Etapes; // the calculation steps, such as "25 - 7 = 18"
+    std::vector<solveur::Progression> Notifications; // in the order they were sent
+};
+
+// Solves one draw: loads the plates (in the order given) and the target, runs the search, and
+// returns its answer. Each notification also goes to `progression`, if given, as the search sends
+// it. No value: the search's tables could not be reserved (then nothing is notified).
+std::optional<Reponse> Resoudre(
+    const Tirage &plaques, std::int32_t cible, const solveur::PuitsProgression &progression = {});
+
+// The answer block: the header, an empty line, the steps, and for an approximate answer an empty
+// line and the difference line.
+std::vector<std::string> LignesReponse(const Reponse &reponse);
 
 } // namespace commandes

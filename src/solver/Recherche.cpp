@@ -12,13 +12,9 @@
 
 namespace solveur {
 
-stockage::ListesDisjointes stockage::Listes;
-
 namespace {
 
-    using stockage::Listes;
     using stockage::NbEnsembles;
-    using stockage::Tables;
     using stockage::ToutesLesPlaques;
 
     int Cardinal(unsigned ensemble)
@@ -31,26 +27,28 @@ namespace {
 
     void DresserListes(int niveauGauche, int niveauDroite)
     {
+        const stockage::Memoire &tables = *stockage::Tables;
+        stockage::ListesDisjointes &listes = stockage::Tables->Listes;
         const std::int32_t nbDroite = NbCombinaisons[niveauDroite];
         const std::int32_t premier = stockage::Position(niveauDroite, 1);
         const bool versSix = niveauGauche + niveauDroite == NiveauMax; // only they test divisors
         std::int32_t n = 0;
         for (unsigned ensemble = 0; ensemble < NbEnsembles; ++ensemble) {
-            Listes.Debut[ensemble] = n;
+            listes.Debut[ensemble] = n;
             if (Cardinal(ensemble) == niveauGauche) {
                 for (std::int32_t j = 0; j < nbDroite; ++j) {
-                    const EnsemblePlaques masque = Tables.Masques[premier + j];
+                    const EnsemblePlaques masque = tables.Masques[premier + j];
                     if ((masque & ensemble) != 0)
                         continue;
-                    Listes.Indice[n] = j + 1;
-                    Listes.Valeur[n] = Tables.Valeurs[premier + j];
-                    Listes.Masque[n] = masque;
+                    listes.Indice[n] = j + 1;
+                    listes.Valeur[n] = tables.Valeurs[premier + j];
+                    listes.Masque[n] = masque;
                     if (versSix)
-                        Listes.Inverse[n] = stockage::Inverse(Listes.Valeur[n]);
+                        listes.Inverse[n] = stockage::Inverse(listes.Valeur[n]);
                     ++n;
                 }
             }
-            Listes.Fin[ensemble] = n;
+            listes.Fin[ensemble] = n;
         }
     }
 
@@ -66,39 +64,43 @@ namespace {
     // and the count moves on only when it exists; the last pairs go through the store itself.
     void CroiserVersTable(int niveauGauche, int niveauDroite)
     {
+        stockage::Memoire &tables = *stockage::Tables;
+        const stockage::ListesDisjointes &listes = tables.Listes;
         const int niveau = niveauGauche + niveauDroite;
         const std::int32_t capacite = CapaciteNiveau[niveau];
         const std::int32_t nbGauche = NbCombinaisons[niveauGauche];
         const std::int32_t premier = stockage::Position(niveauGauche, 1);
         const std::int32_t base = stockage::Debut[niveau] - 1; // position of entry 0
         const std::int32_t cible = NombreAAtteindre;
-        const auto ranger = [niveau](const Combinaison &c) { stockage::Ranger(c, niveau); };
         std::int32_t n = NbCombinaisons[niveau];
         for (std::int32_t i = 0; i < nbGauche; ++i) {
-            const EnsemblePlaques masque = Tables.Masques[premier + i];
-            const std::int32_t a = Tables.Valeurs[premier + i];
-            const RefCombinaison gauche {static_cast<std::uint8_t>(niveauGauche), i + 1};
-            for (std::int32_t k = Listes.Debut[masque]; k < Listes.Fin[masque]; ++k) {
-                const RefCombinaison droite {
-                    static_cast<std::uint8_t>(niveauDroite), Listes.Indice[k]};
-                const auto utilisees = static_cast<EnsemblePlaques>(masque | Listes.Masque[k]);
-                const std::int32_t b = Listes.Valeur[k];
-                if (n + 4 > capacite) {
+            const EnsemblePlaques masque = tables.Masques[premier + i];
+            const std::int32_t a = tables.Valeurs[premier + i];
+            for (std::int32_t k = listes.Debut[masque]; k < listes.Fin[masque]; ++k) {
+                const auto utilisees = static_cast<EnsemblePlaques>(masque | listes.Masque[k]);
+                const std::int32_t b = listes.Valeur[k];
+                const std::uint32_t paire
+                    = stockage::origine::Paire(niveauGauche, i + 1, niveauDroite, listes.Indice[k]);
+                const stockage::Resultats r(a, b);
+                if (n + NbOperationsParPaire > capacite) {
                     NbCombinaisons[niveau] = n;
-                    stockage::FormerResultats(gauche, a, droite, b, utilisees, ranger);
+                    for (int op = 0; op < NbOperationsParPaire; ++op)
+                        if (r.Forme[op])
+                            stockage::Ranger(static_cast<std::int32_t>(r.Valeur[op]), utilisees,
+                                stockage::origine::Resultat(paire, op, op != 0 && r.Echange),
+                                niveau);
                     n = NbCombinaisons[niveau];
                     if (MeilleureDifference == 0 || n == capacite)
                         return; // nothing later in this crossing can be stored
                     continue;
                 }
-                const stockage::Resultats r(a, b);
-                for (int op = 0; op < 4; ++op) {
+                for (int op = 0; op < NbOperationsParPaire; ++op) {
                     const auto valeur = static_cast<std::int32_t>(r.Valeur[op]);
                     const std::int32_t position = base + n + 1;
-                    Tables.Enregistrements[position]
-                        = r.Enregistrement(op, gauche, droite, utilisees);
-                    Tables.Valeurs[position] = valeur;
-                    Tables.Masques[position] = utilisees;
+                    tables.Valeurs[position] = valeur;
+                    tables.Masques[position] = utilisees;
+                    tables.Origines[position]
+                        = stockage::origine::Resultat(paire, op, op != 0 && r.Echange);
                     n += r.Forme[op];
                     if (r.Forme[op] && Ecart(valeur, cible) < MeilleureDifference) {
                         MeilleureDifference = Ecart(valeur, cible);
@@ -119,16 +121,18 @@ namespace {
     // the best-so-far goes through the full record path, which counts and compares them itself.
     void CroiserVersSix(int niveauGauche, int niveauDroite)
     {
+        const stockage::Memoire &tables = *stockage::Tables;
+        const stockage::ListesDisjointes &listes = tables.Listes;
         const std::int32_t nbGauche = NbCombinaisons[niveauGauche];
         const std::int32_t premier = stockage::Position(niveauGauche, 1);
         const std::int64_t cible = NombreAAtteindre;
         std::int64_t meilleure = MeilleureDifference;
         std::int32_t examinees = 0;
         for (std::int32_t i = 0; i < nbGauche; ++i) {
-            const EnsemblePlaques masque = Tables.Masques[premier + i];
-            const std::int32_t a = Tables.Valeurs[premier + i];
-            for (std::int32_t k = Listes.Debut[masque]; k < Listes.Fin[masque]; ++k) {
-                const std::int32_t b = Listes.Valeur[k];
+            const EnsemblePlaques masque = tables.Masques[premier + i];
+            const std::int32_t a = tables.Valeurs[premier + i];
+            for (std::int32_t k = listes.Debut[masque]; k < listes.Fin[masque]; ++k) {
+                const std::int32_t b = listes.Valeur[k];
                 const stockage::Resultats r(a, b);
                 const bool peutAmeliorer = (r.Forme[0] & PlusProche(r.Valeur[0], cible, meilleure))
                     | (r.Forme[1] & PlusProche(r.Valeur[1], cible, meilleure))
@@ -141,7 +145,7 @@ namespace {
                 NbCombinaisons[NiveauMax] += examinees;
                 examinees = 0;
                 stockage::FormerResultats({static_cast<std::uint8_t>(niveauGauche), i + 1}, a,
-                    {static_cast<std::uint8_t>(niveauDroite), Listes.Indice[k]}, b,
+                    {static_cast<std::uint8_t>(niveauDroite), listes.Indice[k]}, b,
                     ToutesLesPlaques, stockage::ExaminerSix);
                 meilleure = MeilleureDifference;
                 if (meilleure == 0)
@@ -156,6 +160,9 @@ namespace {
 void InitialiserUnePlaque()
 {
     NbCombinaisons.fill(0);
+    // Farther than any plate can be from any target (at most 998: plate 1, target 999), so the
+    // first plate always becomes the best and the best-so-far designates a stored record from
+    // then on.
     MeilleureDifference = 1000;
     MeilleureCombinaison = {1, 0};
     for (int position = 1; position <= NbPositions; ++position) {
@@ -172,7 +179,10 @@ void CroiserNiveaux(int niveauGauche, int niveauDroite)
     if (NbCombinaisons[niveauGauche] == 0 || NbCombinaisons[niveauDroite] == 0)
         return;
     if (MeilleureDifference == 0) {
-        // Entered after an exact hit, a crossing makes its first call and returns.
+        // Entered after an exact hit in an earlier crossing of the same stage, a crossing still
+        // makes its first call, then sees the hit and returns. That pair, entry 1 of each level,
+        // always shares plate 1 (entry 1 of level k uses plates 1 to k), so the call stores
+        // nothing and changes no count: it is made only to keep the crossing's shape.
         CombinerDeux({static_cast<std::uint8_t>(niveauGauche), 1},
             {static_cast<std::uint8_t>(niveauDroite), 1});
         return;
@@ -192,8 +202,10 @@ std::int32_t NbOperationsExaminees()
     return total;
 }
 
-void RechercherSolution(const PuitsProgression &puits)
+bool RechercherSolution(const PuitsProgression &puits)
 {
+    if (!ReserverTables())
+        return false;
     const auto annoncer = [&puits](int nbPlaques) { puits({nbPlaques, std::nullopt}); };
     const auto compter = [&puits](int nbPlaques) { puits({nbPlaques, NbOperationsExaminees()}); };
     const auto trouve = [] { return MeilleureDifference == 0; };
@@ -201,31 +213,31 @@ void RechercherSolution(const PuitsProgression &puits)
     annoncer(1);
     InitialiserUnePlaque();
     if (trouve())
-        return;
+        return true;
 
     annoncer(2);
     CroiserNiveaux(1, 1);
     if (trouve())
-        return;
+        return true;
 
     annoncer(3);
     CroiserNiveaux(2, 1);
     if (trouve())
-        return;
+        return true;
 
     annoncer(4);
     CroiserNiveaux(3, 1);
     CroiserNiveaux(2, 2);
     compter(4);
     if (trouve())
-        return;
+        return true;
 
     annoncer(5);
     CroiserNiveaux(4, 1);
     CroiserNiveaux(3, 2);
     compter(5);
     if (trouve())
-        return;
+        return true;
 
     compter(6);
     CroiserNiveaux(5, 1);
@@ -234,6 +246,7 @@ void RechercherSolution(const PuitsProgression &puits)
     compter(6);
     CroiserNiveaux(3, 3);
     compter(6);
+    return true;
 }
 
 } // namespace solveur

@@ -10,86 +10,38 @@
 // first record met at the smallest distance) is the answer. The search stops at the end of the
 // first stage that reaches the target exactly (`RechercherSolution`).
 //
-// There is one module-wide solver state, reserved once for the life of the process; a solve
-// allocates nothing. The solver is single-threaded and not re-entrant.
+// The solver state is module-wide, one instance per thread: each thread that searches has its own
+// tables, reserved at its first search and kept for the thread's life; a solve allocates nothing
+// after that. Within a thread the solver is not re-entrant. Callers that only want an answer use
+// `commandes::Resoudre`, which hides this state.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <functional>
-#include <optional>
-#include <string>
+#include "Types.h"
 
 namespace solveur {
 
-constexpr int NbPositions = 6; // plates of a draw, positions 1 to 6
-constexpr int NiveauMax = 6;
-
-// Designates one stored record: its level (1 to 6) and its 1-based index in that level's table.
-// Index 0 designates no record.
-struct RefCombinaison
-{
-    std::uint8_t Niveau = 1;
-    std::int32_t Indice = 0;
-
-    friend bool operator==(const RefCombinaison &, const RefCombinaison &) = default;
-};
-
-enum class CodeOperation : std::int32_t {
-    Addition = 0,
-    Soustraction = 1,
-    Multiplication = 2,
-    Division = 3,
-};
-
-// The set of plate positions a record uses: bit p - 1 stands for position p.
-using EnsemblePlaques = std::uint8_t;
-
-struct Combinaison
-{
-    RefCombinaison Gauche; // left operand
-    RefCombinaison Droite; // right operand
-    EnsemblePlaques Utilisees = 0;
-    std::int32_t ValeurGauche = 0;
-    CodeOperation Operation = CodeOperation::Addition;
-    std::int32_t ValeurDroite = 0;
-    std::int32_t Valeur = 0; // ValeurGauche Operation ValeurDroite
-};
-
-// Capacity of each level's table, index 0 unused. Level 6 is the single best-so-far slot.
-inline constexpr std::array<std::int32_t, NiveauMax + 1> CapaciteNiveau
-    = {0, 7, 120, 1800, 27000, 270000, 1};
-
-// ---- Module-wide state -------------------------------------------------------------------------
+// ---- Module-wide state, one instance per thread ---------------------------------------------
 
 // The six plate values, positions 1 to 6 (index 0 unused), and the target. Set by the caller
 // before `RechercherSolution`.
-extern std::array<std::int32_t, NbPositions + 1> Plaques;
-extern std::int32_t NombreAAtteindre;
+extern constinit thread_local std::array<std::int32_t, NbPositions + 1> Plaques;
+extern constinit thread_local std::int32_t NombreAAtteindre;
 
 // Levels 1 to 5: number of records in the table. Level 6: number of six-plate records examined.
-extern std::array<std::int32_t, NiveauMax + 1> NbCombinaisons;
+extern constinit thread_local std::array<std::int32_t, NiveauMax + 1> NbCombinaisons;
 
 // The best-so-far: its distance to the target (0: exact) and where it is stored.
-extern std::int32_t MeilleureDifference;
-extern RefCombinaison MeilleureCombinaison;
+extern constinit thread_local std::int32_t MeilleureDifference;
+extern constinit thread_local RefCombinaison MeilleureCombinaison;
+
+// Reserves this thread's tables if they are not yet: about 2.7 MB, kept for the thread's life.
+// False when the memory cannot be had; nothing else in the solver can fail.
+bool ReserverTables();
 
 // ---- Tables (combination store) -------------------------------------------------------------
 
-// True when the record uses plate position p (1 to 6).
-inline bool PlaqueUtilisee(const Combinaison &c, int position)
-{
-    return (c.Utilisees >> (position - 1)) & 1U;
-}
-
 // Copy of the stored record `ref` designates. The reference must designate a stored record.
 Combinaison LireCombinaison(RefCombinaison ref);
-
-// Absolute difference of a and b.
-inline std::int32_t Ecart(std::int32_t a, std::int32_t b)
-{
-    return a >= b ? a - b : b - a;
-}
 
 // Number of plates the record uses, 0 to 6: its level.
 int NombrePlaquesUtilisees(const Combinaison &c);
@@ -112,16 +64,6 @@ void CombinerDeux(RefCombinaison gauche, RefCombinaison droite);
 
 // ---- Staged search ----------------------------------------------------------------------------
 
-struct Progression
-{
-    int NbPlaques = 1; // the running stage
-    std::optional<std::int32_t> NbOperations; // operations examined so far, when given
-
-    friend bool operator==(const Progression &, const Progression &) = default;
-};
-
-using PuitsProgression = std::function<void(const Progression &)>;
-
 // Resets the counters and the best-so-far and stores the six plates as level-1 records.
 void InitialiserUnePlaque();
 
@@ -133,12 +75,11 @@ void CroiserNiveaux(int niveauGauche, int niveauDroite);
 std::int32_t NbOperationsExaminees();
 
 // Runs the whole search on `Plaques` and `NombreAAtteindre`, sending each progress notification
-// to `puits` on the caller's thread. The answer is then the best-so-far.
-void RechercherSolution(const PuitsProgression &puits);
+// to `puits` on the caller's thread. The answer is then the best-so-far. False, with no search and
+// no notification, when this thread's tables cannot be reserved.
+bool RechercherSolution(const PuitsProgression &puits);
 
 // ---- Write-out ----------------------------------------------------------------------------------
-
-using PuitsLignes = std::function<void(const std::string &)>;
 
 // Appends to `puits` the calculation steps of the designated record, operands first (left
 // subtree, right subtree, then the joining step). A single plate writes nothing.

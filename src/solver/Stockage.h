@@ -1,8 +1,10 @@
-// The solver's fixed storage, shared by its routines and by nothing else.
+// The solver's storage, shared by its routines and by nothing else.
 //
-// Every level's table is a slice of one reservation made once for the life of the process. Beside
-// the records themselves, each stored record's value and plate set are kept in two compact arrays,
-// so that the crossings can scan a level without touching the full records.
+// A stored record is kept as three fields in three arrays: its value, its plate set and where it
+// comes from (`Origine`, which pair and which operation made it). That is 9 bytes a record, and
+// the crossings scan a level's values and plate sets without touching anything else. The operand
+// values of a record are read back through its operands when a solution is written. Each thread's
+// tables are one block, reserved at its first search.
 #pragma once
 
 #include "Solveur.h"
@@ -13,38 +15,67 @@
 
 namespace solveur::stockage {
 
-// Debut[n] is where level n's slice starts; Debut[7] is the total.
-constexpr std::array<std::int32_t, NiveauMax + 2> Debut = [] {
-    std::array<std::int32_t, NiveauMax + 2> debut {};
-    for (int niveau = 1; niveau <= NiveauMax; ++niveau)
+constexpr int NiveauStocke = NiveauMax - 1; // levels with a table; level 6 is one slot
+
+// Debut[n] is where level n's slice starts; Debut[6] is the total.
+constexpr std::array<std::int32_t, NiveauMax + 1> Debut = [] {
+    std::array<std::int32_t, NiveauMax + 1> debut {};
+    for (int niveau = 1; niveau <= NiveauStocke; ++niveau)
         debut[niveau + 1] = debut[niveau] + CapaciteNiveau[niveau];
     return debut;
 }();
 
-constexpr std::int32_t CapaciteTotale = Debut[NiveauMax + 1];
-static_assert(CapaciteTotale == 298928);
+constexpr std::int32_t CapaciteTotale = Debut[NiveauMax];
+static_assert(CapaciteTotale == 298927);
 
 // Room after the last entry, so that a vector load of four entries that starts at any valid
 // entry stays inside the arrays.
-constexpr std::int32_t Marge = 4;
+constexpr int NbVoies = 4; // pairs examined at once by the vector crossings
+constexpr std::int32_t Marge = NbVoies;
 
-struct Memoire
-{
-    Combinaison Enregistrements[CapaciteTotale];
-    std::int32_t Valeurs[CapaciteTotale + Marge];
-    EnsemblePlaques Masques[CapaciteTotale + Marge];
-};
-
-// The one reservation, made before main.
-extern Memoire &Tables;
-
-// Position of entry `indice` (1-based) of level `niveau` in the arrays of `Tables`.
+// Position of entry `indice` (1-based) of level `niveau` (1 to 5) in the arrays of the tables.
 inline std::int32_t Position(int niveau, std::int32_t indice)
 {
-    assert(niveau >= 1 && niveau <= NiveauMax);
+    assert(niveau >= 1 && niveau <= NiveauStocke);
     assert(indice >= 1 && indice <= CapaciteNiveau[niveau]);
     return Debut[niveau] + indice - 1;
 }
+
+// Where a stored record comes from, in 32 bits: the index of its operand of the higher level
+// (15 bits: at most 27,000), that of its operand of the lower level (7 bits: at most 120), the
+// two levels, the operation, and whether the operand of the lower level is on the left. Of two
+// operands of the same level, the "higher" one is the crossing's left record. A plate has indices
+// 0: no operands.
+namespace origine {
+    constexpr int BitsHaut = 15;
+    constexpr int BitsBas = 7;
+    constexpr int DecalageBas = BitsHaut;
+    constexpr int DecalageNiveauHaut = DecalageBas + BitsBas;
+    constexpr int DecalageNiveauBas = DecalageNiveauHaut + 3;
+    constexpr int DecalageOperation = DecalageNiveauBas + 3;
+    constexpr int DecalageEchange = DecalageOperation + 2;
+    static_assert(DecalageEchange < 32);
+    static_assert(CapaciteNiveau[4] < (1 << BitsHaut) && CapaciteNiveau[2] < (1 << BitsBas));
+
+    // The part common to the results of one pair.
+    inline std::uint32_t Paire(
+        int niveauHaut, std::int32_t indiceHaut, int niveauBas, std::int32_t indiceBas)
+    {
+        assert(indiceHaut >= 0 && indiceHaut < (1 << BitsHaut));
+        assert(indiceBas >= 0 && indiceBas < (1 << BitsBas));
+        return static_cast<std::uint32_t>(indiceHaut)
+            | static_cast<std::uint32_t>(indiceBas) << DecalageBas
+            | static_cast<std::uint32_t>(niveauHaut) << DecalageNiveauHaut
+            | static_cast<std::uint32_t>(niveauBas) << DecalageNiveauBas;
+    }
+
+    // One result of the pair: operation `op` (0 to 3), with the operands exchanged or not.
+    inline std::uint32_t Resultat(std::uint32_t paire, int op, bool echange)
+    {
+        return paire | static_cast<std::uint32_t>(op) << DecalageOperation
+            | static_cast<std::uint32_t>(echange) << DecalageEchange;
+    }
+} // namespace origine
 
 constexpr EnsemblePlaques ToutesLesPlaques = (1U << NbPositions) - 1;
 constexpr int NbEnsembles = 1 << NbPositions;
@@ -79,7 +110,20 @@ struct ListesDisjointes
     EnsemblePlaques Masque[TailleListes + Marge];
     std::uint64_t Inverse[TailleListes + Marge]; // of Valeur, see Inverse()
 };
-extern ListesDisjointes Listes;
+
+struct Memoire
+{
+    std::int32_t Valeurs[CapaciteTotale + Marge];
+    EnsemblePlaques Masques[CapaciteTotale + Marge];
+    std::uint32_t Origines[CapaciteTotale];
+    ListesDisjointes Listes;
+};
+
+// This thread's tables, once `ReserverTables` has reserved them.
+extern constinit thread_local Memoire *Tables;
+
+// The level-6 slot: the best six-plate record met so far, whole.
+extern constinit thread_local Combinaison MeilleureSix;
 
 // ceil(2^64 / d). A 32-bit n is a multiple of d exactly when n * Inverse(d) <= Inverse(d) - 1,
 // modulo 2^64: a divisibility test with multiplications only.
@@ -94,21 +138,39 @@ inline std::uint64_t Inverse(std::int32_t d)
 bool CroiserVersSixAvx2(int niveauGauche, int niveauDroite);
 extern bool Avx2Permis;
 
-// Stores `c`, whose level is `niveau` (1 to 5), as `EnregistrerCombinaison` does.
-inline void Ranger(const Combinaison &c, int niveau)
+// The origin of a record built from the stored records `gauche` and `droite` by `operation`.
+inline std::uint32_t OrigineDe(
+    RefCombinaison gauche, RefCombinaison droite, CodeOperation operation)
+{
+    const bool echange = gauche.Niveau < droite.Niveau;
+    const RefCombinaison haut = echange ? droite : gauche;
+    const RefCombinaison bas = echange ? gauche : droite;
+    return origine::Resultat(origine::Paire(haut.Niveau, haut.Indice, bas.Niveau, bas.Indice),
+        static_cast<int>(operation), echange);
+}
+
+// Stores a record of level `niveau` (1 to 5), as `EnregistrerCombinaison` does: the one path by
+// which a record enters a table, except for the crossings' own unrolled copy of it.
+inline void Ranger(std::int32_t valeur, EnsemblePlaques masque, std::uint32_t origine, int niveau)
 {
     if (NbCombinaisons[niveau] >= CapaciteNiveau[niveau])
         return; // full: dropped, not counted, not compared
     const std::int32_t indice = ++NbCombinaisons[niveau];
     const std::int32_t position = Position(niveau, indice);
-    Tables.Enregistrements[position] = c;
-    Tables.Valeurs[position] = c.Valeur;
-    Tables.Masques[position] = c.Utilisees;
-    const std::int32_t difference = Ecart(c.Valeur, NombreAAtteindre);
+    Memoire &tables = *Tables;
+    tables.Valeurs[position] = valeur;
+    tables.Masques[position] = masque;
+    tables.Origines[position] = origine;
+    const std::int32_t difference = Ecart(valeur, NombreAAtteindre);
     if (difference < MeilleureDifference) {
         MeilleureDifference = difference;
         MeilleureCombinaison = {static_cast<std::uint8_t>(niveau), indice};
     }
+}
+
+inline void Ranger(const Combinaison &c, int niveau)
+{
+    Ranger(c.Valeur, c.Utilisees, OrigineDe(c.Gauche, c.Droite, c.Operation), niveau);
 }
 
 // Counts the six-plate record `c` and keeps it in the single slot when it is strictly closer.
@@ -117,7 +179,7 @@ inline void ExaminerSix(const Combinaison &c)
     ++NbCombinaisons[NiveauMax];
     const std::int32_t difference = Ecart(c.Valeur, NombreAAtteindre);
     if (difference < MeilleureDifference) {
-        Tables.Enregistrements[Position(NiveauMax, 1)] = c;
+        MeilleureSix = c;
         MeilleureDifference = difference;
         MeilleureCombinaison = {NiveauMax, 1};
     }
@@ -132,8 +194,8 @@ struct Resultats
 {
     std::int32_t A, B; // the left and right values, as given
     std::int64_t Grand, Petit;
-    std::int64_t Valeur[4]; // sum, difference, product, quotient
-    bool Forme[4];
+    std::int64_t Valeur[NbOperationsParPaire]; // sum, difference, product, quotient
+    bool Forme[NbOperationsParPaire];
     bool Echange; // the right operand is the larger
 
     Resultats(std::int32_t a, std::int32_t b)
@@ -160,7 +222,7 @@ struct Resultats
     Combinaison Enregistrement(
         int op, RefCombinaison gauche, RefCombinaison droite, EnsemblePlaques utilisees) const
     {
-        constexpr CodeOperation Operations[4] = {CodeOperation::Addition,
+        constexpr CodeOperation Operations[NbOperationsParPaire] = {CodeOperation::Addition,
             CodeOperation::Soustraction, CodeOperation::Multiplication, CodeOperation::Division};
         const auto valeur = static_cast<std::int32_t>(Valeur[op]);
         return op == 0 ? Combinaison {gauche, droite, utilisees, A, Operations[op], B, valeur}
@@ -177,7 +239,7 @@ inline void FormerResultats(RefCombinaison gauche, std::int32_t valeurGauche, Re
     std::int32_t valeurDroite, EnsemblePlaques utilisees, Ranger &&ranger)
 {
     const Resultats r(valeurGauche, valeurDroite);
-    for (int op = 0; op < 4; ++op)
+    for (int op = 0; op < NbOperationsParPaire; ++op)
         if (r.Forme[op])
             ranger(r.Enregistrement(op, gauche, droite, utilisees));
 }

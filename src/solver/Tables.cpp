@@ -1,55 +1,71 @@
-// The combination store: the module-wide state, the fixed tables and the best-so-far.
+// The combination store: the module-wide state, the tables and the best-so-far.
 #include "Stockage.h"
 
-#include <cstdio>
-#include <cstdlib>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
+#include <memory>
+#include <new>
 
 namespace solveur {
 
-std::array<std::int32_t, NbPositions + 1> Plaques {};
-std::int32_t NombreAAtteindre = 0;
-std::array<std::int32_t, NiveauMax + 1> NbCombinaisons {};
-std::int32_t MeilleureDifference = 1000;
-RefCombinaison MeilleureCombinaison {};
+constinit thread_local std::array<std::int32_t, NbPositions + 1> Plaques {};
+constinit thread_local std::int32_t NombreAAtteindre = 0;
+constinit thread_local std::array<std::int32_t, NiveauMax + 1> NbCombinaisons {};
+constinit thread_local std::int32_t MeilleureDifference = 1000;
+constinit thread_local RefCombinaison MeilleureCombinaison {};
 
 namespace stockage {
 
+    constinit thread_local Memoire *Tables = nullptr;
+    constinit thread_local Combinaison MeilleureSix {};
+
     namespace {
-
-        // One block for the whole life of the process. It is aligned to, and asked to be backed
-        // by, 2 MiB pages: a full search touches nearly all of it, and a few large pages fault in
-        // much faster than thousands of small ones.
-        Memoire &Reserver()
-        {
-            constexpr std::size_t GrandePage = std::size_t {2} << 20;
-            constexpr std::size_t Taille
-                = (sizeof(Memoire) + GrandePage - 1) / GrandePage * GrandePage;
-            void *bloc = std::aligned_alloc(GrandePage, Taille);
-            if (bloc == nullptr) {
-                std::fputs("calcivore: not enough memory for the solver's tables\n", stderr);
-                std::abort();
-            }
-#ifdef MADV_HUGEPAGE
-            madvise(bloc, Taille, MADV_HUGEPAGE); // a hint: without it the tables work the same
-#endif
-            // Memoire is an aggregate of arrays, so the allocation itself begins its lifetime;
-            // nothing is read before the search writes it.
-            return *static_cast<Memoire *>(bloc);
-        }
-
+        // Owns this thread's tables and gives them back when the thread ends.
+        thread_local std::unique_ptr<Memoire> Proprietaire;
     } // namespace
-
-    Memoire &Tables = Reserver();
 
 } // namespace stockage
 
+bool ReserverTables()
+{
+    using stockage::Memoire;
+    if (stockage::Tables != nullptr)
+        return true;
+    // Left uninitialised: nothing is read before the search writes it, and untouched pages cost
+    // nothing, so a search that stops early pays only for what it fills.
+    stockage::Proprietaire.reset(new (std::nothrow) Memoire);
+    stockage::Tables = stockage::Proprietaire.get();
+    return stockage::Tables != nullptr;
+}
+
 Combinaison LireCombinaison(RefCombinaison ref)
 {
-    return stockage::Tables.Enregistrements[stockage::Position(ref.Niveau, ref.Indice)];
+    if (ref.Niveau == NiveauMax)
+        return stockage::MeilleureSix;
+    namespace o = stockage::origine;
+    const stockage::Memoire &tables = *stockage::Tables;
+    const std::int32_t position = stockage::Position(ref.Niveau, ref.Indice);
+    const std::uint32_t origine = tables.Origines[position];
+    const auto champ = [origine](int decalage, int bits) {
+        return static_cast<std::int32_t>((origine >> decalage) & ((1U << bits) - 1));
+    };
+    const RefCombinaison haut {
+        static_cast<std::uint8_t>(champ(o::DecalageNiveauHaut, 3)), champ(0, o::BitsHaut)};
+    const RefCombinaison bas {static_cast<std::uint8_t>(champ(o::DecalageNiveauBas, 3)),
+        champ(o::DecalageBas, o::BitsBas)};
+    const bool echange = champ(o::DecalageEchange, 1) != 0;
+    // A plate has no operands, and its operand values are never read: they are left 0.
+    const auto valeur = [&tables](RefCombinaison r) {
+        return r.Indice == 0 ? 0 : tables.Valeurs[stockage::Position(r.Niveau, r.Indice)];
+    };
+
+    Combinaison c;
+    c.Gauche = echange ? bas : haut;
+    c.Droite = echange ? haut : bas;
+    c.Utilisees = tables.Masques[position];
+    c.ValeurGauche = valeur(c.Gauche);
+    c.Operation = static_cast<CodeOperation>(champ(o::DecalageOperation, 2));
+    c.ValeurDroite = valeur(c.Droite);
+    c.Valeur = tables.Valeurs[position];
+    return c;
 }
 
 int NombrePlaquesUtilisees(const Combinaison &c)

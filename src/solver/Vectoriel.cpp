@@ -124,7 +124,7 @@ namespace {
 
     AVX2_EN_LIGNE std::int32_t Somme(__m256i v)
     {
-        alignas(32) std::int64_t voies[4];
+        alignas(32) std::int64_t voies[NbVoies];
         _mm256_store_si256(reinterpret_cast<__m256i *>(voies), v);
         return static_cast<std::int32_t>(voies[0] + voies[1] + voies[2] + voies[3]);
     }
@@ -157,8 +157,9 @@ namespace {
     // One pair through the full record path, which counts and compares its results.
     void Rejouer(int niveauGauche, std::int32_t i, std::int32_t a, int niveauDroite, std::int32_t k)
     {
+        const ListesDisjointes &listes = Tables->Listes;
         FormerResultats({static_cast<std::uint8_t>(niveauGauche), i + 1}, a,
-            {static_cast<std::uint8_t>(niveauDroite), Listes.Indice[k]}, Listes.Valeur[k],
+            {static_cast<std::uint8_t>(niveauDroite), listes.Indice[k]}, listes.Valeur[k],
             ToutesLesPlaques, ExaminerSix);
     }
 
@@ -166,27 +167,29 @@ namespace {
     // consecutive entries of the left record's list.
     AVX2 void CroiserListes(int niveauGauche, int niveauDroite)
     {
+        const Memoire &tables = *Tables;
+        const ListesDisjointes &listes = tables.Listes;
         const std::int32_t nbGauche = NbCombinaisons[niveauGauche];
         const std::int32_t premier = Position(niveauGauche, 1);
         const std::int64_t cible = NombreAAtteindre;
         Seuils seuils = Preparer(cible, MeilleureDifference);
         __m256i formes = _mm256_setzero_si256();
         for (std::int32_t i = 0; i < nbGauche; ++i) {
-            const EnsemblePlaques masque = Tables.Masques[premier + i];
-            const std::int32_t a = Tables.Valeurs[premier + i];
+            const EnsemblePlaques masque = tables.Masques[premier + i];
+            const std::int32_t a = tables.Valeurs[premier + i];
             const std::uint64_t inverseA
                 = niveauGauche <= 3 ? Inverse(a) : InversesPetits[std::min(a, MaxPetit)];
             const __m256i aVoies = _mm256_set1_epi64x(a);
             const __m256i invA = _mm256_set1_epi64x(static_cast<std::int64_t>(inverseA));
-            const std::int32_t fin = Listes.Fin[masque];
-            for (std::int32_t k = Listes.Debut[masque]; k < fin; k += 4) {
+            const std::int32_t fin = listes.Fin[masque];
+            for (std::int32_t k = listes.Debut[masque]; k < fin; k += NbVoies) {
                 const __m256i b = _mm256_cvtepi32_epi64(
-                    _mm_loadu_si128(reinterpret_cast<const __m128i *>(&Listes.Valeur[k])));
+                    _mm_loadu_si128(reinterpret_cast<const __m128i *>(&listes.Valeur[k])));
                 const __m256i invB
-                    = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(&Listes.Inverse[k]));
+                    = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(&listes.Inverse[k]));
                 const Examen examen = Examiner(aVoies, b, invA, invB, Premieres(fin - k), seuils);
                 const auto rejouer = [&] {
-                    for (std::int32_t j = k; j < std::min(k + 4, fin); ++j) {
+                    for (std::int32_t j = k; j < std::min(k + NbVoies, fin); ++j) {
                         Rejouer(niveauGauche, i, a, niveauDroite, j);
                         if (MeilleureDifference == 0)
                             return false;
@@ -204,14 +207,16 @@ namespace {
     // The lanes are four consecutive left records.
     AVX2 void CroiserPlaques(int niveauGauche)
     {
+        const Memoire &tables = *Tables;
+        const ListesDisjointes &listes = tables.Listes;
         // The lacking plate of each left plate set: its value, its inverse and its list entry.
         alignas(32) std::int64_t valeurManquante[NbEnsembles] {};
         alignas(32) std::int64_t inverseManquante[NbEnsembles] {};
         for (int ensemble = 0; ensemble < NbEnsembles; ++ensemble) {
-            if (Listes.Fin[ensemble] != Listes.Debut[ensemble]) {
-                valeurManquante[ensemble] = Listes.Valeur[Listes.Debut[ensemble]];
+            if (listes.Fin[ensemble] != listes.Debut[ensemble]) {
+                valeurManquante[ensemble] = listes.Valeur[listes.Debut[ensemble]];
                 inverseManquante[ensemble]
-                    = static_cast<std::int64_t>(Listes.Inverse[Listes.Debut[ensemble]]);
+                    = static_cast<std::int64_t>(listes.Inverse[listes.Debut[ensemble]]);
             }
         }
 
@@ -221,11 +226,11 @@ namespace {
         const auto *inversesPetits = reinterpret_cast<const long long *>(InversesPetits.data());
         Seuils seuils = Preparer(cible, MeilleureDifference);
         __m256i formes = _mm256_setzero_si256();
-        for (std::int32_t i = 0; i < nbGauche; i += 4) {
+        for (std::int32_t i = 0; i < nbGauche; i += NbVoies) {
             const __m128i a32
-                = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&Tables.Valeurs[premier + i]));
+                = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&tables.Valeurs[premier + i]));
             std::int32_t quatreMasques;
-            std::memcpy(&quatreMasques, &Tables.Masques[premier + i], sizeof quatreMasques);
+            std::memcpy(&quatreMasques, &tables.Masques[premier + i], sizeof quatreMasques);
             const __m128i masques
                 = _mm_and_si128(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(quatreMasques)),
                     _mm_set1_epi32(NbEnsembles - 1));
@@ -241,9 +246,9 @@ namespace {
             const __m256i invA = _mm256_i32gather_epi64(inversesPetits, indicesA, 8);
             const Examen examen = Examiner(a, b, invA, invB, Premieres(nbGauche - i), seuils);
             const auto rejouer = [&] {
-                for (std::int32_t j = i; j < std::min(i + 4, nbGauche); ++j) {
-                    const EnsemblePlaques masque = Tables.Masques[premier + j];
-                    Rejouer(niveauGauche, j, Tables.Valeurs[premier + j], 1, Listes.Debut[masque]);
+                for (std::int32_t j = i; j < std::min(i + NbVoies, nbGauche); ++j) {
+                    const EnsemblePlaques masque = tables.Masques[premier + j];
+                    Rejouer(niveauGauche, j, tables.Valeurs[premier + j], 1, listes.Debut[masque]);
                     if (MeilleureDifference == 0)
                         return false;
                 }
@@ -271,8 +276,9 @@ bool CroiserVersSixAvx2(int niveauGauche, int niveauDroite)
     // which holds whenever the right values, which are larger than it when it is the divisor,
     // lie within the table. Plates of a real draw always do.
     if (niveauGauche > 3) {
-        for (std::int32_t k = 0; k < Listes.Fin[NbEnsembles - 1]; ++k)
-            if (Listes.Valeur[k] > MaxPetit)
+        const ListesDisjointes &listes = Tables->Listes;
+        for (std::int32_t k = 0; k < listes.Fin[NbEnsembles - 1]; ++k)
+            if (listes.Valeur[k] > MaxPetit)
                 return false;
     }
     if (niveauDroite == 1)

@@ -154,6 +154,11 @@ void TForm1::ButtonUneSolutionClick()
             AjouterLigne(ui->MemoPatiente, commandes::LigneOperations(*etape.NbOperations));
         ui->MemoPatiente->repaint();
     };
-    commandes::Resoudre(*plaques, *cible, progression,
-        [this](const std::string &ligne) { AjouterLigne(ui->MemoReponse, ligne); });
+    const auto reponse = commandes::Resoudre(*plaques, *cible, progression);
+    if (!reponse) {
+        AjouterLigne(ui->MemoReponse, commandes::MessageMemoire);
+        return;
+    }
+    for (const std::string &ligne : commandes::LignesReponse(*reponse))
+        AjouterLigne(ui->MemoReponse, ligne);
 }

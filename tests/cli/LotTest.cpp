@@ -19,6 +19,7 @@ const std::string MessagePlaques = "Le nombre de plaques sélectionnées doit ê
 const std::string MessageChamps
     = "Une ligne doit contenir sept nombres séparés par des blancs : les six "
       "plaques puis le nombre à atteindre.";
+const std::string MessageLongueur = "Une ligne ne doit pas dépasser 4096 octets.";
 
 // What one output line must be: the answer to a draw, or the refusal of an input line.
 struct Attendu
@@ -86,6 +87,9 @@ std::vector<Lot> Lots()
 {
     const std::string tresLongue(1'000'000, '1');
     const std::string cibleTropLongue = std::string(300, '0') + "101";
+    // A draw padded with blanks to the longest line accepted, and one byte more.
+    const std::string tirage = "1 3 7 25 50 100 101";
+    const std::string auPlusLong = tirage + std::string(4096 - tirage.size(), ' ');
     return {
         {"MixedLinesKeepTheirPlaceAndNumber",
             "1 3 7 25 50 100 101\n"
@@ -121,12 +125,17 @@ std::vector<Lot> Lots()
             "\r\r\n"
             "1 3 7 25 50 100 101\n"s,
             {Refuse(1, MessageCible), Refuse(2, MessageChamps), Refuse(3, MessagePlaques),
-                Refuse(4, MessageCible), Refuse(5, MessageChamps), Resolu("1 3 7 25 50 100 101")}},
-        {"VeryLongLines",
-            tresLongue + "\n1 3 7 25 50 100 " + cibleTropLongue + "\n1 3 7 25 50 100 101\n"
-                + tresLongue,
-            {Refuse(1, MessageChamps), Refuse(2, MessageCible), Resolu("1 3 7 25 50 100 101"),
-                Refuse(4, MessageChamps)}},
+                Refuse(4, MessageCible), Resolu("1 3 7 25 50 100 101")}},
+        {"LoneCarriageReturnsEndLines",
+            "1 3 7 25 50 100 101\r1 2 3\r\r1 3 7 25 50 100 1000\r\n\n3 6 9 10 50 75 999\r",
+            {Resolu("1 3 7 25 50 100 101"), Refuse(2, MessageChamps), Refuse(4, MessageCible),
+                Resolu("3 6 9 10 50 75 999")}},
+        {"VeryLongLinesAreRefusedAndTheBatchGoesOn",
+            tresLongue + "\n1 3 7 25 50 100 " + cibleTropLongue + "\n1 3 7 25 50 100 101\r\n"
+                + auPlusLong + "\r" + auPlusLong + " \n" + tresLongue,
+            {Refuse(1, MessageLongueur), Refuse(2, MessageCible), Resolu("1 3 7 25 50 100 101"),
+                Resolu("1 3 7 25 50 100 101"), Refuse(5, MessageLongueur),
+                Refuse(6, MessageLongueur)}},
     };
 }
 

@@ -47,10 +47,13 @@ public:
 };
 
 // Files rather than pipes: nothing to interleave, so no deadlock on large outputs.
+// `devant`: words put before the program, such as a shell that sets a limit and runs it.
 Execution Executer(const std::vector<std::string> &arguments, const std::string &cheminEntree,
-    const std::string &cheminSortie, const std::string &cheminErreurs)
+    const std::string &cheminSortie, const std::string &cheminErreurs,
+    const std::vector<std::string> &devant = {})
 {
-    std::vector<std::string> textes {CALCIVORE_SOLVE};
+    std::vector<std::string> textes = devant;
+    textes.push_back(CALCIVORE_SOLVE);
     textes.insert(textes.end(), arguments.begin(), arguments.end());
     std::vector<char *> argv;
     for (std::string &texte : textes)
@@ -99,6 +102,16 @@ Execution Lancer(const std::vector<std::string> &arguments, std::string_view ent
         cheminSortie.empty() ? sortie.Chemin : cheminSortie, erreurs.Chemin);
     if (cheminSortie.empty())
         execution.Sortie = sortie.Lire();
+    execution.Erreurs = erreurs.Lire();
+    return execution;
+}
+
+Execution LancerLimite(const std::vector<std::string> &arguments, long limiteKo)
+{
+    const FichierTemporaire entree, sortie, erreurs;
+    Execution execution = Executer(arguments, entree.Chemin, sortie.Chemin, erreurs.Chemin,
+        {"/bin/sh", "-c", "ulimit -v " + std::to_string(limiteKo) + " && exec \"$@\"", "sh"});
+    execution.Sortie = sortie.Lire();
     execution.Erreurs = erreurs.Lire();
     return execution;
 }

@@ -20,5 +20,8 @@ struct Execution
 Execution Lancer(const std::vector<std::string> &arguments, std::string_view entree = {},
     const std::string &cheminSortie = {});
 
+// The same with the process's address space limited to `limiteKo` KiB (the shell's ulimit -v).
+Execution LancerLimite(const std::vector<std::string> &arguments, long limiteKo);
+
 // The same with standard input opened on a path, such as a directory that cannot be read.
 Execution LancerDepuis(const std::vector<std::string> &arguments, const std::string &cheminEntree);

@@ -79,11 +79,10 @@ namespace {
 
     std::vector<std::string> Bloc(const Tirage &plaques, std::int32_t cible)
     {
-        std::vector<std::string> lignes;
-        Resoudre(
-            plaques, cible, [](const solveur::Progression &) {},
-            [&lignes](const std::string &l) { lignes.push_back(l); });
-        return lignes;
+        const auto reponse = Resoudre(plaques, cible);
+        if (!reponse)
+            return {"tables not reserved"};
+        return LignesReponse(*reponse);
     }
 
     TEST(Resoudre, ExactAndApproximateBlocks)

@@ -1,7 +1,10 @@
 // Helpers shared by the solver's tests.
 #pragma once
 
+#include "commandes/Commandes.h"
 #include "solver/Solveur.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@ namespace solveur::test {
 // Loads six plates and a target into the module-wide state.
 inline void ChargerTirage(const std::array<std::int32_t, NbPositions> &plaques, std::int32_t cible)
 {
+    ASSERT_TRUE(ReserverTables());
     for (int p = 1; p <= NbPositions; ++p)
         Plaques[p] = plaques[p - 1];
     NombreAAtteindre = cible;
@@ -37,10 +41,15 @@ Issue Resoudre(const std::array<std::int32_t, NbPositions> &plaques, std::int32_
     return issue;
 }
 
+// The search as its callers run it, through the command rules' one answer function.
 inline Issue Resoudre(const std::array<std::int32_t, NbPositions> &plaques, std::int32_t cible)
 {
-    return Resoudre(
-        plaques, cible, [](const PuitsProgression &puits) { RechercherSolution(puits); });
+    const auto reponse = commandes::Resoudre(plaques, cible);
+    if (!reponse) {
+        ADD_FAILURE() << "the tables could not be reserved";
+        return {};
+    }
+    return {reponse->Notifications, reponse->Difference, reponse->Etapes};
 }
 
 } // namespace solveur::test

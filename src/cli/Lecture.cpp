@@ -1,0 +1,71 @@
+#include "Lecture.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace cli {
+
+bool LecteurLignes::Remplir()
+{
+    for (;;) {
+        // One read, not a loop until the buffer is full: a consumer at the other end of a pipe
+        // gets each answer as soon as its line has come.
+        const ssize_t lus = read(Descripteur, Tampon, sizeof Tampon);
+        if (lus > 0) {
+            Debut = 0;
+            Fin = static_cast<std::size_t>(lus);
+            return true;
+        }
+        if (lus == 0)
+            return false;
+        if (errno != EINTR) {
+            EnErreur = true;
+            return false;
+        }
+    }
+}
+
+bool LecteurLignes::Suivante(LigneLue &ligne)
+{
+    ligne.Texte.clear();
+    ligne.TropLongue = false;
+    bool entamee = false;
+    for (;;) {
+        if (Debut == Fin && !Remplir()) {
+            if (!entamee)
+                return false;
+            ligne.Numero = ++Numero;
+            return true;
+        }
+        if (ApresCR) {
+            ApresCR = false;
+            if (Tampon[Debut] == '\n') {
+                ++Debut;
+                continue;
+            }
+        }
+        std::size_t fin = Debut;
+        while (fin < Fin && Tampon[fin] != '\n' && Tampon[fin] != '\r')
+            ++fin;
+        const std::string_view morceau(Tampon + Debut, fin - Debut);
+        entamee = entamee || !morceau.empty();
+        if (!ligne.TropLongue) {
+            if (ligne.Texte.size() + morceau.size() <= LongueurLigneMax) {
+                ligne.Texte += morceau;
+            } else {
+                ligne.TropLongue = true;
+                ligne.Texte.clear();
+            }
+        }
+        if (fin == Fin) {
+            Debut = Fin;
+            continue;
+        }
+        ApresCR = Tampon[fin] == '\r';
+        Debut = fin + 1;
+        ligne.Numero = ++Numero;
+        return true;
+    }
+}
+
+} // namespace cli
