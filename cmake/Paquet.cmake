@@ -1,19 +1,47 @@
 # Install rules and the Debian package.
 include(GNUInstallDirs)
 
+# The window is a game, installed where Debian puts games; calcivore-solve is a tool for scripts,
+# which must find it on the PATH of services and of sudo too, and these leave games/ out.
+set(CALCIVORE_INSTALL_JEUXDIR games CACHE STRING "Where the window program is installed")
+
 # Installed programs find Qt among the system's libraries: they need no run path.
 set_target_properties(calcivore PROPERTIES INSTALL_RPATH "")
-install(TARGETS calcivore calcivore-solve RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/calcivore.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(TARGETS calcivore RUNTIME DESTINATION ${CALCIVORE_INSTALL_JEUXDIR})
+install(TARGETS calcivore-solve RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# Manual pages are installed compressed, as Debian expects them.
-set(page_manuel ${CMAKE_CURRENT_BINARY_DIR}/calcivore-solve.1.gz)
-add_custom_command(OUTPUT ${page_manuel}
-  COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/packaging/calcivore-solve.1 > ${page_manuel}
-  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/calcivore-solve.1 VERBATIM)
-add_custom_target(page_manuel ALL DEPENDS ${page_manuel})
-install(FILES ${page_manuel} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The desktop entry, the AppStream metadata and the icon share the application's id.
+set(id_appli org.calcivore.Calcivore)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${id_appli}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${id_appli}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/icones/${id_appli}.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(taille 48x48 128x128 256x256)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/icones/${taille}/${id_appli}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${taille}/apps)
+endforeach()
+
+# Manual pages and the changelog are installed compressed, as Debian expects them; -n leaves the
+# file's name and time out, so that the package is the same from one build to the next.
+function(calcivore_gzip source destination nom)
+  set(sortie ${CMAKE_CURRENT_BINARY_DIR}/gz/${nom}.gz)
+  add_custom_command(OUTPUT ${sortie}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/gz
+    COMMAND gzip -9 -n -c ${source} > ${sortie}
+    DEPENDS ${source} VERBATIM)
+  add_custom_target(gz_${nom} ALL DEPENDS ${sortie})
+  install(FILES ${sortie} DESTINATION ${destination})
+endfunction()
+calcivore_gzip(${PROJECT_SOURCE_DIR}/packaging/calcivore-solve.1 ${CMAKE_INSTALL_MANDIR}/man1
+  calcivore-solve.1)
+calcivore_gzip(${PROJECT_SOURCE_DIR}/packaging/calcivore.6 ${CMAKE_INSTALL_MANDIR}/man6
+  calcivore.6)
+calcivore_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${CMAKE_INSTALL_DOCDIR} changelog)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME calcivore)
 
 set(CALCIVORE_MAINTENEUR "Équipe Calcivore <equipe@calcivore.invalid>"
   CACHE STRING "The package's Maintainer field")
@@ -33,7 +61,9 @@ scripts, en texte ou en JSON.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The dependencies come from the programs' shared libraries, through dpkg-shlibdeps.
+# The dependencies come from the programs' shared libraries, through dpkg-shlibdeps. Qt's own
+# French texts (context menus) come from a package of data that no library names.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

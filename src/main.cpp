@@ -1,3 +1,4 @@
+#include "window/Presentation.h"
 #include "window/TForm1.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    PreparerApplication(application);
     TForm1 Form1;
     Form1.show();
     return application.exec();

@@ -1,6 +1,7 @@
 // calcivore-solve: the window's solve command for scripts. One draw from the arguments, printed as
 // the answer block or as JSON, or a batch of draws from standard input, one JSON line each.
 #include "Lecture.h"
+#include "Options.h"
 #include "Parallele.h"
 #include "Reponse.h"
 #include "Tirage.h"
@@ -231,12 +232,16 @@ int main(int argc, char **argv)
         ->check(CLI::Range(1U, MaxFils));
     app.add_option("tirage", arguments)->group("");
 
+    const std::span<char *const> apresNom(
+        argv + (argc > 0 ? 1 : 0), argc > 0 ? static_cast<std::size_t>(argc - 1) : 0);
+    if (const auto refus = cli::RefusValeurDrapeau(app, apresNom))
+        return RefuserArguments(*refus);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError &erreur) {
         if (erreur.get_exit_code() == 0)
             return Terminer(app.exit(erreur)); // --help, --version
-        return RefuserArguments(erreur.what());
+        return RefuserArguments(cli::MessageErreurAnalyse(erreur));
     }
     // CLI11 keeps the -- mark among the remaining arguments, but does not count it.
     if (app.remaining_size() > 0) {

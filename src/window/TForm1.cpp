@@ -1,11 +1,13 @@
 #include "TForm1.h"
 
 #include "Aleatoire.h"
+#include "Presentation.h"
 #include "ui_TForm1.h"
 
 #include <algorithm>
+#include <string_view>
 
-#include <QFontDatabase>
+#include <QEvent>
 #include <QProxyStyle>
 #include <QShortcut>
 #include <QtGlobal>
@@ -64,7 +66,7 @@ TForm1::TForm1(QWidget *parent)
     ui->setupUi(this);
     // The form file can only size a top-level window; its place is set here.
     move(9, 13);
-    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setFont(PoliceFenetre());
 
     // The label keeps its place above the field, but grows to the right when the fixed-pitch font
     // makes its text wider than the field, as a label sized to its text would.
@@ -72,9 +74,7 @@ TForm1::TForm1(QWidget *parent)
     etiquette->resize(
         std::max(etiquette->width(), etiquette->sizeHint().width()), etiquette->height());
 
-    QPalette palette = ui->MemoPatiente->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    ui->MemoPatiente->setPalette(palette);
+    ColorerMemoPatiente();
 
     ui->MemoAPropos->setPlainText(TexteAPropos());
 
@@ -84,6 +84,13 @@ TForm1::TForm1(QWidget *parent)
         Cases[index] = findChild<QCheckBox *>(QLatin1String(commandes::CasesPlaques[index].Nom));
         Q_ASSERT(Cases[index]);
         Cases[index]->setStyle(styleCases);
+        // The two boxes of a value show the same caption; a screen reader tells them apart.
+        const commandes::CasePlaque &plaque = commandes::CasesPlaques[index];
+        const bool premiere = std::string_view(plaque.Nom).ends_with('a');
+        Cases[index]->setAccessibleName(
+            QStringLiteral("Plaque %1, %2")
+                .arg(plaque.Valeur)
+                .arg(premiere ? QStringLiteral("première") : QStringLiteral("seconde")));
     }
 
     auto *aide = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -100,6 +107,24 @@ TForm1::TForm1(QWidget *parent)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::changeEvent(QEvent *evenement)
+{
+    // A palette switched while the program runs (a dark theme, say) reaches the window here; the
+    // progress memo takes the new button face, or its text could end up the colour of its
+    // background. The form may be told before its controls exist.
+    if (evenement->type() == QEvent::PaletteChange && ui->MemoPatiente)
+        ColorerMemoPatiente();
+    QWidget::changeEvent(evenement);
+}
+
+void TForm1::ColorerMemoPatiente()
+{
+    // From the window's palette: the memo may not have been told of the change yet.
+    QPalette couleurs = palette();
+    couleurs.setColor(QPalette::Base, couleurs.color(QPalette::Button));
+    ui->MemoPatiente->setPalette(couleurs);
+}
 
 void TForm1::FormCreate()
 {

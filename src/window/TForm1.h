@@ -35,7 +35,13 @@ public:
     // showing its progress, and writes the answer. Bad input gets one message line instead.
     void ButtonUneSolutionClick();
 
+protected:
+    void changeEvent(QEvent *evenement) override;
+
 private:
+    // The progress memo is painted in the button face of the current palette.
+    void ColorerMemoPatiente();
+
     std::unique_ptr<Ui::TForm1> ui;
     // The plate boxes in walk order: index = draw index = tab order in the group.
     std::array<QCheckBox *, commandes::NbCases> Cases {};

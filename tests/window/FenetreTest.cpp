@@ -1,10 +1,12 @@
 // The window as it opens: its 40 controls, their texts and settings, and what the keyboard and a
 // resize do to it.
 #include "AidesFenetre.h"
+#include "window/Presentation.h"
 
 #include <algorithm>
 #include <vector>
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -149,7 +151,8 @@ private slots:
         // Every character of a fixed-pitch font takes the same width.
         const QFontMetrics mesure(fenetre->font());
         QCOMPARE(mesure.horizontalAdvance(u'i'), mesure.horizontalAdvance(u'W'));
-        QCOMPARE(fenetre->font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        QCOMPARE(fenetre->font(), PoliceFenetre());
+        QVERIFY(QFontInfo(fenetre->font()).fixedPitch());
     }
 
     void controles_data()
