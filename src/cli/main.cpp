@@ -1,18 +1,24 @@
 // calcivore-solve: the window's solve command for scripts. One draw from the arguments, printed as
 // the answer block or as JSON, or a batch of draws from standard input, one JSON line each.
+#include "Analyses.h"
 #include "Reponse.h"
 #include "Tirage.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -22,7 +28,12 @@ constexpr int SortieErreur = 2; // bad arguments, a refused draw, or input or ou
 
 constexpr std::string_view Usage
     = "Usage : calcivore-solve [--json] [--progress] [--] P1 P2 P3 P4 P5 P6 CIBLE\n"
-      "        calcivore-solve --batch [--progress] < TIRAGES\n";
+      "        calcivore-solve --batch [--progress] < TIRAGES\n"
+      "        calcivore-solve --optimal|--toutes [--max N] [--jeu 24|28] [--json] [--] P1 ... P6 "
+      "CIBLE\n"
+      "        calcivore-solve --carte [--compter] [--jeu 24|28] [--json] [--] P1 ... P6\n"
+      "        calcivore-solve --optimal|--toutes|--carte ... --batch [--jobs N] < TIRAGES\n"
+      "        calcivore-solve --atlas [--jeu 24|28] [--json] [--jobs N] [--progress]\n";
 
 constexpr std::string_view Description
     = "Résout un tirage du jeu des chiffres et écrit la réponse de la fenêtre de Calcivore :\n"
@@ -48,6 +59,19 @@ constexpr std::string_view Epilogue
       "\n"
       "Après --, aucun argument n'est une option :\n"
       "  calcivore-solve -- 1 3 7 25 50 100 -$FFFFFC19\n"
+      "\n"
+      "Analyse complète, hors de la recherche de la fenêtre :\n"
+      "  --optimal  le meilleur compte garanti et sa solution la plus simple ;\n"
+      "  --toutes   toutes les solutions distinctes de ce compte, la plus simple d'abord\n"
+      "             (--max N : N au plus ; le nombre écrit est toujours le total) ;\n"
+      "  --carte    pour chaque cible de 100 à 999, l'écart du meilleur compte et le moins de\n"
+      "             plaques d'un compte exact (--compter : et le nombre de solutions distinctes) "
+      ";\n"
+      "  --atlas    tous les tirages du jeu et les cibles que chacun atteint (--json : une ligne\n"
+      "             par tirage ; sinon un résumé) ; --progress y montre l'avancement.\n"
+      "--jeu 24 prend le jeu à 24 plaques (une seule de 25, 50, 75 et 100) ; 28, le défaut,\n"
+      "celui de la fenêtre. --jobs N répartit --atlas et --batch sur N fils (défaut : un par\n"
+      "cœur) ; la sortie ne dépend pas de N.\n"
       "\n"
       "Statut de sortie : 0 si tout est résolu ; 1 si le lot a refusé au moins une ligne ;\n"
       "2 pour des arguments incorrects, un tirage refusé, ou une lecture ou une écriture\n"
@@ -111,9 +135,13 @@ std::string RepondreLigne(std::string_view texte, std::uintmax_t numero,
     return cli::RepondreJson(std::get<cli::Donnees>(lecture), progression);
 }
 
+// Turns one non-blank batch line (its number counting from 1) into its output line, without the
+// newline, setting the flag when the line is refused.
+using RepondreParLigne = std::function<std::string(std::string_view, std::uintmax_t, bool &)>;
+
 // One JSON line per non-blank input line, written as soon as it is known so that a consumer at the
 // other end of a pipe gets each answer in turn.
-int ResoudreLot(const solveur::PuitsProgression &progression)
+int ResoudreLot(const RepondreParLigne &repondre)
 {
     // Nothing has used the standard streams yet; unsynchronised, std::cin reads in large blocks.
     std::ios::sync_with_stdio(false);
@@ -132,7 +160,7 @@ int ResoudreLot(const solveur::PuitsProgression &progression)
         if (texte.find_first_not_of(" \t") == std::string_view::npos)
             continue;
         bool refusee = false;
-        const std::string sortie = RepondreLigne(texte, numero, progression, refusee) + '\n';
+        const std::string sortie = repondre(texte, numero, refusee) + '\n';
         refus = refus || refusee;
         if (!Ecrire(sortie) || std::fflush(stdout) != 0)
             return Terminer(SortieErreur);
@@ -148,6 +176,45 @@ int ResoudreLot(const solveur::PuitsProgression &progression)
 void AfficherProgression(const solveur::Progression &progression)
 {
     EcrireErreur(cli::TexteProgression(progression));
+}
+
+// The whole game, with a live progress line when standard error is a terminal.
+int DresserAtlas(analyse::Jeu jeu, int fils, bool json, bool progression)
+{
+    analyse::Avancement avancement;
+    const auto debut = std::chrono::steady_clock::now();
+    if (progression && isatty(STDERR_FILENO))
+        avancement = [debut](std::size_t faits, std::size_t total) {
+            const std::chrono::duration<double> ecoule = std::chrono::steady_clock::now() - debut;
+            const std::string ligne = cli::LigneAvancement(faits, total, ecoule.count());
+            std::fwrite(ligne.data(), 1, ligne.size(), stderr);
+        };
+    const std::vector<analyse::LigneAtlas> atlas = analyse::DresserAtlas(jeu, fils, avancement);
+    if (avancement)
+        EcrireErreur("");
+    Ecrire(json ? cli::AtlasJson(atlas) : cli::AtlasTexte(atlas));
+    return Terminer(SortieSucces);
+}
+
+// Options given together that do not go together, or nothing.
+std::string Incompatibilite(int nbModes, bool atlas, bool lot, bool analyse, bool toutes,
+    bool carte, bool max, bool compter, bool jeu, bool jobs, bool progression)
+{
+    if (nbModes > 1)
+        return "--optimal, --toutes, --carte et --atlas s'excluent";
+    if (max && !toutes)
+        return "--max ne va qu'avec --toutes";
+    if (compter && !carte)
+        return "--compter ne va qu'avec --carte";
+    if (jeu && !analyse)
+        return "--jeu ne va qu'avec --optimal, --toutes, --carte ou --atlas";
+    if (atlas && lot)
+        return "--atlas ne lit pas de tirages et ne va pas avec --batch";
+    if (jobs && !lot && !atlas)
+        return "--jobs ne va qu'avec --batch ou --atlas";
+    if (progression && analyse && !atlas)
+        return "--progress ne va qu'avec la recherche de la fenêtre ou --atlas";
+    return {};
 }
 
 } // namespace
@@ -167,10 +234,28 @@ int main(int argc, char **argv)
     bool json = false;
     bool lot = false;
     bool progression = false;
+    bool optimal = false, toutes = false, carte = false, atlas = false, compter = false;
+    std::size_t max = static_cast<std::size_t>(-1);
+    int jeu = 28;
+    const unsigned coeurs = std::thread::hardware_concurrency();
+    int fils = coeurs > 0 ? static_cast<int>(coeurs) : 1;
     std::vector<std::string> arguments;
     app.add_flag("--json", json, "Écrit la réponse en un objet JSON, sur une ligne");
     app.add_flag("--batch", lot, "Lit les tirages sur l'entrée standard, un par ligne");
     app.add_flag("--progress", progression, "Écrit aussi la progression sur la sortie d'erreur");
+    app.add_flag("--optimal", optimal, "Le meilleur compte garanti, sa solution la plus simple");
+    app.add_flag("--toutes", toutes, "Toutes les solutions distinctes du meilleur compte");
+    app.add_flag("--carte", carte, "La carte du tirage : chaque cible de 100 à 999");
+    app.add_flag("--atlas", atlas, "Tous les tirages du jeu et les cibles atteintes");
+    app.add_flag("--compter", compter, "Avec --carte : compte les solutions distinctes");
+    const CLI::Option *optionMax
+        = app.add_option("--max", max, "Avec --toutes : N solutions au plus");
+    const CLI::Option *optionJeu
+        = app.add_option("--jeu", jeu, "Le jeu : 28 (défaut) ou 24 plaques")
+              ->check(CLI::IsMember({24, 28}));
+    const CLI::Option *optionJobs
+        = app.add_option("--jobs", fils, "Nombre de fils de --batch et --atlas")
+              ->check(CLI::Range(1, 1024));
     app.add_option("tirage", arguments)->group("");
 
     try {
@@ -189,15 +274,55 @@ int main(int argc, char **argv)
         return RefuserArguments("argument non reconnu : " + liste);
     }
 
+    const int nbModes = int {optimal} + int {toutes} + int {carte} + int {atlas};
+    const std::string incompatibilite
+        = Incompatibilite(nbModes, atlas, lot, nbModes > 0, toutes, carte, optionMax->count() > 0,
+            compter, optionJeu->count() > 0, optionJobs->count() > 0, progression);
+    if (!incompatibilite.empty())
+        return RefuserArguments(incompatibilite);
+    const analyse::Jeu regles = jeu == 24 ? analyse::Jeu::Plaques24 : analyse::Jeu::Plaques28;
+    if (atlas) {
+        if (!arguments.empty())
+            return RefuserArguments("--atlas ne prend pas de tirage");
+        return DresserAtlas(regles, fils, json, progression);
+    }
+
     const solveur::PuitsProgression puits = progression
         ? solveur::PuitsProgression(AfficherProgression)
         : [](const solveur::Progression &) {};
+    const cli::OptionsAnalyse analyse {optimal ? cli::ModeAnalyse::Optimal
+            : toutes                           ? cli::ModeAnalyse::Toutes
+                                               : cli::ModeAnalyse::Carte,
+        regles, max, compter};
 
     if (lot) {
         if (!arguments.empty())
             return RefuserArguments(
                 "--batch lit les tirages sur l'entrée standard et ne prend pas d'argument");
-        return ResoudreLot(puits);
+        if (nbModes > 0)
+            return ResoudreLot(
+                [&analyse](std::string_view texte, std::uintmax_t numero, bool &refusee) {
+                    return cli::AnalyserLigne(analyse, texte, numero, refusee);
+                });
+        return ResoudreLot([&puits](std::string_view texte, std::uintmax_t numero, bool &refusee) {
+            return RepondreLigne(texte, numero, puits, refusee);
+        });
+    }
+
+    if (nbModes > 0) {
+        const std::size_t attendus = cli::NbChampsAnalyse(analyse);
+        if (arguments.size() != attendus)
+            return RefuserArguments(std::to_string(arguments.size()) + " argument(s) au lieu de "
+                + std::to_string(attendus)
+                + (carte ? " : les six plaques" : " : les six plaques puis le nombre à atteindre"));
+        const std::vector<std::string_view> textes(arguments.begin(), arguments.end());
+        const auto sortie = cli::Analyser(analyse, textes, json);
+        if (const auto *refus = std::get_if<std::string_view>(&sortie)) {
+            EcrireErreur(std::string(*refus));
+            return SortieErreur;
+        }
+        Ecrire(std::get<std::string>(sortie) + (json ? "\n" : ""));
+        return Terminer(SortieSucces);
     }
     if (arguments.size() != cli::NbChamps)
         return RefuserArguments(std::to_string(arguments.size())
