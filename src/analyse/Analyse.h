@@ -38,8 +38,9 @@ bool TiragePossible(const Tirage &plaques, Jeu jeu);
 
 // One way of reaching a value, written as the window writes an answer: one line per operation,
 // operands first ("75 * 6 = 450"), with +, -, * and :. A distinct solution is written as one of
-// its members: within a chain, the terms added or multiplied first, largest first, then those
-// subtracted or divided, so that every step stays a positive whole number.
+// its members: within a chain, the terms added or multiplied first, then those subtracted or
+// divided, so that every step stays a positive whole number; on each side the worked-out terms
+// first, then the plates, largest first.
 struct Solution
 {
     std::vector<std::string> Etapes;
@@ -104,5 +105,9 @@ using Avancement = std::function<void(std::size_t faits, std::size_t total)>;
 // The whole game: one line per draw, in the order of TousLesTirages, on `nbFils` threads (at
 // least one); the result does not depend on their number.
 std::vector<LigneAtlas> DresserAtlas(Jeu jeu, int nbFils, const Avancement &avancement = {});
+
+// The same for the given draws, in their order.
+std::vector<LigneAtlas> DresserAtlas(
+    const std::vector<Tirage> &tirages, int nbFils, const Avancement &avancement = {});
 
 } // namespace analyse

@@ -44,7 +44,12 @@ std::vector<Tirage> TousLesTirages(Jeu jeu)
 
 std::vector<LigneAtlas> DresserAtlas(Jeu jeu, int nbFils, const Avancement &avancement)
 {
-    const std::vector<Tirage> tirages = TousLesTirages(jeu);
+    return DresserAtlas(TousLesTirages(jeu), nbFils, avancement);
+}
+
+std::vector<LigneAtlas> DresserAtlas(
+    const std::vector<Tirage> &tirages, int nbFils, const Avancement &avancement)
+{
     std::vector<LigneAtlas> atlas(tirages.size());
     // Small slices keep both threads busy to the end.
     constexpr std::size_t Tranche = 16;

@@ -150,8 +150,9 @@ private:
 // bas >= 1, through every split, calling
 //   f(resultat, op, masqueGauche, gauche, masqueDroite, droite)
 // once for each pair of operand values and operation giving it (the left operand is the larger for
-// - and :). The smaller side of each split is walked and the matching stretch of the other side
-// found by binary search, so the work follows the number of results in range.
+// - and :; a quotient of 1 comes once each way round). The smaller side of each split is walked and
+// the matching stretch of the other side found by binary search, so the work follows the number of
+// results in range.
 template <typename F>
 void ParcourirCoupes(const Ensembles &e, int masque, std::int64_t bas, std::int64_t haut, F &&f)
 {
@@ -183,8 +184,9 @@ void ParcourirCoupes(const Ensembles &e, int masque, std::int64_t bas, std::int6
             for (auto it = debut((x + haut - 1) / haut); it != ys.end() && *it <= x / bas; ++it)
                 if (x % *it == 0)
                     f(x / *it, Division, mx, x, my, std::int64_t {*it});
-            // y : x, y > x
-            for (auto it = debut(std::max(x * bas, x + 1)); it != ys.end() && *it <= x * haut; ++it)
+            // y : x, y >= x: when both are equal, either may be the dividend, and the two ways
+            // differ when their operands are made differently.
+            for (auto it = debut(x * bas); it != ys.end() && *it <= x * haut; ++it)
                 if (*it % x == 0)
                     f(*it / x, Division, my, std::int64_t {*it}, mx, x);
         }

@@ -67,9 +67,10 @@ std::uint32_t Catalogue::Interner(Forme forme)
     std::string cle(1, static_cast<char>(forme.Sorte));
     if (forme.Sorte == Genre::Plaque)
         Ajouter(cle, static_cast<std::uint32_t>(forme.Valeur));
+    // The number of terms added comes first: the key then reads one way only.
+    Ajouter(cle, static_cast<std::uint32_t>(forme.Plus.size()));
     for (const std::uint32_t n : forme.Plus)
         Ajouter(cle, n);
-    cle += '|';
     for (const std::uint32_t n : forme.Moins)
         Ajouter(cle, n);
     const auto [place, nouvelle] = Index_.try_emplace(std::move(cle), Formes_.size());
@@ -90,9 +91,14 @@ std::int64_t Catalogue::Ecrire(std::uint32_t numero, std::vector<std::string> &e
     const Forme &f = Formes_[numero];
     if (f.Sorte == Genre::Plaque)
         return f.Valeur;
+    // Worked-out terms first, then plates, each largest first: a result is then used at once, and
+    // seldom stands beside a plate of the same value, which would let the lines read two ways.
     const auto plusGrand = [this](std::uint32_t a, std::uint32_t b) {
-        return Formes_[a].Valeur != Formes_[b].Valeur ? Formes_[a].Valeur > Formes_[b].Valeur
-                                                      : a < b;
+        const Forme &fa = Formes_[a], &fb = Formes_[b];
+        const bool plaqueA = fa.Sorte == Genre::Plaque, plaqueB = fb.Sorte == Genre::Plaque;
+        if (plaqueA != plaqueB)
+            return plaqueB;
+        return fa.Valeur != fb.Valeur ? fa.Valeur > fb.Valeur : a < b;
     };
     std::vector<std::uint32_t> plus = f.Plus, moins = f.Moins;
     std::sort(plus.begin(), plus.end(), plusGrand);
