@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 
 namespace analyse {
 
@@ -25,12 +26,13 @@ namespace {
         return valeur > cible ? valeur - cible : cible - valeur;
     }
 
-    // The smallest difference any subset of the plates reaches.
+    // The smallest difference any subset of the plates reaches: the stored masks first, then the
+    // others, each scanned only for what would come closer.
     std::int64_t PlusPetitEcart(const Ensembles &e, std::int32_t cible)
     {
         std::int64_t meilleur = std::numeric_limits<std::int64_t>::max();
         for (const int m : e.MasquesCanoniques()) {
-            if (m == MasquePlein)
+            if (!e.Stocke(m))
                 continue;
             const auto &v = e.Valeurs(m);
             const std::size_t i = e.Indice(m, cible);
@@ -39,12 +41,12 @@ namespace {
             if (i > 0)
                 meilleur = std::min(meilleur, Ecart(v[i - 1], cible));
         }
-        if (meilleur > 0)
-            ParcourirCoupes(e, MasquePlein, std::max<std::int64_t>(cible - meilleur + 1, 1),
-                cible + meilleur - 1,
-                [&](std::int64_t r, Operation, int, std::int64_t, int, std::int64_t) {
-                    meilleur = std::min(meilleur, Ecart(r, cible));
-                });
+        for (const int m : e.MasquesCanoniques())
+            if (!e.Stocke(m) && meilleur > 0)
+                ParcourirCoupes(e, m, cible - meilleur + 1, cible + meilleur - 1,
+                    [&](std::int64_t r, Operation, int, std::int64_t, int, std::int64_t) {
+                        meilleur = std::min(meilleur, Ecart(r, cible));
+                    });
         return meilleur;
     }
 
@@ -55,26 +57,90 @@ namespace {
         return op >= Multiplication ? Role::Facteur : Role::Terme;
     }
 
-    // The cheapest way of making `valeur` on `masque` in the given role, as a form, following the
-    // choices CoutSeul, CoutTerme and CoutFacteur made.
-    std::uint32_t Reconstruire(
-        const Ensembles &e, Catalogue &formes, int masque, std::int64_t valeur, Role role)
+    // The cheapest ways of making given values, worked out from the target down and only for the
+    // (mask, value) pairs some way of making it goes through.
+    class Simplicite
     {
-        if (NbPlaquesDe(masque) == 1)
-            return formes.Plaque(static_cast<std::int32_t>(valeur));
-        const Couts &c = e.CoutsDe(masque)[e.Indice(masque, valeur)];
-        bool parSomme = c.Somme <= c.Produit;
-        if (role == Role::Terme)
-            parSomme = c.Somme <= c.Produit + PoidsTerme(valeur);
-        else if (role == Role::Facteur)
-            parSomme = c.Produit > c.Somme + PoidsFacteur(valeur);
-        const Trace &t = parSomme ? c.ParSomme : c.ParProduit;
-        const Role sous = RoleDesOperandes(t.Op);
-        const std::uint32_t g = Reconstruire(e, formes, t.MasqueGauche, t.Gauche, sous);
-        const std::uint32_t d
-            = Reconstruire(e, formes, t.MasqueDroite, ValeurDroite(valeur, t), sous);
-        return formes.Combiner(t.Op, g, d);
-    }
+    public:
+        explicit Simplicite(const Ensembles &e)
+            : E_(e)
+        { }
+
+        // Cost of the cheapest way of making `valeur` on `masque` in a role: as a whole solution,
+        // as a term of a sum, as a factor of a product. CoutInfini when it cannot be made.
+        int Cout(int masque, std::int64_t valeur, Role role)
+        {
+            const bool plaque = NbPlaquesDe(masque) == 1;
+            const Manieres &m = De(masque, valeur);
+            const int seul = plaque ? 0 : CoutInfini;
+            switch (role) {
+            case Role::Seul:
+                return std::min({seul, m.Somme.Cout, m.Produit.Cout});
+            case Role::Terme:
+                return std::min(m.Somme.Cout, std::min(seul, m.Produit.Cout) + PoidsTerme(valeur));
+            case Role::Facteur:
+                break;
+            }
+            return std::min(m.Produit.Cout, std::min(seul, m.Somme.Cout) + PoidsFacteur(valeur));
+        }
+
+        // That cheapest way as a form, following the choices Cout made.
+        std::uint32_t Former(Catalogue &formes, int masque, std::int64_t valeur, Role role)
+        {
+            if (NbPlaquesDe(masque) == 1)
+                return formes.Plaque(static_cast<std::int32_t>(valeur));
+            const Manieres &m = De(masque, valeur);
+            bool parSomme = m.Somme.Cout <= m.Produit.Cout;
+            if (role == Role::Terme)
+                parSomme = m.Somme.Cout <= m.Produit.Cout + PoidsTerme(valeur);
+            else if (role == Role::Facteur)
+                parSomme = m.Produit.Cout > m.Somme.Cout + PoidsFacteur(valeur);
+            const Maniere &w = parSomme ? m.Somme : m.Produit;
+            const Role sous = RoleDesOperandes(w.Op);
+            const std::uint32_t g = Former(formes, w.MasqueGauche, w.Gauche, sous);
+            const std::uint32_t d = Former(formes, w.MasqueDroite, w.Droite, sous);
+            return formes.Combiner(w.Op, g, d);
+        }
+
+    private:
+        struct Maniere
+        {
+            int Cout = CoutInfini;
+            Operation Op = Addition;
+            int MasqueGauche = 0, MasqueDroite = 0;
+            std::int64_t Gauche = 0, Droite = 0;
+        };
+        // The cheapest way whose last operation is + or -, and the cheapest by * or :.
+        struct Manieres
+        {
+            Maniere Somme, Produit;
+        };
+
+        const Manieres &De(int masque, std::int64_t valeur)
+        {
+            const std::uint64_t cle
+                = (static_cast<std::uint64_t>(masque) << 32) | static_cast<std::uint64_t>(valeur);
+            if (const auto trouve = Memoire_.find(cle); trouve != Memoire_.end())
+                return trouve->second;
+            Manieres m;
+            if (NbPlaquesDe(masque) > 1)
+                for (const Voie &v : Voies(E_, masque, valeur)) {
+                    const Role sous = RoleDesOperandes(v.Op);
+                    const int cout = (sous == Role::Facteur ? PoidsProduit : PoidsSomme)
+                        + Cout(v.MasqueGauche, v.Gauche, sous)
+                        + Cout(v.MasqueDroite, v.Droite, sous);
+                    Maniere &meilleure = sous == Role::Facteur ? m.Produit : m.Somme;
+                    if (cout < meilleure.Cout)
+                        meilleure
+                            = {cout, v.Op, v.MasqueGauche, v.MasqueDroite, v.Gauche, v.Droite};
+                }
+            // Entries stay in place while others are added.
+            return Memoire_.emplace(cle, m).first->second;
+        }
+
+        const Ensembles &E_;
+        std::unordered_map<std::uint64_t, Manieres> Memoire_;
+    };
 
     Solution Ecrire(const Catalogue &formes, std::uint32_t numero)
     {
@@ -99,74 +165,45 @@ bool TiragePossible(const Tirage &plaques, Jeu jeu)
 
 Optimum ChercherOptimum(const Tirage &plaques, std::int32_t cible)
 {
-    const Ensembles e(Trie(plaques), true);
+    const Ensembles e(Trie(plaques), NbPlaques - 2);
+    const std::int64_t ecart = PlusPetitEcart(e, cible);
+    Simplicite simplicite(e);
 
-    // (difference, plates, cost, value): the smallest wins.
-    using Cle = std::tuple<std::int64_t, int, int, std::int64_t>;
-    Cle meilleur {std::numeric_limits<std::int64_t>::max(), 0, 0, 0};
+    // Fewest plates first, then the cost, then the lower value.
+    std::tuple<int, int, std::int64_t> meilleur {NbPlaques + 1, 0, 0};
     int masque = 0;
-    std::size_t indice = 0;
-    for (const int m : e.MasquesCanoniques()) {
-        if (m == MasquePlein)
+    for (const std::int64_t valeur : {cible - ecart, cible + ecart}) {
+        if (valeur < 1)
             continue;
-        const auto &v = e.Valeurs(m);
-        const std::size_t i = e.Indice(m, cible);
-        for (const std::size_t j : {i, i - 1}) {
-            if (j >= v.size()) // i - 1 wraps round when i is 0
+        for (const int m : e.MasquesCanoniques()) {
+            if (NbPlaquesDe(m) > std::get<0>(meilleur))
+                break;
+            if (e.Stocke(m) && !e.Contient(m, valeur))
                 continue;
-            const Cle cle {Ecart(v[j], cible), NbPlaquesDe(m), e.CoutSeul(m, j), v[j]};
+            const int cout = simplicite.Cout(m, valeur, Role::Seul);
+            if (cout >= CoutInfini)
+                continue;
+            const std::tuple cle {NbPlaquesDe(m), cout, valeur};
             if (cle < meilleur) {
                 meilleur = cle;
                 masque = m;
-                indice = j;
             }
         }
     }
 
-    // Six plates win only by coming strictly closer.
-    struct
-    {
-        Operation Op = Addition;
-        int MasqueGauche = 0, MasqueDroite = 0;
-        std::int64_t Gauche = 0, Droite = 0;
-    } six;
-    const std::int64_t ecart = std::get<0>(meilleur);
-    if (ecart > 0)
-        ParcourirCoupes(e, MasquePlein, std::max<std::int64_t>(cible - ecart + 1, 1),
-            cible + ecart - 1,
-            [&](std::int64_t r, Operation op, int mg, std::int64_t g, int md, std::int64_t d) {
-                const std::size_t ig = e.Indice(mg, g), id = e.Indice(md, d);
-                const int cout = op >= Multiplication
-                    ? PoidsProduit + e.CoutFacteur(mg, ig) + e.CoutFacteur(md, id)
-                    : PoidsSomme + e.CoutTerme(mg, ig) + e.CoutTerme(md, id);
-                const Cle cle {Ecart(r, cible), NbPlaques, cout, r};
-                if (cle < meilleur) {
-                    meilleur = cle;
-                    masque = MasquePlein;
-                    six = {op, mg, md, g, d};
-                }
-            });
-
     Catalogue formes;
-    std::uint32_t numero = 0;
-    if (masque == MasquePlein) {
-        const Role sous = RoleDesOperandes(six.Op);
-        numero
-            = formes.Combiner(six.Op, Reconstruire(e, formes, six.MasqueGauche, six.Gauche, sous),
-                Reconstruire(e, formes, six.MasqueDroite, six.Droite, sous));
-    } else {
-        numero = Reconstruire(e, formes, masque, e.Valeurs(masque)[indice], Role::Seul);
-    }
+    const std::uint32_t numero
+        = simplicite.Former(formes, masque, std::get<2>(meilleur), Role::Seul);
     Optimum optimum;
     optimum.Cible = cible;
-    optimum.Difference = static_cast<std::int32_t>(std::get<0>(meilleur));
+    optimum.Difference = static_cast<std::int32_t>(ecart);
     optimum.LaPlusSimple = Ecrire(formes, numero);
     return optimum;
 }
 
 Toutes ChercherToutes(const Tirage &plaques, std::int32_t cible, std::size_t max)
 {
-    const Ensembles e(Trie(plaques), false);
+    const Ensembles e(Trie(plaques), NbPlaques - 2);
     Repertoire repertoire(e);
     Toutes toutes;
     toutes.Cible = cible;
@@ -179,7 +216,7 @@ Toutes ChercherToutes(const Tirage &plaques, std::int32_t cible, std::size_t max
         valeurs.insert(valeurs.begin(), cible - ecart);
     for (const std::int64_t valeur : valeurs) {
         for (const int m : e.MasquesCanoniques())
-            if (m == MasquePlein || e.Contient(m, valeur)) {
+            if (!e.Stocke(m) || e.Contient(m, valeur)) {
                 const auto &f = repertoire.FormesDe(m, static_cast<std::int32_t>(valeur));
                 numeros.insert(numeros.end(), f.begin(), f.end());
             }
@@ -231,7 +268,7 @@ namespace {
 
 std::vector<PointCarte> DresserCarte(const Tirage &plaques, bool compter)
 {
-    const Ensembles e(Trie(plaques), false);
+    const Ensembles e(Trie(plaques));
     const auto niveaux = ValeursParNiveau(e, 1, BorneUtile - 1);
     std::bitset<BorneUtile> toutes;
     for (const auto &n : niveaux)
@@ -279,7 +316,7 @@ std::vector<PointCarte> DresserCarte(const Tirage &plaques, bool compter)
 
 Atteintes CiblesAtteintes(const Tirage &plaques)
 {
-    const Ensembles e(Trie(plaques), false);
+    const Ensembles e(Trie(plaques));
     const auto niveaux = ValeursParNiveau(e, CibleMin, CibleMax);
     std::bitset<BorneUtile> toutes;
     for (const auto &n : niveaux)

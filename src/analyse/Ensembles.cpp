@@ -1,31 +1,63 @@
 #include "Ensembles.h"
 
-#include <tuple>
-
 namespace analyse::detail {
 
 namespace {
 
-    struct Candidat
+    // Values below this bound are sorted and freed of duplicates by marking them in a bit table,
+    // read back in order; the few above it by sorting. Every five-plate value lies below it.
+    constexpr std::int64_t BorneMarquage = 1 << 18;
+
+    class Marquage
     {
-        std::int32_t Valeur;
-        bool Produit; // last operation * or :
-        int Cout;
-        Trace Par;
+    public:
+        void Ajouter(std::int64_t v)
+        {
+            if (v < BorneMarquage) {
+                const auto mot = static_cast<std::size_t>(v >> 6);
+                if (Mots_[mot] == 0)
+                    Touches_.push_back(static_cast<std::uint32_t>(mot));
+                Mots_[mot] |= std::uint64_t {1} << (v & 63);
+            } else {
+                Grands_.push_back(static_cast<std::int32_t>(v));
+            }
+        }
+
+        // The values added, sorted, each once; the table is left empty for the next set.
+        void Vider(std::vector<std::int32_t> &valeurs)
+        {
+            std::sort(Touches_.begin(), Touches_.end());
+            for (const std::uint32_t mot : Touches_) {
+                for (std::uint64_t bits = Mots_[mot]; bits != 0; bits &= bits - 1)
+                    valeurs.push_back(static_cast<std::int32_t>(
+                        (std::int64_t {mot} << 6) + std::countr_zero(bits)));
+                Mots_[mot] = 0;
+            }
+            Touches_.clear();
+            std::sort(Grands_.begin(), Grands_.end());
+            Grands_.erase(std::unique(Grands_.begin(), Grands_.end()), Grands_.end());
+            valeurs.insert(valeurs.end(), Grands_.begin(), Grands_.end());
+            Grands_.clear();
+        }
+
+    private:
+        std::vector<std::uint64_t> Mots_ = std::vector<std::uint64_t>(BorneMarquage / 64, 0);
+        std::vector<std::uint32_t> Touches_; // words that were empty, in the order first marked
+        std::vector<std::int32_t> Grands_;
     };
 
-    bool Avant(const Candidat &a, const Candidat &b)
+    // One table per thread, reused from draw to draw.
+    Marquage &MarquageDuFil()
     {
-        return std::tie(a.Valeur, a.Produit, a.Cout, a.Par.MasqueGauche, a.Par.MasqueDroite,
-                   a.Par.Op, a.Par.Gauche)
-            < std::tie(b.Valeur, b.Produit, b.Cout, b.Par.MasqueGauche, b.Par.MasqueDroite,
-                b.Par.Op, b.Par.Gauche);
+        thread_local Marquage marquage;
+        return marquage;
     }
 
 } // namespace
 
-Ensembles::Ensembles(const Tirage &plaques, bool avecCouts)
+Ensembles::Ensembles(const Tirage &plaques, int niveauStocke)
     : Plaques_(plaques)
+    , NiveauStocke_(std::min(niveauStocke, NbPlaques - 1))
 {
     for (int m = 0; m < NbMasques; ++m) {
         int canonique = 0;
@@ -59,45 +91,39 @@ Ensembles::Ensembles(const Tirage &plaques, bool avecCouts)
             }
         std::sort(coupes.begin(), coupes.end());
         coupes.erase(std::unique(coupes.begin(), coupes.end()), coupes.end());
-        if (m != MasquePlein)
-            Construire(m, avecCouts);
+        if (Stocke(m))
+            Construire(m);
     }
 }
 
-int Ensembles::CoutSeul(int masque, std::size_t indice) const
+std::vector<std::int64_t> ResultatsNonStockes(
+    const Ensembles &e, int masque, std::int64_t bas, std::int64_t haut)
 {
-    if (NbPlaquesDe(masque) == 1)
-        return 0;
-    const Couts &c = CoutsDe(masque)[indice];
-    return std::min(c.Somme, c.Produit);
+    std::vector<std::int64_t> resultats;
+    ParcourirCoupes(e, masque, bas, haut,
+        [&resultats](std::int64_t r, Operation, int, std::int64_t, int, std::int64_t) {
+            resultats.push_back(r);
+        });
+    return resultats;
 }
 
-int Ensembles::CoutTerme(int masque, std::size_t indice) const
+bool Ensembles::Contient(int masque, std::int64_t valeur) const
 {
-    const std::int32_t v = Valeurs(masque)[indice];
-    if (NbPlaquesDe(masque) == 1)
-        return PoidsTerme(v);
-    const Couts &c = CoutsDe(masque)[indice];
-    return std::min(c.Somme, c.Produit + PoidsTerme(v));
+    if (Stocke(masque)) {
+        const auto &v = Valeurs(masque);
+        return std::binary_search(v.begin(), v.end(), valeur);
+    }
+    bool trouve = false;
+    ParcourirValeurs(*this, masque, valeur, valeur, [&trouve](std::int64_t) { trouve = true; });
+    return trouve;
 }
 
-int Ensembles::CoutFacteur(int masque, std::size_t indice) const
-{
-    const std::int32_t v = Valeurs(masque)[indice];
-    if (NbPlaquesDe(masque) == 1)
-        return PoidsFacteur(v);
-    const Couts &c = CoutsDe(masque)[indice];
-    return std::min(c.Produit, c.Somme + PoidsFacteur(v));
-}
-
-void Ensembles::Construire(int masque, bool avecCouts)
+void Ensembles::Construire(int masque)
 {
     auto &valeurs = Valeurs_[static_cast<std::size_t>(masque)];
     if (NbPlaquesDe(masque) == 1) {
         valeurs.push_back(
             Plaques_[static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(masque)))]);
-        if (avecCouts)
-            Couts_[static_cast<std::size_t>(masque)].resize(1);
         return;
     }
     // A five-plate value is only ever combined with the one plate left, and the results worth
@@ -108,73 +134,24 @@ void Ensembles::Construire(int masque, bool avecCouts)
             std::countr_zero(static_cast<unsigned>(MasquePlein ^ masque)))];
         plafond = std::max<std::int64_t>(BorneUtile + reste, BorneUtile * reste);
     }
-
-    if (!avecCouts) {
-        std::vector<std::int32_t> candidats;
-        const auto garder = [&candidats, plafond](std::int64_t v) {
-            if (v > 0 && v <= plafond)
-                candidats.push_back(static_cast<std::int32_t>(v));
-        };
-        for (const auto &[ma, mb] : Coupes(masque))
-            for (const std::int32_t xi : Valeurs(ma))
-                for (const std::int32_t yi : Valeurs(mb)) {
-                    const std::int64_t x = std::max(xi, yi), y = std::min(xi, yi);
-                    garder(x + y);
-                    garder(x - y);
-                    garder(x * y);
-                    if (x % y == 0)
-                        garder(x / y);
-                }
-        std::sort(candidats.begin(), candidats.end());
-        candidats.erase(std::unique(candidats.begin(), candidats.end()), candidats.end());
-        valeurs = std::move(candidats);
-        return;
-    }
-
-    std::vector<Candidat> candidats;
-    for (const auto &[ma, mb] : Coupes(masque)) {
-        const auto &xs = Valeurs(ma);
-        const auto &ys = Valeurs(mb);
-        for (std::size_t i = 0; i < xs.size(); ++i)
-            for (std::size_t j = 0; j < ys.size(); ++j) {
-                const bool aGauche = xs[i] >= ys[j];
-                const std::int64_t x = aGauche ? xs[i] : ys[j];
-                const std::int64_t y = aGauche ? ys[j] : xs[i];
-                const auto mg = static_cast<std::uint8_t>(aGauche ? ma : mb);
-                const auto md = static_cast<std::uint8_t>(aGauche ? mb : ma);
-                const int somme = PoidsSomme + CoutTerme(ma, i) + CoutTerme(mb, j);
-                const int produit = PoidsProduit + CoutFacteur(ma, i) + CoutFacteur(mb, j);
-                const auto garder = [&](std::int64_t v, Operation op) {
-                    if (v <= 0 || v > plafond)
-                        return;
-                    const bool parProduit = op >= Multiplication;
-                    candidats.push_back({static_cast<std::int32_t>(v), parProduit,
-                        parProduit ? produit : somme, {static_cast<std::int32_t>(x), mg, md, op}});
-                };
-                garder(x + y, Addition);
-                garder(x - y, Soustraction);
-                garder(x * y, Multiplication);
+    Marquage &marquage = MarquageDuFil();
+    const auto garder = [&marquage, plafond](std::int64_t v) {
+        if (v > 0 && v <= plafond)
+            marquage.Ajouter(v);
+    };
+    for (const auto &[ma, mb] : Coupes(masque))
+        for (const std::int32_t xi : Valeurs(ma))
+            for (const std::int32_t yi : Valeurs(mb)) {
+                const auto x = static_cast<std::uint32_t>(std::max(xi, yi));
+                const auto y = static_cast<std::uint32_t>(std::min(xi, yi));
+                garder(std::int64_t {x} + y);
+                garder(std::int64_t {x} - y);
+                garder(std::int64_t {x} * y);
+                // 32-bit division: several times cheaper than the 64-bit one.
                 if (x % y == 0)
-                    garder(x / y, Division);
+                    garder(x / y);
             }
-    }
-    std::sort(candidats.begin(), candidats.end(), Avant);
-    auto &couts = Couts_[static_cast<std::size_t>(masque)];
-    for (const Candidat &c : candidats) {
-        if (valeurs.empty() || valeurs.back() != c.Valeur) {
-            valeurs.push_back(c.Valeur);
-            couts.emplace_back();
-        }
-        Couts &k = couts.back();
-        // Sorted by cost within each kind: the first of a kind is the cheapest.
-        if (c.Produit && k.Produit == CoutInfini) {
-            k.Produit = c.Cout;
-            k.ParProduit = c.Par;
-        } else if (!c.Produit && k.Somme == CoutInfini) {
-            k.Somme = c.Cout;
-            k.ParSomme = c.Par;
-        }
-    }
+    marquage.Vider(valeurs);
 }
 
 } // namespace analyse::detail

@@ -6,11 +6,9 @@
 // sorted distinct values its plates make, every plate used, built from the unordered splits of the
 // mask into two disjoint parts. The six-plate level is never stored: it is only scanned, split by
 // split, for the results that fall in a range (see ParcourirCoupes), since only values near a
-// target matter.
-//
-// With costs, each value also keeps the cheapest way of making it whose last operation is a + or
-// -, and the cheapest whose last operation is a * or :, with the split, the operation and the left
-// operand that rebuild it.
+// target matter. For one target the five-plate level is scanned the same way, as the scan of a
+// six-plate split asks it only for short ranges; the map and the atlas, which ask for much of it,
+// store it.
 #pragma once
 
 #include "Analyse.h"
@@ -37,7 +35,14 @@ enum Operation : std::uint8_t { Addition, Soustraction, Multiplication, Division
 
 inline int NbPlaquesDe(int masque)
 {
-    return std::popcount(static_cast<unsigned>(masque));
+    // A table: the baseline x86-64 has no population count instruction.
+    static constexpr auto Table = [] {
+        std::array<std::uint8_t, NbMasques> t {};
+        for (std::size_t m = 0; m < t.size(); ++m)
+            t[m] = static_cast<std::uint8_t>(std::popcount(m));
+        return t;
+    }();
+    return Table[static_cast<std::size_t>(masque)];
 }
 
 // ---- Cost of doing a solution in one's head ----------------------------------------------------
@@ -62,43 +67,12 @@ constexpr int PoidsFacteur(std::int64_t v)
     return v == 10 || v == 100 || v == 1000 ? 0 : v <= 10 ? 1 : v <= 100 ? 3 : v <= 1000 ? 5 : 8;
 }
 
-// How a value was made: the canonical masks of both operands, the operation, and the left operand
-// (the larger for - and :), the right one following from the result.
-struct Trace
-{
-    std::int32_t Gauche = 0;
-    std::uint8_t MasqueGauche = 0;
-    std::uint8_t MasqueDroite = 0;
-    Operation Op = Addition;
-};
-
-inline std::int64_t ValeurDroite(std::int64_t valeur, const Trace &t)
-{
-    switch (t.Op) {
-    case Addition:
-        return valeur - t.Gauche;
-    case Soustraction:
-        return t.Gauche - valeur;
-    case Multiplication:
-        return valeur / t.Gauche;
-    case Division:
-        break;
-    }
-    return t.Gauche / valeur;
-}
-
-struct Couts
-{
-    int Somme = CoutInfini; // cheapest way whose last operation is + or -
-    int Produit = CoutInfini; // cheapest way whose last operation is * or :
-    Trace ParSomme, ParProduit;
-};
-
 class Ensembles
 {
 public:
-    // Works out every canonical mask of one to five plates. `plaques` is sorted.
-    Ensembles(const Tirage &plaques, bool avecCouts);
+    // Works out every canonical mask of one to `niveauStocke` plates (five at most). `plaques` is
+    // sorted.
+    explicit Ensembles(const Tirage &plaques, int niveauStocke = NbPlaques - 1);
 
     const Tirage &Plaques() const { return Plaques_; }
     int Canonique(int masque) const { return Canonique_[static_cast<std::size_t>(masque)]; }
@@ -109,88 +83,120 @@ public:
     {
         return Coupes_[static_cast<std::size_t>(masque)];
     }
+    bool Stocke(int masque) const { return NbPlaquesDe(masque) <= NiveauStocke_; }
+    // Only for a stored mask.
     const std::vector<std::int32_t> &Valeurs(int masque) const
     {
         return Valeurs_[static_cast<std::size_t>(masque)];
     }
-    // Only with costs: parallel to Valeurs.
-    const std::vector<Couts> &CoutsDe(int masque) const
-    {
-        return Couts_[static_cast<std::size_t>(masque)];
-    }
-    bool Contient(int masque, std::int64_t valeur) const
-    {
-        const auto &v = Valeurs(masque);
-        return std::binary_search(v.begin(), v.end(), valeur);
-    }
+    // Any canonical mask.
+    bool Contient(int masque, std::int64_t valeur) const;
     std::size_t Indice(int masque, std::int64_t valeur) const
     {
         const auto &v = Valeurs(masque);
         return static_cast<std::size_t>(std::lower_bound(v.begin(), v.end(), valeur) - v.begin());
     }
 
-    // Cost of a value made on a canonical mask, as a whole solution, as a term of a sum, as a
-    // factor of a product.
-    int CoutSeul(int masque, std::size_t indice) const;
-    int CoutTerme(int masque, std::size_t indice) const;
-    int CoutFacteur(int masque, std::size_t indice) const;
-
 private:
-    void Construire(int masque, bool avecCouts);
+    void Construire(int masque);
 
     Tirage Plaques_;
+    int NiveauStocke_;
     std::array<std::uint8_t, NbMasques> Canonique_ {};
     std::vector<int> ListeCanoniques_;
     std::array<std::vector<std::pair<int, int>>, NbMasques> Coupes_;
     std::array<std::vector<std::int32_t>, NbMasques> Valeurs_;
-    std::array<std::vector<Couts>, NbMasques> Couts_;
 };
+
+// The results in [bas, haut] of a mask not stored, through ParcourirCoupes, possibly repeated. Not
+// a template, so that the scans of one level do not instantiate the next without end.
+std::vector<std::int64_t> ResultatsNonStockes(
+    const Ensembles &e, int masque, std::int64_t bas, std::int64_t haut);
+
+// Every value of `masque` in [bas, haut] in increasing order, or for a mask not stored, every
+// result in range of its splits, in no order and possibly more than once.
+template <typename F>
+void ParcourirValeurs(const Ensembles &e, int masque, std::int64_t bas, std::int64_t haut, F &&f)
+{
+    bas = std::max<std::int64_t>(bas, 1);
+    if (bas > haut)
+        return;
+    if (!e.Stocke(masque)) {
+        for (const std::int64_t r : ResultatsNonStockes(e, masque, bas, haut))
+            f(r);
+        return;
+    }
+    const std::vector<std::int32_t> &ys = e.Valeurs(masque);
+    for (auto it = std::lower_bound(ys.begin(), ys.end(), bas); it != ys.end() && *it <= haut; ++it)
+        f(std::int64_t {*it});
+}
 
 // Every result of `masque` (a canonical mask, possibly all six plates) that lies in [bas, haut],
 // bas >= 1, through every split, calling
 //   f(resultat, op, masqueGauche, gauche, masqueDroite, droite)
-// once for each pair of operand values and operation giving it (the left operand is the larger for
-// - and :; a quotient of 1 comes once each way round). The smaller side of each split is walked and
-// the matching stretch of the other side found by binary search, so the work follows the number of
-// results in range.
+// for each pair of operand values and operation giving it (the left operand is the larger for
+// - and :; a quotient of 1 comes once each way round). The smaller stored side of each split is
+// walked and the matching stretch of the other side found by binary search, so the work follows
+// the number of results in range. Through a side that is not stored, a pair may come more than
+// once.
 template <typename F>
 void ParcourirCoupes(const Ensembles &e, int masque, std::int64_t bas, std::int64_t haut, F &&f)
 {
     for (const auto &[ma, mb] : e.Coupes(masque)) {
-        const bool aPetit = e.Valeurs(ma).size() <= e.Valeurs(mb).size();
+        const bool aPetit
+            = !e.Stocke(mb) || (e.Stocke(ma) && e.Valeurs(ma).size() <= e.Valeurs(mb).size());
         const int mx = aPetit ? ma : mb;
         const int my = aPetit ? mb : ma;
-        const std::vector<std::int32_t> &xs = e.Valeurs(mx);
-        const std::vector<std::int32_t> &ys = e.Valeurs(my);
-        const auto debut
-            = [&ys](std::int64_t v) { return std::lower_bound(ys.begin(), ys.end(), v); };
-        for (const std::int32_t xi : xs) {
+        for (const std::int32_t xi : e.Valeurs(mx)) {
             const std::int64_t x = xi;
             // x + y
-            for (auto it = debut(bas - x); it != ys.end() && x + *it <= haut; ++it)
-                f(x + *it, Addition, mx, x, my, std::int64_t {*it});
+            ParcourirValeurs(e, my, bas - x, haut - x,
+                [&](std::int64_t y) { f(x + y, Addition, mx, x, my, y); });
             // y - x, y > x
-            for (auto it = debut(bas + x); it != ys.end() && *it - x <= haut; ++it)
-                f(*it - x, Soustraction, my, std::int64_t {*it}, mx, x);
+            ParcourirValeurs(e, my, bas + x, haut + x,
+                [&](std::int64_t y) { f(y - x, Soustraction, my, y, mx, x); });
             // x - y, y < x
-            if (x > bas)
-                for (auto it = debut(std::max<std::int64_t>(x - haut, 1));
-                     it != ys.end() && x - *it >= bas; ++it)
-                    f(x - *it, Soustraction, mx, x, my, std::int64_t {*it});
+            ParcourirValeurs(e, my, x - haut, x - bas,
+                [&](std::int64_t y) { f(x - y, Soustraction, mx, x, my, y); });
             // x * y
-            for (auto it = debut((bas + x - 1) / x); it != ys.end() && x * *it <= haut; ++it)
-                f(x * *it, Multiplication, mx, x, my, std::int64_t {*it});
+            ParcourirValeurs(e, my, (bas + x - 1) / x, haut / x,
+                [&](std::int64_t y) { f(x * y, Multiplication, mx, x, my, y); });
             // x : y, y <= x
-            for (auto it = debut((x + haut - 1) / haut); it != ys.end() && *it <= x / bas; ++it)
-                if (x % *it == 0)
-                    f(x / *it, Division, mx, x, my, std::int64_t {*it});
+            ParcourirValeurs(e, my, (x + haut - 1) / haut, x / bas, [&](std::int64_t y) {
+                if (x % y == 0)
+                    f(x / y, Division, mx, x, my, y);
+            });
             // y : x, y >= x: when both are equal, either may be the dividend, and the two ways
             // differ when their operands are made differently.
-            for (auto it = debut(x * bas); it != ys.end() && *it <= x * haut; ++it)
-                if (*it % x == 0)
-                    f(*it / x, Division, my, std::int64_t {*it}, mx, x);
+            ParcourirValeurs(e, my, x * bas, x * haut, [&](std::int64_t y) {
+                if (y % x == 0)
+                    f(y / x, Division, my, y, mx, x);
+            });
         }
     }
+}
+
+// The ways a scan finds of making one value, each once.
+struct Voie
+{
+    Operation Op;
+    int MasqueGauche;
+    std::int64_t Gauche;
+    int MasqueDroite;
+    std::int64_t Droite;
+    auto operator<=>(const Voie &) const = default;
+};
+
+inline std::vector<Voie> Voies(const Ensembles &e, int masque, std::int64_t valeur)
+{
+    std::vector<Voie> voies;
+    ParcourirCoupes(e, masque, valeur, valeur,
+        [&voies](std::int64_t, Operation op, int mg, std::int64_t g, int md, std::int64_t d) {
+            voies.push_back({op, mg, g, md, d});
+        });
+    std::sort(voies.begin(), voies.end());
+    voies.erase(std::unique(voies.begin(), voies.end()), voies.end());
+    return voies;
 }
 
 } // namespace analyse::detail

@@ -134,15 +134,14 @@ const std::vector<std::uint32_t> &Repertoire::FormesDe(int masque, std::int32_t 
         if (Ensembles_.Valeurs(masque).front() == valeur)
             formes.push_back(Catalogue_.Plaque(valeur));
     } else {
-        ParcourirCoupes(Ensembles_, masque, valeur, valeur,
-            [&](std::int64_t, Operation op, int mg, std::int64_t g, int md, std::int64_t d) {
-                // The references stay valid while other entries are added.
-                const auto &gauches = FormesDe(mg, static_cast<std::int32_t>(g));
-                const auto &droites = FormesDe(md, static_cast<std::int32_t>(d));
-                for (const std::uint32_t a : gauches)
-                    for (const std::uint32_t b : droites)
-                        formes.push_back(Catalogue_.Combiner(op, a, b));
-            });
+        for (const Voie &v : Voies(Ensembles_, masque, valeur)) {
+            // The references stay valid while other entries are added.
+            const auto &gauches = FormesDe(v.MasqueGauche, static_cast<std::int32_t>(v.Gauche));
+            const auto &droites = FormesDe(v.MasqueDroite, static_cast<std::int32_t>(v.Droite));
+            for (const std::uint32_t a : gauches)
+                for (const std::uint32_t b : droites)
+                    formes.push_back(Catalogue_.Combiner(v.Op, a, b));
+        }
         std::sort(formes.begin(), formes.end());
         formes.erase(std::unique(formes.begin(), formes.end()), formes.end());
     }
