@@ -33,16 +33,27 @@ std::variant<Donnees, std::string_view> LireDonnees(
         return commandes::MessageCible;
     donnees.Cible = *cible;
 
-    for (std::size_t p = 0; p < donnees.Plaques.size(); ++p) {
+    const auto plaques = LirePlaques(textes.first<commandes::Tirage {}.size()>());
+    if (const auto *refus = std::get_if<std::string_view>(&plaques))
+        return *refus;
+    donnees.Plaques = std::get<commandes::Tirage>(plaques);
+    return donnees;
+}
+
+std::variant<commandes::Tirage, std::string_view> LirePlaques(
+    std::span<const std::string_view, commandes::Tirage {}.size()> textes)
+{
+    commandes::Tirage plaques {};
+    for (std::size_t p = 0; p < plaques.size(); ++p) {
         const auto plaque = LirePlaque(textes[p]);
         if (!plaque)
             return commandes::MessagePlaques;
-        donnees.Plaques[p] = *plaque;
+        plaques[p] = *plaque;
     }
-    std::sort(donnees.Plaques.begin(), donnees.Plaques.end());
-    if (!commandes::TiragePossible(donnees.Plaques))
+    std::sort(plaques.begin(), plaques.end());
+    if (!commandes::TiragePossible(plaques))
         return commandes::MessagePlaques;
-    return donnees;
+    return plaques;
 }
 
 std::vector<std::string_view> DecouperLigne(std::string_view ligne)

@@ -32,6 +32,10 @@ struct Donnees
 std::variant<Donnees, std::string_view> LireDonnees(
     std::span<const std::string_view, NbChamps> textes);
 
+// The six sorted plates that the texts designate, or the message that refuses them.
+std::variant<commandes::Tirage, std::string_view> LirePlaques(
+    std::span<const std::string_view, commandes::Tirage {}.size()> textes);
+
 // The fields of one batch line, separated by blanks and tabs. Only the first NbChamps + 1 are
 // returned: enough to tell that a line has too many.
 std::vector<std::string_view> DecouperLigne(std::string_view ligne);

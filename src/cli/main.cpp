@@ -1,6 +1,7 @@
 // calcivore-solve: the window's solve command for scripts. One draw from the arguments, printed as
 // the answer block or as JSON, or a batch of draws from standard input, one JSON line each.
-#include "Lecture.h"
+#include "Analyses.h"
+#include "Lot.h"
 #include "Options.h"
 #include "Parallele.h"
 #include "Reponse.h"
@@ -9,8 +10,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -18,6 +19,8 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +33,11 @@ constexpr unsigned MaxFils = 256;
 constexpr std::string_view Usage
     = "Usage : calcivore-solve [--json] [--progress] [--] P1 P2 P3 P4 P5 P6 CIBLE\n"
       "        calcivore-solve --batch [--jobs N] [--progress] < TIRAGES\n"
+      "        calcivore-solve --optimal|--toutes [--max N] [--jeu 24|28] [--json] [--] P1 ... P6 "
+      "CIBLE\n"
+      "        calcivore-solve --carte [--compter] [--jeu 24|28] [--json] [--] P1 ... P6\n"
+      "        calcivore-solve --optimal|--toutes|--carte ... --batch [--jobs N] < TIRAGES\n"
+      "        calcivore-solve --atlas [--jeu 24|28] [--json] [--jobs N] [--progress]\n"
       "        calcivore-solve --verifier [--json] [--] P1 P2 P3 P4 P5 P6 CIBLE < CALCUL\n";
 
 constexpr std::string_view Description
@@ -57,6 +65,19 @@ constexpr std::string_view Epilogue
       "\n"
       "Après --, aucun argument n'est une option :\n"
       "  calcivore-solve -- 1 3 7 25 50 100 -$FFFFFC19\n"
+      "\n"
+      "Analyse complète, hors de la recherche de la fenêtre :\n"
+      "  --optimal  le meilleur compte garanti et sa solution la plus simple ;\n"
+      "  --toutes   toutes les solutions distinctes de ce compte, la plus simple d'abord\n"
+      "             (--max N : N au plus ; le nombre écrit est toujours le total) ;\n"
+      "  --carte    pour chaque cible de 100 à 999, l'écart du meilleur compte et le moins de\n"
+      "             plaques d'un compte exact (--compter : et le nombre de solutions distinctes) "
+      ";\n"
+      "  --atlas    tous les tirages du jeu et les cibles que chacun atteint (--json : une ligne\n"
+      "             par tirage ; sinon un résumé) ; --progress y montre l'avancement.\n"
+      "--jeu 24 prend le jeu à 24 plaques (une seule de 25, 50, 75 et 100) ; 28, le défaut,\n"
+      "celui de la fenêtre. --jobs N répartit --atlas et --batch sur N fils (défaut : un par\n"
+      "cœur) ; la sortie ne dépend pas de N.\n"
       "\n"
       "--verifier lit sur l'entrée standard un calcul du joueur, une étape par ligne\n"
       "(« 75 * 6 = 450 », le résultat facultatif) ou une expression avec parenthèses, le\n"
@@ -108,100 +129,79 @@ int Terminer(int statut)
     return statut;
 }
 
-// What a batch line gives: its output line (none for a blank line), and its progress lines when
-// they are asked for.
-struct SortieLigne
-{
-    std::string Texte;
-    std::string Progression;
-    bool Refusee = false;
-};
-
-std::string TexteProgressions(const std::vector<solveur::Progression> &notifications)
-{
-    std::string texte;
-    for (const solveur::Progression &p : notifications)
-        texte += cli::TexteProgression(p) + '\n';
-    return texte;
-}
-
-// Turns one batch line into its output. No value: the search's tables could not be reserved.
-std::optional<SortieLigne> RepondreLigne(const cli::LigneLue &ligne, bool progression)
-{
-    SortieLigne sortie;
-    const auto refuser = [&](std::string_view message) {
-        sortie.Refusee = true;
-        sortie.Texte = cli::RefusJson(ligne.Numero, message) + '\n';
-        return sortie;
-    };
-    if (ligne.TropLongue)
-        return refuser(cli::MessageLongueur);
-    std::string_view texte = ligne.Texte;
-    // Files written on Windows may begin with a byte order mark.
-    if (ligne.Numero == 1 && texte.starts_with("\xEF\xBB\xBF"))
-        texte.remove_prefix(3);
-    if (texte.find_first_not_of(" \t") == std::string_view::npos)
-        return sortie;
-    const std::vector<std::string_view> champs = cli::DecouperLigne(texte);
-    if (champs.size() != cli::NbChamps)
-        return refuser(cli::MessageChamps);
-    const auto lecture = cli::LireDonnees(
-        std::span<const std::string_view, cli::NbChamps>(champs.data(), cli::NbChamps));
-    if (const auto *refus = std::get_if<std::string_view>(&lecture))
-        return refuser(*refus);
-    const cli::Donnees &donnees = std::get<cli::Donnees>(lecture);
-    const auto reponse = commandes::Resoudre(donnees.Plaques, donnees.Cible);
-    if (!reponse)
-        return std::nullopt;
-    sortie.Texte = cli::RepondreJson(donnees, *reponse) + '\n';
-    if (progression)
-        sortie.Progression = TexteProgressions(reponse->Notifications);
-    return sortie;
-}
-
 // One JSON line per non-blank input line, in input order, each written as soon as it and the
 // lines before it are known, so that a consumer at the other end of a pipe gets each answer in
-// turn. The lines are solved on `nbFils` threads, each with its own solver state.
-int ResoudreLot(unsigned nbFils, bool progression)
+// turn. The lines are answered on `nbFils` threads, each with its own solver state.
+int ResoudreLot(unsigned nbFils, const cli::RepondreLigneTexte &repondre)
 {
-    cli::LecteurLignes lecteur(0);
-    bool refus = false;
-    bool ecritureImpossible = false;
-    std::atomic<bool> memoireManquante = false;
-    const bool complet = cli::TraiterDansLOrdre<cli::LigneLue, SortieLigne>(
-        nbFils, [&lecteur](cli::LigneLue &ligne) { return lecteur.Suivante(ligne); },
-        [&memoireManquante, progression](const cli::LigneLue &ligne) {
-            std::optional<SortieLigne> sortie = RepondreLigne(ligne, progression);
-            if (!sortie)
-                memoireManquante = true;
-            return sortie;
-        },
-        [&](const SortieLigne &sortie) {
+    cli::BilanLot bilan;
+    try {
+        bilan = cli::TraiterLot(STDIN_FILENO, nbFils, repondre, [](const cli::SortieLigne &sortie) {
             if (!sortie.Progression.empty())
                 EcrireErreur(sortie.Progression.substr(0, sortie.Progression.size() - 1));
-            refus = refus || sortie.Refusee;
-            if (sortie.Texte.empty())
-                return true;
-            ecritureImpossible = !Ecrire(sortie.Texte) || std::fflush(stdout) != 0;
-            return !ecritureImpossible;
+            return sortie.Texte.empty() || (Ecrire(sortie.Texte) && std::fflush(stdout) == 0);
         });
-    if (memoireManquante) {
+    } catch (const std::system_error &erreur) {
+        EcrireErreur(std::string("calcivore-solve : fils de calcul impossibles à lancer : ")
+            + erreur.what());
+        return Terminer(SortieErreur);
+    }
+    if (bilan.MemoireManquante) {
         EcrireErreur(std::string(commandes::MessageMemoire));
         return Terminer(SortieErreur);
     }
-    if (!complet)
+    if (bilan.EcritureImpossible)
         return Terminer(SortieErreur);
-    if (lecteur.Erreur()) {
+    if (bilan.ErreurLecture) {
         EcrireErreur("calcivore-solve : lecture impossible sur l'entrée standard après "
-            + std::to_string(lecteur.NbLignes()) + " ligne(s)");
+            + std::to_string(bilan.NbLignes) + " ligne(s)");
         return Terminer(SortieErreur);
     }
-    return Terminer(refus ? SortieRefus : SortieSucces);
+    return Terminer(bilan.Refus ? SortieRefus : SortieSucces);
 }
 
 void AfficherProgression(const solveur::Progression &progression)
 {
     EcrireErreur(cli::TexteProgression(progression));
+}
+
+// The whole game, with a live progress line when standard error is a terminal.
+int DresserAtlas(analyse::Jeu jeu, int fils, bool json, bool progression)
+{
+    analyse::Avancement avancement;
+    const auto debut = std::chrono::steady_clock::now();
+    if (progression && isatty(STDERR_FILENO))
+        avancement = [debut](std::size_t faits, std::size_t total) {
+            const std::chrono::duration<double> ecoule = std::chrono::steady_clock::now() - debut;
+            const std::string ligne = cli::LigneAvancement(faits, total, ecoule.count());
+            std::fwrite(ligne.data(), 1, ligne.size(), stderr);
+        };
+    const std::vector<analyse::LigneAtlas> atlas = analyse::DresserAtlas(jeu, fils, avancement);
+    if (avancement)
+        EcrireErreur("");
+    Ecrire(json ? cli::AtlasJson(atlas) : cli::AtlasTexte(atlas));
+    return Terminer(SortieSucces);
+}
+
+// Options given together that do not go together, or nothing.
+std::string Incompatibilite(int nbModes, bool atlas, bool lot, bool analyse, bool toutes,
+    bool carte, bool max, bool compter, bool jeu, bool jobs, bool progression)
+{
+    if (nbModes > 1)
+        return "--optimal, --toutes, --carte et --atlas s'excluent";
+    if (max && !toutes)
+        return "--max ne va qu'avec --toutes";
+    if (compter && !carte)
+        return "--compter ne va qu'avec --carte";
+    if (jeu && !analyse)
+        return "--jeu ne va qu'avec --optimal, --toutes, --carte ou --atlas";
+    if (atlas && lot)
+        return "--atlas ne lit pas de tirages et ne va pas avec --batch";
+    if (jobs && !lot && !atlas)
+        return "--jobs ne va qu'avec --batch ou --atlas";
+    if (progression && analyse && !atlas)
+        return "--progress ne va qu'avec la recherche de la fenêtre ou --atlas";
+    return {};
 }
 
 } // namespace
@@ -222,14 +222,28 @@ int main(int argc, char **argv)
     bool lot = false;
     bool progression = false;
     bool verifier = false;
+    bool optimal = false, toutes = false, carte = false, atlas = false, compter = false;
+    std::size_t max = static_cast<std::size_t>(-1);
+    int jeu = 28;
     unsigned nbFils = cli::NbFilsParDefaut();
     std::vector<std::string> arguments;
     app.add_flag("--json", json, "Écrit la réponse en un objet JSON, sur une ligne");
     app.add_flag("--batch", lot, "Lit les tirages sur l'entrée standard, un par ligne");
     app.add_flag("--progress", progression, "Écrit aussi la progression sur la sortie d'erreur");
     app.add_flag("--verifier", verifier, "Vérifie le calcul lu sur l'entrée standard");
-    app.add_option("--jobs", nbFils, "Fils de calcul du lot (par défaut : un par cœur)")
-        ->check(CLI::Range(1U, MaxFils));
+    app.add_flag("--optimal", optimal, "Le meilleur compte garanti, sa solution la plus simple");
+    app.add_flag("--toutes", toutes, "Toutes les solutions distinctes du meilleur compte");
+    app.add_flag("--carte", carte, "La carte du tirage : chaque cible de 100 à 999");
+    app.add_flag("--atlas", atlas, "Tous les tirages du jeu et les cibles atteintes");
+    app.add_flag("--compter", compter, "Avec --carte : compte les solutions distinctes");
+    const CLI::Option *optionMax
+        = app.add_option("--max", max, "Avec --toutes : N solutions au plus");
+    const CLI::Option *optionJeu
+        = app.add_option("--jeu", jeu, "Le jeu : 28 (défaut) ou 24 plaques")
+              ->check(CLI::IsMember({24, 28}));
+    const CLI::Option *optionJobs
+        = app.add_option("--jobs", nbFils, "Fils de --batch et --atlas (défaut : un par cœur)")
+              ->check(CLI::Range(1U, MaxFils));
     app.add_option("tirage", arguments)->group("");
 
     const std::span<char *const> apresNom(
@@ -252,23 +266,59 @@ int main(int argc, char **argv)
         return RefuserArguments("argument non reconnu : " + liste);
     }
 
+    const int nbModes = int {optimal} + int {toutes} + int {carte} + int {atlas};
+    if (verifier && (lot || progression || nbModes > 0))
+        return RefuserArguments(
+            "--verifier ne va ni avec --batch, ni avec --progress, ni avec un mode d'analyse");
+    const std::string incompatibilite
+        = Incompatibilite(nbModes, atlas, lot, nbModes > 0, toutes, carte, optionMax->count() > 0,
+            compter, optionJeu->count() > 0, optionJobs->count() > 0, progression);
+    if (!incompatibilite.empty())
+        return RefuserArguments(incompatibilite);
+    const analyse::Jeu regles = jeu == 24 ? analyse::Jeu::Plaques24 : analyse::Jeu::Plaques28;
+    if (atlas) {
+        if (!arguments.empty())
+            return RefuserArguments("--atlas ne prend pas de tirage");
+        return DresserAtlas(regles, static_cast<int>(nbFils), json, progression);
+    }
+
     const solveur::PuitsProgression puits = progression
         ? solveur::PuitsProgression(AfficherProgression)
         : [](const solveur::Progression &) {};
+    const cli::OptionsAnalyse analyse {optimal ? cli::ModeAnalyse::Optimal
+            : toutes                           ? cli::ModeAnalyse::Toutes
+                                               : cli::ModeAnalyse::Carte,
+        regles, max, compter};
 
-    if (verifier && (lot || progression))
-        return RefuserArguments("--verifier ne va ni avec --batch ni avec --progress");
     if (lot) {
         if (!arguments.empty())
             return RefuserArguments(
                 "--batch lit les tirages sur l'entrée standard et ne prend pas d'argument");
-        try {
-            return ResoudreLot(nbFils, progression);
-        } catch (const std::system_error &erreur) {
-            EcrireErreur(std::string("calcivore-solve : fils de calcul impossibles à lancer : ")
-                + erreur.what());
-            return Terminer(SortieErreur);
+        if (nbModes > 0)
+            return ResoudreLot(nbFils, [&analyse](std::string_view texte, std::uintmax_t numero) {
+                cli::SortieLigne sortie;
+                sortie.Texte = cli::AnalyserLigne(analyse, texte, numero, sortie.Refusee) + '\n';
+                return std::optional<cli::SortieLigne>(std::move(sortie));
+            });
+        return ResoudreLot(nbFils, [progression](std::string_view texte, std::uintmax_t numero) {
+            return cli::RepondreTirage(texte, numero, progression);
+        });
+    }
+
+    if (nbModes > 0) {
+        const std::size_t attendus = cli::NbChampsAnalyse(analyse);
+        if (arguments.size() != attendus)
+            return RefuserArguments(std::to_string(arguments.size()) + " argument(s) au lieu de "
+                + std::to_string(attendus)
+                + (carte ? " : les six plaques" : " : les six plaques puis le nombre à atteindre"));
+        const std::vector<std::string_view> textes(arguments.begin(), arguments.end());
+        const auto sortie = cli::Analyser(analyse, textes, json);
+        if (const auto *refus = std::get_if<std::string_view>(&sortie)) {
+            EcrireErreur(std::string(*refus));
+            return SortieErreur;
         }
+        Ecrire(std::get<std::string>(sortie) + (json ? "\n" : ""));
+        return Terminer(SortieSucces);
     }
     if (arguments.size() != cli::NbChamps)
         return RefuserArguments(std::to_string(arguments.size())

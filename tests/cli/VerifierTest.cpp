@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, VerifierRefuse,
         MauvaisArguments {"SixArguments", {"--verifier", "1", "3", "7", "25", "50", "100"},
             "calcivore-solve : 6 argument(s) au lieu de 7"},
         MauvaisArguments {"AvecLeLot", {"--verifier", "--batch"},
-            "calcivore-solve : --verifier ne va ni avec --batch ni avec --progress"}),
+            "calcivore-solve : --verifier ne va ni avec --batch, ni avec --progress, ni avec un "
+            "mode d'analyse"}),
     [](const testing::TestParamInfo<MauvaisArguments> &info) { return info.param.Nom; });
 
 TEST(Verifier, EntreeIllisible)

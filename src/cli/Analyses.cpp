@@ -1,0 +1,246 @@
+#include "Analyses.h"
+
+#include "Reponse.h"
+#include "Tirage.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+
+namespace cli {
+
+namespace {
+
+    using Json = nlohmann::ordered_json;
+
+    std::string Ecrire(const Json &objet)
+    {
+        return objet.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+
+    analyse::Tirage VersAnalyse(const commandes::Tirage &plaques)
+    {
+        analyse::Tirage tirage {};
+        std::copy(plaques.begin(), plaques.end(), tirage.begin());
+        return tirage;
+    }
+
+    std::string Optimal(const analyse::Tirage &plaques, std::int32_t cible, bool json)
+    {
+        const analyse::Optimum optimum = analyse::ChercherOptimum(plaques, cible);
+        const std::vector<std::string> &etapes = optimum.LaPlusSimple.Etapes;
+        if (json) {
+            Json objet;
+            objet["plaques"] = plaques;
+            objet["cible"] = cible;
+            objet["exact"] = optimum.Difference == 0;
+            objet["difference"] = optimum.Difference;
+            objet["etapes"] = etapes;
+            return Ecrire(objet);
+        }
+        // The window's answer block.
+        std::string texte = std::string(optimum.Difference == 0 ? commandes::EnteteExact
+                                                                : commandes::EnteteApprochant)
+            + "\n\n";
+        for (const std::string &etape : etapes)
+            texte += etape + '\n';
+        if (optimum.Difference != 0)
+            texte += '\n' + commandes::LigneDifference(optimum.Difference) + '\n';
+        return texte;
+    }
+
+    std::string Toutes(
+        const analyse::Tirage &plaques, std::int32_t cible, std::size_t max, bool json)
+    {
+        const analyse::Toutes toutes = analyse::ChercherToutes(plaques, cible, max);
+        if (json) {
+            Json solutions = Json::array();
+            for (const analyse::Solution &s : toutes.Solutions)
+                solutions.push_back(s.Etapes);
+            Json objet;
+            objet["plaques"] = plaques;
+            objet["cible"] = cible;
+            objet["exact"] = toutes.Difference == 0;
+            objet["difference"] = toutes.Difference;
+            objet["nombre"] = toutes.Nombre;
+            objet["solutions"] = std::move(solutions);
+            return Ecrire(objet);
+        }
+        std::string texte = std::to_string(toutes.Nombre)
+            + (toutes.Nombre == 1 ? " solution distincte" : " solutions distinctes");
+        if (toutes.Difference != 0)
+            texte += " (compte approchant, différence = " + std::to_string(toutes.Difference) + ")";
+        texte += '\n';
+        for (const analyse::Solution &s : toutes.Solutions) {
+            texte += '\n';
+            // A plate alone has no step: it is written as itself.
+            if (s.Etapes.empty())
+                texte += std::to_string(s.Valeur) + '\n';
+            for (const std::string &etape : s.Etapes)
+                texte += etape + '\n';
+        }
+        return texte;
+    }
+
+    std::string Colonne(const std::string &texte, std::size_t largeur)
+    {
+        return std::string(largeur > texte.size() ? largeur - texte.size() : 0, ' ') + texte;
+    }
+
+    std::string Carte(const analyse::Tirage &plaques, bool compter, bool json)
+    {
+        const std::vector<analyse::PointCarte> carte = analyse::DresserCarte(plaques, compter);
+        if (json) {
+            Json points = Json::array();
+            for (const analyse::PointCarte &p : carte) {
+                Json point = Json::array(
+                    {p.Cible, p.Difference, p.PlaquesMin > 0 ? Json(p.PlaquesMin) : Json(nullptr)});
+                if (compter)
+                    point.push_back(p.NbSolutions);
+                points.push_back(std::move(point));
+            }
+            Json objet;
+            objet["plaques"] = plaques;
+            objet["carte"] = std::move(points);
+            return Ecrire(objet);
+        }
+        std::string texte = "Cible  Différence  Plaques";
+        texte += compter ? "  Solutions\n" : "\n";
+        for (const analyse::PointCarte &p : carte) {
+            texte += Colonne(std::to_string(p.Cible), 5) + Colonne(std::to_string(p.Difference), 12)
+                + Colonne(p.PlaquesMin > 0 ? std::to_string(p.PlaquesMin) : "-", 9);
+            if (compter)
+                texte += Colonne(std::to_string(p.NbSolutions), 11);
+            texte += '\n';
+        }
+        return texte;
+    }
+
+} // namespace
+
+std::size_t NbChampsAnalyse(const OptionsAnalyse &options)
+{
+    return options.Mode == ModeAnalyse::Carte ? NbChamps - 1 : NbChamps;
+}
+
+std::variant<std::string, std::string_view> Analyser(
+    const OptionsAnalyse &options, std::span<const std::string_view> textes, bool json)
+{
+    std::int32_t cible = 0;
+    commandes::Tirage plaques {};
+    if (options.Mode == ModeAnalyse::Carte) {
+        const auto lecture = LirePlaques(
+            std::span<const std::string_view, NbChamps - 1>(textes.data(), NbChamps - 1));
+        if (const auto *refus = std::get_if<std::string_view>(&lecture))
+            return *refus;
+        plaques = std::get<commandes::Tirage>(lecture);
+    } else {
+        const auto lecture
+            = LireDonnees(std::span<const std::string_view, NbChamps>(textes.data(), NbChamps));
+        if (const auto *refus = std::get_if<std::string_view>(&lecture))
+            return *refus;
+        plaques = std::get<Donnees>(lecture).Plaques;
+        cible = std::get<Donnees>(lecture).Cible;
+    }
+    const analyse::Tirage tirage = VersAnalyse(plaques);
+    if (!analyse::TiragePossible(tirage, options.Jeu))
+        return commandes::MessagePlaques;
+    switch (options.Mode) {
+    case ModeAnalyse::Optimal:
+        return Optimal(tirage, cible, json);
+    case ModeAnalyse::Toutes:
+        return Toutes(tirage, cible, options.Max, json);
+    case ModeAnalyse::Carte:
+        break;
+    }
+    return Carte(tirage, options.Compter, json);
+}
+
+std::string AnalyserLigne(
+    const OptionsAnalyse &options, std::string_view ligne, std::uintmax_t numero, bool &refusee)
+{
+    const std::vector<std::string_view> champs = DecouperLigne(ligne);
+    if (champs.size() != NbChampsAnalyse(options)) {
+        refusee = true;
+        return RefusJson(
+            numero, options.Mode == ModeAnalyse::Carte ? MessageChampsCarte : MessageChamps);
+    }
+    auto sortie = Analyser(options, champs, true);
+    if (const auto *refus = std::get_if<std::string_view>(&sortie)) {
+        refusee = true;
+        return RefusJson(numero, *refus);
+    }
+    return std::move(std::get<std::string>(sortie));
+}
+
+std::string AtlasJson(const std::vector<analyse::LigneAtlas> &atlas)
+{
+    std::string texte;
+    for (const analyse::LigneAtlas &ligne : atlas) {
+        Json manquantes = Json::array();
+        for (std::size_t t = 0; t < analyse::NbCibles; ++t)
+            if (!ligne.Cibles[t])
+                manquantes.push_back(analyse::CibleMin + static_cast<int>(t));
+        Json objet;
+        objet["plaques"] = ligne.Plaques;
+        objet["atteintes"] = ligne.Cibles.count();
+        objet["manquantes"] = std::move(manquantes);
+        texte += Ecrire(objet) + '\n';
+    }
+    return texte;
+}
+
+std::string AtlasTexte(const std::vector<analyse::LigneAtlas> &atlas)
+{
+    std::array<std::size_t, analyse::NbCibles> parCible {};
+    std::size_t completes = 0, resolus = 0;
+    for (const analyse::LigneAtlas &ligne : atlas) {
+        completes += ligne.Cibles.all() ? 1 : 0;
+        resolus += ligne.Cibles.count();
+        for (std::size_t t = 0; t < analyse::NbCibles; ++t)
+            parCible[t] += ligne.Cibles[t] ? 1 : 0;
+    }
+    std::array<std::size_t, analyse::NbCibles> ordre {};
+    std::iota(ordre.begin(), ordre.end(), std::size_t {0});
+    std::stable_sort(ordre.begin(), ordre.end(),
+        [&parCible](std::size_t a, std::size_t b) { return parCible[a] < parCible[b]; });
+
+    const double part = atlas.empty() ? 0.0
+                                      : 100.0 * static_cast<double>(resolus)
+            / (static_cast<double>(atlas.size()) * analyse::NbCibles);
+    char pourcentage[32];
+    std::snprintf(pourcentage, sizeof pourcentage, "%.2f", part);
+    std::string partTexte = pourcentage;
+    std::replace(partTexte.begin(), partTexte.end(), '.', ',');
+
+    std::string texte = "Tirages : " + std::to_string(atlas.size()) + '\n'
+        + "Tirages qui atteignent toutes les cibles de 100 à 999 : " + std::to_string(completes)
+        + '\n' + "Couples (tirage, cible) atteints exactement : " + partTexte + " %\n"
+        + "Les dix cibles les plus difficiles :\n";
+    for (std::size_t k = 0; k < 10 && k < ordre.size(); ++k)
+        texte += "  " + std::to_string(analyse::CibleMin + static_cast<int>(ordre[k]))
+            + " : atteinte par " + std::to_string(parCible[ordre[k]]) + " tirages\n";
+    return texte;
+}
+
+std::string LigneAvancement(std::size_t faits, std::size_t total, double secondes)
+{
+    const double rythme = secondes > 0 ? static_cast<double>(faits) / secondes : 0.0;
+    std::string ligne = "\r";
+    ligne += std::to_string(faits);
+    ligne += '/';
+    ligne += std::to_string(total);
+    ligne += " tirages";
+    if (rythme > 0) {
+        const auto reste
+            = static_cast<long long>(std::ceil(static_cast<double>(total - faits) / rythme));
+        ligne += " — " + std::to_string(static_cast<long long>(rythme)) + " tirages/s — reste "
+            + std::to_string(reste) + " s";
+    }
+    return ligne + "\x1b[K"; // clears what a longer earlier line left
+}
+
+} // namespace cli

@@ -1,0 +1,83 @@
+#include "Lot.h"
+
+#include "Parallele.h"
+#include "Reponse.h"
+#include "Tirage.h"
+
+#include <atomic>
+#include <span>
+#include <vector>
+
+namespace cli {
+
+std::optional<SortieLigne> RepondreTirage(
+    std::string_view texte, std::uintmax_t numero, bool progression)
+{
+    SortieLigne sortie;
+    const auto refuser = [&](std::string_view message) {
+        sortie.Refusee = true;
+        sortie.Texte = RefusJson(numero, message) + '\n';
+        return sortie;
+    };
+    const std::vector<std::string_view> champs = DecouperLigne(texte);
+    if (champs.size() != NbChamps)
+        return refuser(MessageChamps);
+    const auto lecture
+        = LireDonnees(std::span<const std::string_view, NbChamps>(champs.data(), NbChamps));
+    if (const auto *refus = std::get_if<std::string_view>(&lecture))
+        return refuser(*refus);
+    const Donnees &donnees = std::get<Donnees>(lecture);
+    const auto reponse = commandes::Resoudre(donnees.Plaques, donnees.Cible);
+    if (!reponse)
+        return std::nullopt;
+    sortie.Texte = RepondreJson(donnees, *reponse) + '\n';
+    if (progression)
+        for (const solveur::Progression &p : reponse->Notifications)
+            sortie.Progression += TexteProgression(p) + '\n';
+    return sortie;
+}
+
+std::optional<SortieLigne> RepondreLigneLue(
+    const LigneLue &ligne, const RepondreLigneTexte &repondre)
+{
+    if (ligne.TropLongue) {
+        SortieLigne sortie;
+        sortie.Refusee = true;
+        sortie.Texte = RefusJson(ligne.Numero, MessageLongueur) + '\n';
+        return sortie;
+    }
+    std::string_view texte = ligne.Texte;
+    // Files written on Windows may begin with a byte order mark.
+    if (ligne.Numero == 1 && texte.starts_with("\xEF\xBB\xBF"))
+        texte.remove_prefix(3);
+    if (texte.find_first_not_of(" \t") == std::string_view::npos)
+        return SortieLigne {};
+    return repondre(texte, ligne.Numero);
+}
+
+BilanLot TraiterLot(int descripteur, unsigned nbFils, const RepondreLigneTexte &repondre,
+    const std::function<bool(const SortieLigne &)> &ecrire)
+{
+    LecteurLignes lecteur(descripteur);
+    BilanLot bilan;
+    std::atomic<bool> memoireManquante = false;
+    TraiterDansLOrdre<LigneLue, SortieLigne>(
+        nbFils, [&lecteur](LigneLue &ligne) { return lecteur.Suivante(ligne); },
+        [&](const LigneLue &ligne) {
+            std::optional<SortieLigne> sortie = RepondreLigneLue(ligne, repondre);
+            if (!sortie)
+                memoireManquante = true;
+            return sortie;
+        },
+        [&](const SortieLigne &sortie) {
+            bilan.Refus = bilan.Refus || sortie.Refusee;
+            bilan.EcritureImpossible = !ecrire(sortie);
+            return !bilan.EcritureImpossible;
+        });
+    bilan.MemoireManquante = memoireManquante;
+    bilan.ErreurLecture = lecteur.Erreur();
+    bilan.NbLignes = lecteur.NbLignes();
+    return bilan;
+}
+
+} // namespace cli

@@ -1,0 +1,55 @@
+// A batch: draws read one per line from a file descriptor, each non-blank line answered by one
+// output line (an answer or the refusal of that line), written in input order whatever the number
+// of threads that solve them.
+#pragma once
+
+#include "Lecture.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// What a batch line gives: its output line with its newline (empty for a blank line), and the
+// progress lines of its search when they are asked for.
+struct SortieLigne
+{
+    std::string Texte;
+    std::string Progression;
+    bool Refusee = false;
+};
+
+// Answers the text of one non-blank line, numbered from 1. No value: the search's tables could
+// not be reserved. Called on several threads at once.
+using RepondreLigneTexte
+    = std::function<std::optional<SortieLigne>(std::string_view, std::uintmax_t)>;
+
+// The window's answer to a batch line, as JSON; with `progression`, the search's notifications
+// as well.
+std::optional<SortieLigne> RepondreTirage(
+    std::string_view texte, std::uintmax_t numero, bool progression);
+
+// A line as read: a line too long is refused, a byte order mark at the very start is skipped, a
+// blank line gives nothing, and any other is answered by `repondre`.
+std::optional<SortieLigne> RepondreLigneLue(
+    const LigneLue &ligne, const RepondreLigneTexte &repondre);
+
+struct BilanLot
+{
+    bool Refus = false; // at least one line was refused
+    bool MemoireManquante = false;
+    bool EcritureImpossible = false; // `ecrire` said no: the batch stopped there
+    bool ErreurLecture = false;
+    std::uintmax_t NbLignes = 0; // lines read
+};
+
+// Reads `descripteur` to its end, answers its lines on `nbFils` threads, and hands each output in
+// input order to `ecrire` (false: stop) on the calling thread. Throws std::system_error when the
+// threads cannot be started.
+BilanLot TraiterLot(int descripteur, unsigned nbFils, const RepondreLigneTexte &repondre,
+    const std::function<bool(const SortieLigne &)> &ecrire);
+
+} // namespace cli
