@@ -50,9 +50,11 @@ QLabel *Etiquette(const QString &texte, QWidget *controle)
     return etiquette;
 }
 
-QPushButton *Bouton(const QString &texte, const QString &nomAccessible, QAction *action)
+QPushButton *Bouton(
+    const char *nom, const QString &texte, const QString &nomAccessible, QAction *action)
 {
     auto *bouton = new QPushButton(texte);
+    bouton->setObjectName(QLatin1String(nom));
     bouton->setAccessibleName(nomAccessible);
     bouton->setToolTip(action->statusTip());
     QObject::connect(bouton, &QPushButton::clicked, action, &QAction::trigger);
@@ -110,8 +112,8 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
     if (screen())
         resize(QSize(960, 660).boundedTo(screen()->availableSize() * 9 / 10));
 
-    ChargerHistorique();
     ChoisirTirageDuJour();
+    ChargerHistorique();
     Reponse->setFocus();
 }
 
@@ -219,8 +221,10 @@ QWidget *FenetreAtelier::CreerZoneTirage()
     hasard->addWidget(Grandes);
     grille->addLayout(hasard, 1, 2);
 
-    BoutonHasard = Bouton(tr("Tirage au &hasard"), tr("Tirage au hasard"), ActionHasard);
-    BoutonDuJour = Bouton(tr("Tirage du &jour"), tr("Tirage du jour"), ActionDuJour);
+    BoutonHasard
+        = Bouton("BoutonHasard", tr("Tirage au &hasard"), tr("Tirage au hasard"), ActionHasard);
+    BoutonDuJour
+        = Bouton("BoutonDuJour", tr("Tirage du &jour"), tr("Tirage du jour"), ActionDuJour);
     grille->addWidget(BoutonHasard, 1, 3);
     grille->addWidget(BoutonDuJour, 1, 4, 1, 2);
     grille->setColumnStretch(3, 1);
@@ -241,7 +245,8 @@ QWidget *FenetreAtelier::CreerZoneReponse()
     Reponse->installEventFilter(this);
     pile->addWidget(Etiquette(tr("Votre calc&ul :"), Reponse));
     pile->addWidget(Reponse, 2);
-    BoutonVerifier = Bouton(tr("&Vérifier ma réponse"), tr("Vérifier ma réponse"), ActionVerifier);
+    BoutonVerifier = Bouton(
+        "BoutonVerifier", tr("&Vérifier ma réponse"), tr("Vérifier ma réponse"), ActionVerifier);
     pile->addWidget(BoutonVerifier, 0, Qt::AlignRight);
 
     Verdict = new QPlainTextEdit;
@@ -265,7 +270,8 @@ QWidget *FenetreAtelier::CreerZoneChrono()
         Duree->addItem(tr("%1 s").arg(secondes), secondes);
     grille->addWidget(Etiquette(tr("&Durée :"), Duree), 0, 0);
     grille->addWidget(Duree, 0, 1);
-    BoutonChrono = Bouton(tr("Partie chrono&métrée"), tr("Partie chronométrée"), ActionChrono);
+    BoutonChrono = Bouton(
+        "BoutonChrono", tr("Partie chrono&métrée"), tr("Partie chronométrée"), ActionChrono);
     grille->addWidget(BoutonChrono, 0, 2);
 
     Compte = new QLabel(QStringLiteral("–"));
@@ -281,7 +287,7 @@ QWidget *FenetreAtelier::CreerZoneChrono()
     Barre->setValue(0);
     grille->addWidget(Barre, 2, 0, 1, 3);
 
-    BoutonIndice = Bouton(tr("&Indice"), tr("Indice"), ActionIndice);
+    BoutonIndice = Bouton("BoutonIndice", tr("&Indice"), tr("Indice"), ActionIndice);
     grille->addWidget(BoutonIndice, 3, 0);
     Indices = new QLabel;
     Indices->setObjectName("Indices");
