@@ -478,7 +478,10 @@ void FenetreAtelier::Decompte(qint64 restantMs)
 
 void FenetreAtelier::FinDeManche()
 {
+    // The draw cannot change during a round: its controls are disabled.
     const auto donne = DonneCourante();
+    if (!donne)
+        return;
     const QString calcul = Reponse->toPlainText().trimmed();
     DernierVerdict = verification::Verifier(donne->Plaques, donne->Cible, calcul.toStdString());
     VerdictDeManche = true;

@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -105,6 +107,19 @@ private slots:
         Fenetre->resize(minimum);
         QApplication::processEvents();
         QVERIFY(Fenetre->findChild<QPlainTextEdit *>("Reponse")->height() > 0);
+    }
+
+    // Every style installed lays the window out within the same bounds.
+    void AvecChaqueStyle()
+    {
+        const QString avant = QApplication::style()->name();
+        for (const QString &style : QStyleFactory::keys()) {
+            QApplication::setStyle(style);
+            QApplication::processEvents();
+            const QSize minimum = Fenetre->minimumSizeHint();
+            QVERIFY2(minimum.width() <= 1280 && minimum.height() <= 650, qPrintable(style));
+        }
+        QApplication::setStyle(avant);
     }
 
     void MauvaiseReponsePuisBonne()
