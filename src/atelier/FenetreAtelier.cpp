@@ -117,7 +117,12 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
     Reponse->setFocus();
 }
 
-FenetreAtelier::~FenetreAtelier() = default;
+// The history outlives nothing that reads it: the table lets go of its model before the members
+// go, the history among them, while the child widgets go only afterwards.
+FenetreAtelier::~FenetreAtelier()
+{
+    Table->setModel(nullptr);
+}
 
 void FenetreAtelier::CreerActions()
 {
