@@ -66,9 +66,16 @@ repondre() {
   touches Return
 }
 
-# Prints the verdict, copied with Ctrl+Shift+C.
+# Prints the verdict, copied with Ctrl+Shift+C. The clipboard first holds a marker, read again
+# until the program has replaced it: a loaded machine may take a while to handle the keys.
 lire_verdict() {
   printf '%s' '<vide>' | xclip -selection clipboard >/dev/null 2>&1
   touches ctrl+shift+c
-  xclip -o -selection clipboard -t UTF8_STRING
+  local texte _
+  for _ in $(seq 50); do
+    texte=$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null || true)
+    [ "$texte" != '<vide>' ] && break
+    sleep 0.2
+  done
+  printf '%s\n' "$texte"
 }
