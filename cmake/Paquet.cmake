@@ -6,9 +6,12 @@ include(GNUInstallDirs)
 set(CALCIVORE_INSTALL_JEUXDIR games CACHE STRING "Where the window program is installed")
 
 # Installed programs find Qt among the system's libraries: they need no run path.
-set_target_properties(calcivore PROPERTIES INSTALL_RPATH "")
-install(TARGETS calcivore RUNTIME DESTINATION ${CALCIVORE_INSTALL_JEUXDIR})
+set_target_properties(calcivore calcivore-atelier PROPERTIES INSTALL_RPATH "")
+install(TARGETS calcivore calcivore-atelier RUNTIME DESTINATION ${CALCIVORE_INSTALL_JEUXDIR})
 install(TARGETS calcivore-solve RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The workshop has an entry of its own and shares the window's icon.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/org.calcivore.Atelier.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 # The desktop entry, the AppStream metadata and the icon share the application's id.
 set(id_appli org.calcivore.Calcivore)
@@ -38,6 +41,8 @@ calcivore_gzip(${PROJECT_SOURCE_DIR}/packaging/calcivore-solve.1 ${CMAKE_INSTALL
   calcivore-solve.1)
 calcivore_gzip(${PROJECT_SOURCE_DIR}/packaging/calcivore.6 ${CMAKE_INSTALL_MANDIR}/man6
   calcivore.6)
+calcivore_gzip(${PROJECT_SOURCE_DIR}/packaging/calcivore-atelier.6 ${CMAKE_INSTALL_MANDIR}/man6
+  calcivore-atelier.6)
 calcivore_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${CMAKE_INSTALL_DOCDIR} changelog)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
@@ -57,7 +62,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 100 à 999, le compte exact ou le plus proche avec les quatre opérations, et
 l'écrit en étapes de calcul. Une fenêtre permet de tirer un jeu au hasard ou
 de le choisir ; la commande calcivore-solve donne les mêmes réponses aux
-scripts, en texte ou en JSON.")
+scripts, en texte ou en JSON. L'atelier calcivore-atelier vérifie le calcul
+du joueur et le compare au meilleur possible, en partie libre ou contre la
+montre.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
