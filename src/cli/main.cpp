@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -235,7 +236,8 @@ int main(int argc, char **argv)
     bool lot = false;
     bool progression = false;
     bool optimal = false, toutes = false, carte = false, atlas = false, compter = false;
-    std::size_t max = static_cast<std::size_t>(-1);
+    // Signed, so that a negative count is refused rather than read modulo 2^64.
+    std::int64_t max = -1;
     int jeu = 28;
     const unsigned coeurs = std::thread::hardware_concurrency();
     int fils = coeurs > 0 ? static_cast<int>(coeurs) : 1;
@@ -249,7 +251,8 @@ int main(int argc, char **argv)
     app.add_flag("--atlas", atlas, "Tous les tirages du jeu et les cibles atteintes");
     app.add_flag("--compter", compter, "Avec --carte : compte les solutions distinctes");
     const CLI::Option *optionMax
-        = app.add_option("--max", max, "Avec --toutes : N solutions au plus");
+        = app.add_option("--max", max, "Avec --toutes : N solutions au plus")
+              ->check(CLI::Range(std::int64_t {0}, std::numeric_limits<std::int64_t>::max()));
     const CLI::Option *optionJeu
         = app.add_option("--jeu", jeu, "Le jeu : 28 (défaut) ou 24 plaques")
               ->check(CLI::IsMember({24, 28}));
@@ -293,7 +296,8 @@ int main(int argc, char **argv)
     const cli::OptionsAnalyse analyse {optimal ? cli::ModeAnalyse::Optimal
             : toutes                           ? cli::ModeAnalyse::Toutes
                                                : cli::ModeAnalyse::Carte,
-        regles, max, compter};
+        regles, max < 0 ? std::numeric_limits<std::size_t>::max() : static_cast<std::size_t>(max),
+        compter};
 
     if (lot) {
         if (!arguments.empty())
