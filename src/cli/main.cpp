@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -223,7 +224,8 @@ int main(int argc, char **argv)
     bool progression = false;
     bool verifier = false;
     bool optimal = false, toutes = false, carte = false, atlas = false, compter = false;
-    std::size_t max = static_cast<std::size_t>(-1);
+    // Signed, so that a negative count is refused rather than read modulo 2^64.
+    std::int64_t max = -1;
     int jeu = 28;
     unsigned nbFils = cli::NbFilsParDefaut();
     std::vector<std::string> arguments;
@@ -237,7 +239,8 @@ int main(int argc, char **argv)
     app.add_flag("--atlas", atlas, "Tous les tirages du jeu et les cibles atteintes");
     app.add_flag("--compter", compter, "Avec --carte : compte les solutions distinctes");
     const CLI::Option *optionMax
-        = app.add_option("--max", max, "Avec --toutes : N solutions au plus");
+        = app.add_option("--max", max, "Avec --toutes : N solutions au plus")
+              ->check(CLI::Range(std::int64_t {0}, std::numeric_limits<std::int64_t>::max()));
     const CLI::Option *optionJeu
         = app.add_option("--jeu", jeu, "Le jeu : 28 (défaut) ou 24 plaques")
               ->check(CLI::IsMember({24, 28}));
@@ -288,7 +291,8 @@ int main(int argc, char **argv)
     const cli::OptionsAnalyse analyse {optimal ? cli::ModeAnalyse::Optimal
             : toutes                           ? cli::ModeAnalyse::Toutes
                                                : cli::ModeAnalyse::Carte,
-        regles, max, compter};
+        regles, max < 0 ? std::numeric_limits<std::size_t>::max() : static_cast<std::size_t>(max),
+        compter};
 
     if (lot) {
         if (!arguments.empty())

@@ -240,6 +240,7 @@ const Incompatible Incompatibles[] = {
     {"AtlasWithADraw", {"--atlas", "1", "2", "3", "4", "5", "6"}, "--atlas ne prend pas de tirage"},
     {"ProgressOnOptimal", {"--optimal", "--progress", "1", "2", "3", "4", "5", "6", "100"},
         "--progress ne va qu'avec la recherche de la fenêtre ou --atlas"},
+    {"NegativeMax", {"--toutes", "--max", "-1", "1", "2", "3", "4", "5", "6", "100"}, "--max"},
     {"CarteWithATarget", {"--carte", "1", "2", "3", "4", "5", "6", "100"},
         "7 argument(s) au lieu de 6 : les six plaques"},
 };
@@ -253,9 +254,8 @@ TEST_P(RefuseOptions, ExplainsWithTheUsage)
     const Execution r = Lancer(GetParam().Arguments);
     EXPECT_EQ(r.Statut, 2);
     EXPECT_EQ(r.Sortie, "");
-    EXPECT_TRUE(r.Erreurs.starts_with(
-        "calcivore-solve : " + GetParam().Message + "\nUsage : calcivore-solve "))
-        << r.Erreurs;
+    EXPECT_TRUE(r.Erreurs.starts_with("calcivore-solve : " + GetParam().Message)) << r.Erreurs;
+    EXPECT_NE(r.Erreurs.find("\nUsage : calcivore-solve "), std::string::npos) << r.Erreurs;
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, RefuseOptions, testing::ValuesIn(Incompatibles),
