@@ -240,7 +240,8 @@ const Incompatible Incompatibles[] = {
     {"AtlasWithADraw", {"--atlas", "1", "2", "3", "4", "5", "6"}, "--atlas ne prend pas de tirage"},
     {"ProgressOnOptimal", {"--optimal", "--progress", "1", "2", "3", "4", "5", "6", "100"},
         "--progress ne va qu'avec la recherche de la fenêtre ou --atlas"},
-    {"NegativeMax", {"--toutes", "--max", "-1", "1", "2", "3", "4", "5", "6", "100"}, "--max"},
+    {"NegativeMax", {"--toutes", "--max", "-1", "1", "2", "3", "4", "5", "6", "100"},
+        "valeur hors des limites permises pour l'option --max"},
     {"CarteWithATarget", {"--carte", "1", "2", "3", "4", "5", "6", "100"},
         "7 argument(s) au lieu de 6 : les six plaques"},
 };
