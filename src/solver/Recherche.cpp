@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 namespace solveur {
 
@@ -77,6 +78,12 @@ namespace {
             return stockage::Debut[niveau] - 1 - (versCinq ? tables.Cinq.DebutTroncon : 0);
         };
         std::int32_t positionZero = base();
+        // The count at which a level-5 chunk is full and must be examined.
+        const auto finTroncon = [&tables, versCinq] {
+            return versCinq ? tables.Cinq.DebutTroncon + stockage::TailleTroncon
+                            : std::numeric_limits<std::int32_t>::max();
+        };
+        std::int32_t avance = finTroncon();
         const std::int32_t cible = NombreAAtteindre;
         std::int32_t n = NbCombinaisons[niveau];
         for (std::int32_t i = 0; i < nbGauche; ++i) {
@@ -99,6 +106,7 @@ namespace {
                     if (MeilleureDifference == 0 || n == capacite)
                         return; // nothing later in this crossing can be stored
                     positionZero = base();
+                    avance = finTroncon();
                     continue;
                 }
                 for (int op = 0; op < NbOperationsParPaire; ++op) {
@@ -120,9 +128,10 @@ namespace {
                     NbCombinaisons[niveau] = n;
                     return;
                 }
-                if (versCinq) {
+                if (n >= avance) {
                     stockage::AvancerTroncon(n);
                     positionZero = base();
+                    avance = finTroncon();
                 }
             }
         }
