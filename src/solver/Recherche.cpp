@@ -112,16 +112,17 @@ namespace {
                 for (int op = 0; op < NbOperationsParPaire; ++op) {
                     const auto valeur = static_cast<std::int32_t>(r.Valeur[op]);
                     const std::int32_t position = positionZero + n + 1;
+                    const std::uint32_t origine
+                        = stockage::origine::Resultat(paire, op, op != 0 && r.Echange);
                     tables.Valeurs[position] = valeur;
                     tables.Masques[position] = utilisees;
-                    tables.Origines[position]
-                        = stockage::origine::Resultat(paire, op, op != 0 && r.Echange);
+                    tables.Origines[position] = origine;
                     n += r.Forme[op];
                     if (r.Forme[op] && Ecart(valeur, cible) < MeilleureDifference) {
                         MeilleureDifference = Ecart(valeur, cible);
                         MeilleureCombinaison = {static_cast<std::uint8_t>(niveau), n};
                         if (versCinq)
-                            tables.Cinq.Meilleur = stockage::Garder(tables, n);
+                            tables.Cinq.Meilleur = {n, valeur, utilisees, origine};
                     }
                 }
                 if (MeilleureDifference == 0) {
