@@ -16,6 +16,12 @@
 // `commandes::Resoudre`, which hides this state.
 #pragma once
 
+// Only targets that link the solver itself see its state; the window, which reaches it through the
+// command rules, gets the records and notifications of Types.h alone.
+#ifndef CALCIVORE_ETAT_SOLVEUR
+#error "solver/Solveur.h is for targets that link the solver; use solver/Types.h or commandes"
+#endif
+
 #include "Types.h"
 
 namespace solveur {
@@ -33,6 +39,11 @@ extern constinit thread_local std::array<std::int32_t, NiveauMax + 1> NbCombinai
 // The best-so-far: its distance to the target (0: exact) and where it is stored.
 extern constinit thread_local std::int32_t MeilleureDifference;
 extern constinit thread_local RefCombinaison MeilleureCombinaison;
+
+// Whether the six-plate crossings may use AVX2 where the processor has it; on unless turned off.
+// Both ways give the same results: the switch lets the tests and the benchmark run the plain
+// crossings on any machine. Set it only while no search runs.
+extern bool Avx2Permis;
 
 // Reserves this thread's tables if they are not yet: about 2.7 MB, kept for the thread's life.
 // False when the memory cannot be had; nothing else in the solver can fail.

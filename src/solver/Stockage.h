@@ -7,6 +7,10 @@
 // tables are one block, reserved at its first search.
 #pragma once
 
+#ifndef CALCIVORE_STOCKAGE_SOLVEUR
+#error "solver/Stockage.h is private to the solver"
+#endif
+
 #include "Solveur.h"
 
 #include <algorithm>
@@ -225,7 +229,6 @@ inline std::uint64_t Inverse(std::int32_t d)
 // values allow; false when it did nothing and the plain crossing must run. Both give the same
 // results; the switch lets the tests run the plain one on any machine.
 bool CroiserVersSixAvx2(int niveauGauche, int niveauDroite);
-extern bool Avx2Permis;
 
 // The origin of a record built from the stored records `gauche` and `droite` by `operation`.
 inline std::uint32_t OrigineDe(

@@ -15,9 +15,11 @@
 #include <immintrin.h>
 #endif
 
-namespace solveur::stockage {
-
+namespace solveur {
 bool Avx2Permis = true;
+} // namespace solveur
+
+namespace solveur::stockage {
 
 #ifndef CALCIVORE_AVX2
 

@@ -2,7 +2,6 @@
 // search is defined, with tables of whole records of its own. The reference lives here only, as a
 // fixture: it shares nothing with the solver but its record type.
 #include "Aides.h"
-#include "solver/Stockage.h"
 
 #include <gtest/gtest.h>
 
@@ -187,8 +186,8 @@ namespace {
     class ParReference : public ::testing::TestWithParam<bool>
     {
     protected:
-        void SetUp() override { stockage::Avx2Permis = GetParam(); }
-        void TearDown() override { stockage::Avx2Permis = true; }
+        void SetUp() override { Avx2Permis = GetParam(); }
+        void TearDown() override { Avx2Permis = true; }
     };
 
     TEST_P(ParReference, WorkedDrawsMatch)
