@@ -213,7 +213,7 @@ int main(int argc, char **argv)
     bool json = false;
     bool lot = false;
     bool progression = false;
-    unsigned nbFils = cli::NbFilsParDefaut();
+    unsigned nbFils = 0; // 0: one per core, looked up only for a batch
     std::vector<std::string> arguments;
     app.add_flag("--json", json, "Écrit la réponse en un objet JSON, sur une ligne");
     app.add_flag("--batch", lot, "Lit les tirages sur l'entrée standard, un par ligne");
@@ -247,7 +247,7 @@ int main(int argc, char **argv)
             return RefuserArguments(
                 "--batch lit les tirages sur l'entrée standard et ne prend pas d'argument");
         try {
-            return ResoudreLot(nbFils, progression);
+            return ResoudreLot(nbFils == 0 ? cli::NbFilsParDefaut() : nbFils, progression);
         } catch (const std::system_error &erreur) {
             EcrireErreur(std::string("calcivore-solve : fils de calcul impossibles à lancer : ")
                 + erreur.what());

@@ -162,13 +162,17 @@ namespace {
         return true;
     }
 
-    std::int32_t MeilleureActuelle()
+    // The functions compiled for AVX2 touch no thread-local variable themselves: the callers
+    // below hand them what they need, and these two read the best-so-far and replay a pair out of
+    // line (compiled with the sanitizers, such an access inside them is taken for a null pointer).
+    [[gnu::noinline]] std::int32_t MeilleureActuelle()
     {
         return MeilleureDifference;
     }
 
     // One pair through the full record path, which counts and compares its results.
-    void Rejouer(int niveauGauche, std::int32_t i, std::int32_t a, int niveauDroite, std::int32_t k)
+    [[gnu::noinline]] void Rejouer(
+        int niveauGauche, std::int32_t i, std::int32_t a, int niveauDroite, std::int32_t k)
     {
         const ListesDisjointes &listes = Tables->Listes;
         FormerResultats({static_cast<std::uint8_t>(niveauGauche), i + 1}, a,
@@ -178,14 +182,12 @@ namespace {
 
     // Crossing with several right records per left one (right level 2 or 3): the lanes are four
     // consecutive entries of the left record's list.
-    AVX2 void CroiserListes(int niveauGauche, int niveauDroite)
+    // `total`: the count of six-plate results.
+    AVX2 void CroiserListes(int niveauGauche, int niveauDroite, const Memoire &tables,
+        std::int32_t nbGauche, std::int32_t premier, std::int64_t cible, std::int32_t &total)
     {
-        const Memoire &tables = *Tables;
         const ListesDisjointes &listes = tables.Listes;
-        const std::int32_t nbGauche = NbCombinaisons[niveauGauche];
-        const std::int32_t premier = Position(niveauGauche, 1);
-        const std::int64_t cible = NombreAAtteindre;
-        Seuils seuils = Preparer(cible, MeilleureDifference);
+        Seuils seuils = Preparer(cible, MeilleureActuelle());
         __m256i formes = _mm256_setzero_si256();
         for (std::int32_t i = 0; i < nbGauche; ++i) {
             const EnsemblePlaques masque = tables.Masques[premier + i];
@@ -204,37 +206,36 @@ namespace {
                 const auto rejouer = [&] {
                     for (std::int32_t j = k; j < std::min(k + NbVoies, fin); ++j) {
                         Rejouer(niveauGauche, i, a, niveauDroite, j);
-                        if (MeilleureDifference == 0)
+                        if (MeilleureActuelle() == 0)
                             return false;
                     }
                     return true;
                 };
-                if (!Cumuler(examen, formes, seuils, cible, NbCombinaisons[NiveauMax],
-                        MeilleureActuelle, rejouer))
+                if (!Cumuler(examen, formes, seuils, cible, total, MeilleureActuelle, rejouer))
                     return;
             }
         }
-        NbCombinaisons[NiveauMax] += Somme(formes);
+        total += Somme(formes);
     }
 
     // The crossing of level 5 with level 1, run ahead on the chunk's first `nb` records: each
     // pairs with the plate it lacks. The lanes are four consecutive records.
-    AVX2 void ExaminerTronconVoies(std::int32_t nb)
+    // `plaques`: the plates, positions 1 to 6; `meilleure`: the best-so-far, which does not
+    // change meanwhile.
+    AVX2 void ExaminerTronconVoies(std::int32_t nb, const std::int32_t *plaques,
+        const Memoire &tables, EtatCinq &cinq, std::int64_t cible, std::int32_t meilleure)
     {
         // The lacking plate of each five-plate set: its value and its inverse.
         alignas(32) std::int64_t valeurManquante[NbEnsembles] {};
         alignas(32) std::int64_t inverseManquante[NbEnsembles] {};
         for (int position = 1; position <= NbPositions; ++position) {
             const int ensemble = ToutesLesPlaques ^ (1 << (position - 1));
-            valeurManquante[ensemble] = Plaques[position];
-            inverseManquante[ensemble] = static_cast<std::int64_t>(Inverse(Plaques[position]));
+            valeurManquante[ensemble] = plaques[position];
+            inverseManquante[ensemble] = static_cast<std::int64_t>(Inverse(plaques[position]));
         }
 
-        const Memoire &tables = *Tables;
-        EtatCinq &cinq = Tables->Cinq;
         const std::int32_t premier = Debut[NiveauCinq];
-        const std::int64_t cible = NombreAAtteindre;
-        const auto seuil = [&cinq] { return std::min(cinq.EcartSix, MeilleureDifference); };
+        const auto seuil = [&cinq, meilleure] { return std::min(cinq.EcartSix, meilleure); };
         const auto *inversesPetits = reinterpret_cast<const long long *>(InversesPetits.data());
         Seuils seuils = Preparer(cible, seuil());
         __m256i formes = _mm256_setzero_si256();
@@ -292,7 +293,8 @@ bool CroiserVersSixAvx2(int niveauGauche, int niveauDroite)
             if (listes.Valeur[k] > MaxPetit)
                 return false;
     }
-    CroiserListes(niveauGauche, niveauDroite);
+    CroiserListes(niveauGauche, niveauDroite, *Tables, NbCombinaisons[niveauGauche],
+        Position(niveauGauche, 1), NombreAAtteindre, NbCombinaisons[NiveauMax]);
     return true;
 }
 
@@ -306,7 +308,8 @@ bool ExaminerTronconAvx2(std::int32_t nb)
     for (int position = 1; position <= NbPositions; ++position)
         if (Plaques[position] > MaxPetit)
             return false;
-    ExaminerTronconVoies(nb);
+    ExaminerTronconVoies(
+        nb, Plaques.data(), *Tables, Tables->Cinq, NombreAAtteindre, MeilleureDifference);
     return true;
 }
 
