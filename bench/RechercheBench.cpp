@@ -2,7 +2,7 @@
 //   cmake --preset bench && cmake --build --preset bench
 //   build/bench/bench/recherche_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only
 #include "commandes/Commandes.h"
-#include "solver/Stockage.h"
+#include "solver/Solveur.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,7 @@ namespace {
 // avx2: whether the six-plate crossings may use AVX2 (they do only where the processor has it).
 void Rechercher(benchmark::State &state, commandes::Tirage plaques, std::int32_t cible, bool avx2)
 {
-    solveur::stockage::Avx2Permis = avx2;
+    solveur::Avx2Permis = avx2;
     std::optional<commandes::Reponse> reponse;
     for (auto _ : state) {
         reponse = commandes::Resoudre(plaques, cible);
@@ -25,7 +25,7 @@ void Rechercher(benchmark::State &state, commandes::Tirage plaques, std::int32_t
     state.counters["operations"] = notifications.back().NbOperations.value_or(0);
     state.counters["notifications"] = static_cast<double>(notifications.size());
     state.counters["difference"] = reponse->Difference;
-    solveur::stockage::Avx2Permis = true;
+    solveur::Avx2Permis = true;
 }
 
 BENCHMARK_CAPTURE(Rechercher, complete_1_1_2_2_3_3_cible_999, {1, 1, 2, 2, 3, 3}, 999, true)

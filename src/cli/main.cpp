@@ -227,7 +227,7 @@ int main(int argc, char **argv)
     // Signed, so that a negative count is refused rather than read modulo 2^64.
     std::int64_t max = -1;
     int jeu = 28;
-    unsigned nbFils = cli::NbFilsParDefaut();
+    unsigned nbFils = 0; // 0: one per core, looked up only when threads are used
     std::vector<std::string> arguments;
     app.add_flag("--json", json, "Écrit la réponse en un objet JSON, sur une ligne");
     app.add_flag("--batch", lot, "Lit les tirages sur l'entrée standard, un par ligne");
@@ -278,11 +278,12 @@ int main(int argc, char **argv)
             compter, optionJeu->count() > 0, optionJobs->count() > 0, progression);
     if (!incompatibilite.empty())
         return RefuserArguments(incompatibilite);
+    const auto fils = [nbFils] { return nbFils == 0 ? cli::NbFilsParDefaut() : nbFils; };
     const analyse::Jeu regles = jeu == 24 ? analyse::Jeu::Plaques24 : analyse::Jeu::Plaques28;
     if (atlas) {
         if (!arguments.empty())
             return RefuserArguments("--atlas ne prend pas de tirage");
-        return DresserAtlas(regles, static_cast<int>(nbFils), json, progression);
+        return DresserAtlas(regles, static_cast<int>(fils()), json, progression);
     }
 
     const solveur::PuitsProgression puits = progression
@@ -299,12 +300,12 @@ int main(int argc, char **argv)
             return RefuserArguments(
                 "--batch lit les tirages sur l'entrée standard et ne prend pas d'argument");
         if (nbModes > 0)
-            return ResoudreLot(nbFils, [&analyse](std::string_view texte, std::uintmax_t numero) {
+            return ResoudreLot(fils(), [&analyse](std::string_view texte, std::uintmax_t numero) {
                 cli::SortieLigne sortie;
                 sortie.Texte = cli::AnalyserLigne(analyse, texte, numero, sortie.Refusee) + '\n';
                 return std::optional<cli::SortieLigne>(std::move(sortie));
             });
-        return ResoudreLot(nbFils, [progression](std::string_view texte, std::uintmax_t numero) {
+        return ResoudreLot(fils(), [progression](std::string_view texte, std::uintmax_t numero) {
             return cli::RepondreTirage(texte, numero, progression);
         });
     }

@@ -9,6 +9,8 @@
 #include "Stockage.h"
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 
 namespace solveur {
 
@@ -67,10 +69,21 @@ namespace {
         stockage::Memoire &tables = *stockage::Tables;
         const stockage::ListesDisjointes &listes = tables.Listes;
         const int niveau = niveauGauche + niveauDroite;
+        const bool versCinq = niveau == stockage::NiveauCinq;
         const std::int32_t capacite = CapaciteNiveau[niveau];
         const std::int32_t nbGauche = NbCombinaisons[niveauGauche];
         const std::int32_t premier = stockage::Position(niveauGauche, 1);
-        const std::int32_t base = stockage::Debut[niveau] - 1; // position of entry 0
+        // Position of entry 0; for level 5, of the entry before the chunk's first.
+        const auto base = [&tables, niveau, versCinq] {
+            return stockage::Debut[niveau] - 1 - (versCinq ? tables.Cinq.DebutTroncon : 0);
+        };
+        std::int32_t positionZero = base();
+        // The count at which a level-5 chunk is full and must be examined.
+        const auto finTroncon = [&tables, versCinq] {
+            return versCinq ? tables.Cinq.DebutTroncon + stockage::TailleTroncon
+                            : std::numeric_limits<std::int32_t>::max();
+        };
+        std::int32_t avance = finTroncon();
         const std::int32_t cible = NombreAAtteindre;
         std::int32_t n = NbCombinaisons[niveau];
         for (std::int32_t i = 0; i < nbGauche; ++i) {
@@ -92,24 +105,34 @@ namespace {
                     n = NbCombinaisons[niveau];
                     if (MeilleureDifference == 0 || n == capacite)
                         return; // nothing later in this crossing can be stored
+                    positionZero = base();
+                    avance = finTroncon();
                     continue;
                 }
                 for (int op = 0; op < NbOperationsParPaire; ++op) {
                     const auto valeur = static_cast<std::int32_t>(r.Valeur[op]);
-                    const std::int32_t position = base + n + 1;
+                    const std::int32_t position = positionZero + n + 1;
+                    const std::uint32_t origine
+                        = stockage::origine::Resultat(paire, op, op != 0 && r.Echange);
                     tables.Valeurs[position] = valeur;
                     tables.Masques[position] = utilisees;
-                    tables.Origines[position]
-                        = stockage::origine::Resultat(paire, op, op != 0 && r.Echange);
+                    tables.Origines[position] = origine;
                     n += r.Forme[op];
                     if (r.Forme[op] && Ecart(valeur, cible) < MeilleureDifference) {
                         MeilleureDifference = Ecart(valeur, cible);
                         MeilleureCombinaison = {static_cast<std::uint8_t>(niveau), n};
+                        if (versCinq)
+                            tables.Cinq.Meilleur = {n, valeur, utilisees, origine};
                     }
                 }
                 if (MeilleureDifference == 0) {
                     NbCombinaisons[niveau] = n;
                     return;
+                }
+                if (n >= avance) {
+                    stockage::AvancerTroncon(n);
+                    positionZero = base();
+                    avance = finTroncon();
                 }
             }
         }
@@ -157,9 +180,61 @@ namespace {
 
 } // namespace
 
+namespace stockage {
+
+    void ExaminerPaireCinq(const Memoire &tables, std::int32_t position, std::int32_t indice)
+    {
+        EtatCinq &cinq = Tables->Cinq;
+        const EnsemblePlaques masque = tables.Masques[position];
+        const std::int32_t a = tables.Valeurs[position];
+        const int manquante
+            = std::countr_zero(static_cast<unsigned>(ToutesLesPlaques ^ masque)) + 1;
+        const Resultats r(a, Plaques[manquante]);
+        std::int32_t seuil = std::min(cinq.EcartSix, MeilleureDifference);
+        for (int op = 0; op < NbOperationsParPaire; ++op) {
+            if (!r.Forme[op])
+                continue;
+            ++cinq.NbSix;
+            const std::int32_t ecart
+                = Ecart(static_cast<std::int32_t>(r.Valeur[op]), NombreAAtteindre);
+            if (ecart < seuil) {
+                seuil = cinq.EcartSix = ecart;
+                cinq.CandidatSix
+                    = r.Enregistrement(op, {NiveauCinq, indice}, {1, manquante}, ToutesLesPlaques);
+                cinq.GaucheSix = Garder(tables, indice);
+            }
+        }
+        cinq.Exact = cinq.EcartSix == 0;
+    }
+
+    void ExaminerTroncon(std::int32_t nb)
+    {
+        const Memoire &tables = *Tables;
+        const EtatCinq &cinq = tables.Cinq;
+        if (cinq.Exact || ExaminerTronconAvx2(nb))
+            return;
+        for (std::int32_t k = 0; k < nb && !cinq.Exact; ++k)
+            ExaminerPaireCinq(tables, Debut[NiveauCinq] + k, cinq.DebutTroncon + k + 1);
+    }
+
+    void FusionnerCinqUn()
+    {
+        EtatCinq &cinq = Tables->Cinq;
+        ExaminerTroncon(NbCombinaisons[NiveauCinq] - cinq.DebutTroncon);
+        NbCombinaisons[NiveauMax] += cinq.NbSix;
+        if (cinq.EcartSix < MeilleureDifference) {
+            MeilleureSix = cinq.CandidatSix;
+            MeilleureDifference = cinq.EcartSix;
+            MeilleureCombinaison = {NiveauMax, 1};
+        }
+    }
+
+} // namespace stockage
+
 void InitialiserUnePlaque()
 {
     NbCombinaisons.fill(0);
+    stockage::Tables->Cinq = {};
     // Farther than any plate can be from any target (at most 998: plate 1, target 999), so the
     // first plate always becomes the best and the best-so-far designates a stored record from
     // then on.
@@ -185,6 +260,10 @@ void CroiserNiveaux(int niveauGauche, int niveauDroite)
         // nothing and changes no count: it is made only to keep the crossing's shape.
         CombinerDeux({static_cast<std::uint8_t>(niveauGauche), 1},
             {static_cast<std::uint8_t>(niveauDroite), 1});
+        return;
+    }
+    if (niveauGauche == stockage::NiveauCinq) {
+        stockage::FusionnerCinqUn(); // run ahead while level 5 was formed
         return;
     }
     DresserListes(niveauGauche, niveauDroite);

@@ -4,17 +4,24 @@
 // was made from, the operation, and the set of plates it uses. Records live in one table per
 // level, the level being the number of plates used (1 to 6). Level 1 holds the six plates; level n
 // is built by crossing two lower levels whose plate counts add up to n (`CroiserNiveaux`), every
-// disjoint pair giving up to four results (`CombinerDeux`). Tables of levels 1 to 5 have a fixed
-// capacity and silently drop what does not fit; level 6 is a single slot that keeps only the best
-// record. Every stored or examined record is compared with the target, and the best-so-far (the
-// first record met at the smallest distance) is the answer. The search stops at the end of the
-// first stage that reaches the target exactly (`RechercherSolution`).
+// disjoint pair giving up to four results (`CombinerDeux`). Levels 1 to 5 have a fixed capacity
+// and silently drop what does not fit; level 5 is counted but not kept, but for the records an
+// answer may name; level 6 is a single slot that keeps only the best record. Every stored or
+// examined record is compared with the target, and the best-so-far (the first record met at the
+// smallest distance) is the answer. The search stops at the end of the first stage that reaches the
+// target exactly (`RechercherSolution`).
 //
 // The solver state is module-wide, one instance per thread: each thread that searches has its own
 // tables, reserved at its first search and kept for the thread's life; a solve allocates nothing
 // after that. Within a thread the solver is not re-entrant. Callers that only want an answer use
 // `commandes::Resoudre`, which hides this state.
 #pragma once
+
+// Only targets that link the solver itself see its state; the window, which reaches it through the
+// command rules, gets the records and notifications of Types.h alone.
+#ifndef CALCIVORE_ETAT_SOLVEUR
+#error "solver/Solveur.h is for targets that link the solver; use solver/Types.h or commandes"
+#endif
 
 #include "Types.h"
 
@@ -34,13 +41,20 @@ extern constinit thread_local std::array<std::int32_t, NiveauMax + 1> NbCombinai
 extern constinit thread_local std::int32_t MeilleureDifference;
 extern constinit thread_local RefCombinaison MeilleureCombinaison;
 
-// Reserves this thread's tables if they are not yet: about 2.7 MB, kept for the thread's life.
+// Whether the six-plate crossings may use AVX2 where the processor has it; on unless turned off.
+// Both ways give the same results: the switch lets the tests and the benchmark run the plain
+// crossings on any machine. Set it only while no search runs.
+extern bool Avx2Permis;
+
+// Reserves this thread's tables if they are not yet: about 330 KB, kept for the thread's life.
 // False when the memory cannot be had; nothing else in the solver can fail.
 bool ReserverTables();
 
 // ---- Tables (combination store) -------------------------------------------------------------
 
-// Copy of the stored record `ref` designates. The reference must designate a stored record.
+// Copy of the stored record `ref` designates. The reference must designate a stored record; of
+// level 5, one that the best-so-far names, directly or as an operand, or one of the last few
+// thousand stored.
 Combinaison LireCombinaison(RefCombinaison ref);
 
 // Number of plates the record uses, 0 to 6: its level.

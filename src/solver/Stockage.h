@@ -7,6 +7,10 @@
 // tables are one block, reserved at its first search.
 #pragma once
 
+#ifndef CALCIVORE_STOCKAGE_SOLVEUR
+#error "solver/Stockage.h is private to the solver"
+#endif
+
 #include "Solveur.h"
 
 #include <algorithm>
@@ -16,30 +20,34 @@
 namespace solveur::stockage {
 
 constexpr int NiveauStocke = NiveauMax - 1; // levels with a table; level 6 is one slot
-
-// Debut[n] is where level n's slice starts; Debut[6] is the total.
-constexpr std::array<std::int32_t, NiveauMax + 1> Debut = [] {
-    std::array<std::int32_t, NiveauMax + 1> debut {};
-    for (int niveau = 1; niveau <= NiveauStocke; ++niveau)
-        debut[niveau + 1] = debut[niveau] + CapaciteNiveau[niveau];
-    return debut;
-}();
-
-constexpr std::int32_t CapaciteTotale = Debut[NiveauMax];
-static_assert(CapaciteTotale == 298927);
+constexpr int NiveauCinq = 5;
 
 // Room after the last entry, so that a vector load of four entries that starts at any valid
 // entry stays inside the arrays.
 constexpr int NbVoies = 4; // pairs examined at once by the vector crossings
 constexpr std::int32_t Marge = NbVoies;
 
-// Position of entry `indice` (1-based) of level `niveau` (1 to 5) in the arrays of the tables.
-inline std::int32_t Position(int niveau, std::int32_t indice)
+// Level-5 records are used by one crossing only, the one with the plate each of them lacks, so
+// they are not kept: that crossing runs on them while they are formed, a chunk at a time, and
+// only the records an answer may need are kept beyond their chunk (`NiveauCinq`). A chunk's slice
+// has room for the three results that a pair may add beyond a full chunk.
+constexpr std::int32_t TailleTroncon = 4096;
+
+constexpr std::int32_t TailleTranche(int niveau)
 {
-    assert(niveau >= 1 && niveau <= NiveauStocke);
-    assert(indice >= 1 && indice <= CapaciteNiveau[niveau]);
-    return Debut[niveau] + indice - 1;
+    return niveau == NiveauCinq ? TailleTroncon + NbOperationsParPaire - 1 : CapaciteNiveau[niveau];
 }
+
+// Debut[n] is where level n's slice starts; Debut[6] is the total.
+constexpr std::array<std::int32_t, NiveauMax + 1> Debut = [] {
+    std::array<std::int32_t, NiveauMax + 1> debut {};
+    for (int niveau = 1; niveau <= NiveauStocke; ++niveau)
+        debut[niveau + 1] = debut[niveau] + TailleTranche(niveau);
+    return debut;
+}();
+
+constexpr std::int32_t CapaciteTotale = Debut[NiveauMax];
+static_assert(CapaciteTotale == 28927 + TailleTroncon + 3);
 
 // Where a stored record comes from, in 32 bits: the index of its operand of the higher level
 // (15 bits: at most 27,000), that of its operand of the lower level (7 bits: at most 120), the
@@ -111,12 +119,38 @@ struct ListesDisjointes
     std::uint64_t Inverse[TailleListes + Marge]; // of Valeur, see Inverse()
 };
 
+// A level-5 record kept beyond its chunk: its index (0: none) and its three fields.
+struct ChampsStockes
+{
+    std::int32_t Indice = 0;
+    std::int32_t Valeur = 0;
+    EnsemblePlaques Masque = 0;
+    std::uint32_t Origine = 0;
+};
+
+// Level 5 while stage 5 forms it, and the crossing of each record with the plate it lacks, run
+// ahead on each chunk. That crossing's count and first closest result are taken into the search
+// at the start of stage 6 (`FusionnerCinqUn`), so the notifications, the counters and the answer
+// are those of the crossing run in its turn. An exact hit in stage 5 ends the search, and what was
+// run ahead is dropped with it.
+struct EtatCinq
+{
+    std::int32_t DebutTroncon = 0; // records before the chunk in the slice
+    ChampsStockes Meilleur; // the level-5 record that was last the best-so-far
+    ChampsStockes GaucheSix; // the level-5 record of `CandidatSix`
+    std::int32_t NbSix = 0; // six-plate results counted
+    std::int32_t EcartSix = 1000; // distance of `CandidatSix`; 1000: none yet
+    bool Exact = false; // a pair reached the target: the crossing ends there
+    Combinaison CandidatSix; // the first result at the smallest distance, when it may win
+};
+
 struct Memoire
 {
     std::int32_t Valeurs[CapaciteTotale + Marge];
     EnsemblePlaques Masques[CapaciteTotale + Marge];
     std::uint32_t Origines[CapaciteTotale];
     ListesDisjointes Listes;
+    EtatCinq Cinq;
 };
 
 // This thread's tables, once `ReserverTables` has reserved them.
@@ -124,6 +158,65 @@ extern constinit thread_local Memoire *Tables;
 
 // The level-6 slot: the best six-plate record met so far, whole.
 extern constinit thread_local Combinaison MeilleureSix;
+
+// Position of entry `indice` (1-based) of level `niveau` (1 to 5) in the arrays of the tables. A
+// level-5 entry must lie in the current chunk.
+inline std::int32_t Position(int niveau, std::int32_t indice)
+{
+    assert(niveau >= 1 && niveau <= NiveauStocke);
+    assert(indice >= 1 && indice <= CapaciteNiveau[niveau]);
+    if (niveau == NiveauCinq) {
+        const std::int32_t rang = indice - 1 - Tables->Cinq.DebutTroncon;
+        assert(rang >= 0 && rang < TailleTranche(NiveauCinq));
+        return Debut[NiveauCinq] + rang;
+    }
+    return Debut[niveau] + indice - 1;
+}
+
+// The fields of the record of index `indice` at `position`.
+inline ChampsStockes Garder(const Memoire &tables, std::int32_t indice, std::int32_t position)
+{
+    return {indice, tables.Valeurs[position], tables.Masques[position], tables.Origines[position]};
+}
+
+inline ChampsStockes Garder(const Memoire &tables, std::int32_t indice)
+{
+    return Garder(tables, indice, Position(NiveauCinq, indice));
+}
+
+// Runs the crossing of level 5 with level 1 ahead on the chunk's first `nb` records, which then
+// make room for the next ones: `EtatCinq` takes their count and closest result.
+void ExaminerTroncon(std::int32_t nb);
+
+// Once the chunk holds a whole chunk of records, examines them and moves the rest (at most three)
+// to its start. `nbCinq` is the number of level-5 records so far.
+inline void AvancerTroncon(std::int32_t nbCinq)
+{
+    EtatCinq &cinq = Tables->Cinq;
+    if (nbCinq - cinq.DebutTroncon < TailleTroncon)
+        return;
+    ExaminerTroncon(TailleTroncon);
+    Memoire &tables = *Tables;
+    const std::int32_t debut = Debut[NiveauCinq];
+    for (std::int32_t k = TailleTroncon; k < nbCinq - cinq.DebutTroncon; ++k) {
+        tables.Valeurs[debut + k - TailleTroncon] = tables.Valeurs[debut + k];
+        tables.Masques[debut + k - TailleTroncon] = tables.Masques[debut + k];
+        tables.Origines[debut + k - TailleTroncon] = tables.Origines[debut + k];
+    }
+    cinq.DebutTroncon += TailleTroncon;
+}
+
+// Examines what is left in the chunk and takes the crossing of level 5 with level 1 into the
+// search: its count, and its closest result when strictly closer than the best-so-far.
+void FusionnerCinqUn();
+
+// The pair of the level-5 record at `position` (index `indice`) and the plate it lacks, as the
+// crossing of level 5 with level 1 meets it: counted, and kept when it may come closer.
+void ExaminerPaireCinq(const Memoire &tables, std::int32_t position, std::int32_t indice);
+
+// The same crossing on four records at a time with AVX2, where the processor has it and
+// `Avx2Permis` is set; false when it did nothing.
+bool ExaminerTronconAvx2(std::int32_t nb);
 
 // ceil(2^64 / d). A 32-bit n is a multiple of d exactly when n * Inverse(d) <= Inverse(d) - 1,
 // modulo 2^64: a divisibility test with multiplications only.
@@ -136,7 +229,6 @@ inline std::uint64_t Inverse(std::int32_t d)
 // values allow; false when it did nothing and the plain crossing must run. Both give the same
 // results; the switch lets the tests run the plain one on any machine.
 bool CroiserVersSixAvx2(int niveauGauche, int niveauDroite);
-extern bool Avx2Permis;
 
 // The origin of a record built from the stored records `gauche` and `droite` by `operation`.
 inline std::uint32_t OrigineDe(
@@ -165,7 +257,11 @@ inline void Ranger(std::int32_t valeur, EnsemblePlaques masque, std::uint32_t or
     if (difference < MeilleureDifference) {
         MeilleureDifference = difference;
         MeilleureCombinaison = {static_cast<std::uint8_t>(niveau), indice};
+        if (niveau == NiveauCinq)
+            tables.Cinq.Meilleur = Garder(tables, indice);
     }
+    if (niveau == NiveauCinq)
+        AvancerTroncon(indice);
 }
 
 inline void Ranger(const Combinaison &c, int niveau)

@@ -36,14 +36,31 @@ bool ReserverTables()
     return stockage::Tables != nullptr;
 }
 
+namespace {
+
+    // The three fields of a stored record: from its table, or for level 5 from the records kept
+    // beyond their chunk, or from the chunk.
+    stockage::ChampsStockes LireChamps(RefCombinaison ref)
+    {
+        const stockage::Memoire &tables = *stockage::Tables;
+        if (ref.Niveau == stockage::NiveauCinq) {
+            for (const stockage::ChampsStockes &garde :
+                {tables.Cinq.Meilleur, tables.Cinq.GaucheSix})
+                if (garde.Indice == ref.Indice)
+                    return garde;
+        }
+        return stockage::Garder(tables, ref.Indice, stockage::Position(ref.Niveau, ref.Indice));
+    }
+
+} // namespace
+
 Combinaison LireCombinaison(RefCombinaison ref)
 {
     if (ref.Niveau == NiveauMax)
         return stockage::MeilleureSix;
     namespace o = stockage::origine;
-    const stockage::Memoire &tables = *stockage::Tables;
-    const std::int32_t position = stockage::Position(ref.Niveau, ref.Indice);
-    const std::uint32_t origine = tables.Origines[position];
+    const stockage::ChampsStockes champs = LireChamps(ref);
+    const std::uint32_t origine = champs.Origine;
     const auto champ = [origine](int decalage, int bits) {
         return static_cast<std::int32_t>((origine >> decalage) & ((1U << bits) - 1));
     };
@@ -53,18 +70,16 @@ Combinaison LireCombinaison(RefCombinaison ref)
         champ(o::DecalageBas, o::BitsBas)};
     const bool echange = champ(o::DecalageEchange, 1) != 0;
     // A plate has no operands, and its operand values are never read: they are left 0.
-    const auto valeur = [&tables](RefCombinaison r) {
-        return r.Indice == 0 ? 0 : tables.Valeurs[stockage::Position(r.Niveau, r.Indice)];
-    };
+    const auto valeur = [](RefCombinaison r) { return r.Indice == 0 ? 0 : LireChamps(r).Valeur; };
 
     Combinaison c;
     c.Gauche = echange ? bas : haut;
     c.Droite = echange ? haut : bas;
-    c.Utilisees = tables.Masques[position];
+    c.Utilisees = champs.Masque;
     c.ValeurGauche = valeur(c.Gauche);
     c.Operation = static_cast<CodeOperation>(champ(o::DecalageOperation, 2));
     c.ValeurDroite = valeur(c.Droite);
-    c.Valeur = tables.Valeurs[position];
+    c.Valeur = champs.Valeur;
     return c;
 }
 

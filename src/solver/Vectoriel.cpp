@@ -15,13 +15,20 @@
 #include <immintrin.h>
 #endif
 
-namespace solveur::stockage {
-
+namespace solveur {
 bool Avx2Permis = true;
+} // namespace solveur
+
+namespace solveur::stockage {
 
 #ifndef CALCIVORE_AVX2
 
 bool CroiserVersSixAvx2(int, int)
+{
+    return false;
+}
+
+bool ExaminerTronconAvx2(std::int32_t)
 {
     return false;
 }
@@ -138,24 +145,34 @@ namespace {
     // Takes one group's examination: while no pair of a group may come closer, its counts add up
     // in the lanes of `formes`; otherwise the counts so far are handed over and `rejouer` runs
     // the group's pairs one by one. False when that reached the target.
-    template <typename Rejouer>
+    // The counts go to `total`, and the distance to beat is `seuil()` (at least 1).
+    template <typename Seuil, typename Rejouer>
     AVX2_EN_LIGNE bool Cumuler(const Examen &examen, __m256i &formes, Seuils &seuils,
-        std::int64_t cible, Rejouer &&rejouer)
+        std::int64_t cible, std::int32_t &total, Seuil &&seuil, Rejouer &&rejouer)
     {
         if (_mm256_testz_si256(examen.PeutAmeliorer, examen.PeutAmeliorer)) {
             formes = _mm256_add_epi64(formes, examen.Formes);
             return true;
         }
-        NbCombinaisons[NiveauMax] += Somme(formes);
+        total += Somme(formes);
         formes = _mm256_setzero_si256();
         if (!rejouer())
             return false;
-        seuils = Preparer(cible, MeilleureDifference);
+        seuils = Preparer(cible, seuil());
         return true;
     }
 
+    // The functions compiled for AVX2 touch no thread-local variable themselves: the callers
+    // below hand them what they need, and these two read the best-so-far and replay a pair out of
+    // line (compiled with the sanitizers, such an access inside them is taken for a null pointer).
+    [[gnu::noinline]] std::int32_t MeilleureActuelle()
+    {
+        return MeilleureDifference;
+    }
+
     // One pair through the full record path, which counts and compares its results.
-    void Rejouer(int niveauGauche, std::int32_t i, std::int32_t a, int niveauDroite, std::int32_t k)
+    [[gnu::noinline]] void Rejouer(
+        int niveauGauche, std::int32_t i, std::int32_t a, int niveauDroite, std::int32_t k)
     {
         const ListesDisjointes &listes = Tables->Listes;
         FormerResultats({static_cast<std::uint8_t>(niveauGauche), i + 1}, a,
@@ -165,14 +182,12 @@ namespace {
 
     // Crossing with several right records per left one (right level 2 or 3): the lanes are four
     // consecutive entries of the left record's list.
-    AVX2 void CroiserListes(int niveauGauche, int niveauDroite)
+    // `total`: the count of six-plate results.
+    AVX2 void CroiserListes(int niveauGauche, int niveauDroite, const Memoire &tables,
+        std::int32_t nbGauche, std::int32_t premier, std::int64_t cible, std::int32_t &total)
     {
-        const Memoire &tables = *Tables;
         const ListesDisjointes &listes = tables.Listes;
-        const std::int32_t nbGauche = NbCombinaisons[niveauGauche];
-        const std::int32_t premier = Position(niveauGauche, 1);
-        const std::int64_t cible = NombreAAtteindre;
-        Seuils seuils = Preparer(cible, MeilleureDifference);
+        Seuils seuils = Preparer(cible, MeilleureActuelle());
         __m256i formes = _mm256_setzero_si256();
         for (std::int32_t i = 0; i < nbGauche; ++i) {
             const EnsemblePlaques masque = tables.Masques[premier + i];
@@ -191,42 +206,40 @@ namespace {
                 const auto rejouer = [&] {
                     for (std::int32_t j = k; j < std::min(k + NbVoies, fin); ++j) {
                         Rejouer(niveauGauche, i, a, niveauDroite, j);
-                        if (MeilleureDifference == 0)
+                        if (MeilleureActuelle() == 0)
                             return false;
                     }
                     return true;
                 };
-                if (!Cumuler(examen, formes, seuils, cible, rejouer))
+                if (!Cumuler(examen, formes, seuils, cible, total, MeilleureActuelle, rejouer))
                     return;
             }
         }
-        NbCombinaisons[NiveauMax] += Somme(formes);
+        total += Somme(formes);
     }
 
-    // Crossing with one plate: each left record of five plates pairs with the plate it lacks.
-    // The lanes are four consecutive left records.
-    AVX2 void CroiserPlaques(int niveauGauche)
+    // The crossing of level 5 with level 1, run ahead on the chunk's first `nb` records: each
+    // pairs with the plate it lacks. The lanes are four consecutive records.
+    // `plaques`: the plates, positions 1 to 6; `meilleure`: the best-so-far, which does not
+    // change meanwhile.
+    AVX2 void ExaminerTronconVoies(std::int32_t nb, const std::int32_t *plaques,
+        const Memoire &tables, EtatCinq &cinq, std::int64_t cible, std::int32_t meilleure)
     {
-        const Memoire &tables = *Tables;
-        const ListesDisjointes &listes = tables.Listes;
-        // The lacking plate of each left plate set: its value, its inverse and its list entry.
+        // The lacking plate of each five-plate set: its value and its inverse.
         alignas(32) std::int64_t valeurManquante[NbEnsembles] {};
         alignas(32) std::int64_t inverseManquante[NbEnsembles] {};
-        for (int ensemble = 0; ensemble < NbEnsembles; ++ensemble) {
-            if (listes.Fin[ensemble] != listes.Debut[ensemble]) {
-                valeurManquante[ensemble] = listes.Valeur[listes.Debut[ensemble]];
-                inverseManquante[ensemble]
-                    = static_cast<std::int64_t>(listes.Inverse[listes.Debut[ensemble]]);
-            }
+        for (int position = 1; position <= NbPositions; ++position) {
+            const int ensemble = ToutesLesPlaques ^ (1 << (position - 1));
+            valeurManquante[ensemble] = plaques[position];
+            inverseManquante[ensemble] = static_cast<std::int64_t>(Inverse(plaques[position]));
         }
 
-        const std::int32_t nbGauche = NbCombinaisons[niveauGauche];
-        const std::int32_t premier = Position(niveauGauche, 1);
-        const std::int64_t cible = NombreAAtteindre;
+        const std::int32_t premier = Debut[NiveauCinq];
+        const auto seuil = [&cinq, meilleure] { return std::min(cinq.EcartSix, meilleure); };
         const auto *inversesPetits = reinterpret_cast<const long long *>(InversesPetits.data());
-        Seuils seuils = Preparer(cible, MeilleureDifference);
+        Seuils seuils = Preparer(cible, seuil());
         __m256i formes = _mm256_setzero_si256();
-        for (std::int32_t i = 0; i < nbGauche; i += NbVoies) {
+        for (std::int32_t i = 0; i < nb; i += NbVoies) {
             const __m128i a32
                 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&tables.Valeurs[premier + i]));
             std::int32_t quatreMasques;
@@ -244,20 +257,19 @@ namespace {
             const __m256i invB = _mm256_i32gather_epi64(
                 reinterpret_cast<const long long *>(inverseManquante), masques, 8);
             const __m256i invA = _mm256_i32gather_epi64(inversesPetits, indicesA, 8);
-            const Examen examen = Examiner(a, b, invA, invB, Premieres(nbGauche - i), seuils);
+            const Examen examen = Examiner(a, b, invA, invB, Premieres(nb - i), seuils);
             const auto rejouer = [&] {
-                for (std::int32_t j = i; j < std::min(i + NbVoies, nbGauche); ++j) {
-                    const EnsemblePlaques masque = tables.Masques[premier + j];
-                    Rejouer(niveauGauche, j, tables.Valeurs[premier + j], 1, listes.Debut[masque]);
-                    if (MeilleureDifference == 0)
+                for (std::int32_t j = i; j < std::min(i + NbVoies, nb); ++j) {
+                    ExaminerPaireCinq(tables, premier + j, cinq.DebutTroncon + j + 1);
+                    if (cinq.Exact)
                         return false;
                 }
                 return true;
             };
-            if (!Cumuler(examen, formes, seuils, cible, rejouer))
+            if (!Cumuler(examen, formes, seuils, cible, cinq.NbSix, seuil, rejouer))
                 return;
         }
-        NbCombinaisons[NiveauMax] += Somme(formes);
+        cinq.NbSix += Somme(formes);
     }
 
     bool ProcesseurAvx2()
@@ -272,19 +284,32 @@ bool CroiserVersSixAvx2(int niveauGauche, int niveauDroite)
 {
     if (!Avx2Permis || !ProcesseurAvx2())
         return false;
-    // A left record of four or five plates takes its inverse from the table of small values,
-    // which holds whenever the right values, which are larger than it when it is the divisor,
-    // lie within the table. Plates of a real draw always do.
+    // A left record of four plates takes its inverse from the table of small values, which holds
+    // whenever the right values, which are larger than it when it is the divisor, lie within the
+    // table. Plates of a real draw always do.
     if (niveauGauche > 3) {
         const ListesDisjointes &listes = Tables->Listes;
         for (std::int32_t k = 0; k < listes.Fin[NbEnsembles - 1]; ++k)
             if (listes.Valeur[k] > MaxPetit)
                 return false;
     }
-    if (niveauDroite == 1)
-        CroiserPlaques(niveauGauche);
-    else
-        CroiserListes(niveauGauche, niveauDroite);
+    CroiserListes(niveauGauche, niveauDroite, *Tables, NbCombinaisons[niveauGauche],
+        Position(niveauGauche, 1), NombreAAtteindre, NbCombinaisons[NiveauMax]);
+    return true;
+}
+
+bool ExaminerTronconAvx2(std::int32_t nb)
+{
+    if (!Avx2Permis || !ProcesseurAvx2())
+        return false;
+    // A record of five plates takes its inverse from the table of small values, which holds
+    // whenever the plates, which are larger than it when it is the divisor, lie within the table.
+    // Plates of a real draw always do.
+    for (int position = 1; position <= NbPositions; ++position)
+        if (Plaques[position] > MaxPetit)
+            return false;
+    ExaminerTronconVoies(
+        nb, Plaques.data(), *Tables, Tables->Cinq, NombreAAtteindre, MeilleureDifference);
     return true;
 }
 

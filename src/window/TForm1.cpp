@@ -52,6 +52,8 @@ QString TexteAPropos()
         QString(),
         QStringLiteral("Interface construite avec Qt " QT_VERSION_STR),
         QStringLiteral("Compilé avec ") + QString::fromUtf8(Compilateur),
+        // A fixed stamp, part of the page's unchanging text like the lines above: it does not
+        // follow the project's version, which calcivore-solve --version and the package give.
         QStringLiteral("Version 2009-11-12-A"),
     };
     return lignes.join(QLatin1Char('\n'));

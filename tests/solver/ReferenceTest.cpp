@@ -2,7 +2,6 @@
 // search is defined, with tables of whole records of its own. The reference lives here only, as a
 // fixture: it shares nothing with the solver but its record type.
 #include "Aides.h"
-#include "solver/Stockage.h"
 
 #include <gtest/gtest.h>
 
@@ -187,8 +186,8 @@ namespace {
     class ParReference : public ::testing::TestWithParam<bool>
     {
     protected:
-        void SetUp() override { stockage::Avx2Permis = GetParam(); }
-        void TearDown() override { stockage::Avx2Permis = true; }
+        void SetUp() override { Avx2Permis = GetParam(); }
+        void TearDown() override { Avx2Permis = true; }
     };
 
     TEST_P(ParReference, WorkedDrawsMatch)
@@ -252,6 +251,11 @@ namespace {
         {"equal_values_in_pairs", {5, 5, 10, 10, 100, 100}, 997, 0, 0, 4},
         {"exact_in_crossing_7", {1, 2, 3, 4, 8, 10}, 584, 7, 0, 5},
         {"exact_in_crossing_7_after_level_4_best", {1, 3, 3, 8, 75, 100}, 939, 7, 0, 5},
+        // Level-5 records meet their lacking plate a chunk of 4096 at a time: hits at record
+        // 1, 4097 (a chunk's first) and 12288 (a chunk's last).
+        {"exact_in_crossing_7_first_record", {2, 6, 10, 75, 100, 100}, 293, 7, 0, 5},
+        {"exact_in_crossing_7_first_record_of_a_chunk", {1, 2, 3, 7, 9, 50}, 821, 7, 0, 5},
+        {"exact_in_crossing_7_last_record_of_a_chunk", {1, 1, 2, 4, 7, 7}, 173, 7, 0, 5},
         {"exact_in_crossing_8", {4, 5, 7, 9, 25, 100}, 822, 8, 0, 5},
         {"exact_in_crossing_8_full_tables", {2, 3, 5, 5, 10, 100}, 739, 8, 0, 5},
         {"exact_in_crossing_9", {1, 5, 9, 25, 50, 100}, 382, 9, 0, 5},

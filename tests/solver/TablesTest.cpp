@@ -62,7 +62,8 @@ namespace {
     TEST_P(TableFullTest, FullTableDropsEvenAnExactRecord)
     {
         const int niveau = GetParam();
-        NbCombinaisons[niveau] = CapaciteNiveau[niveau] - 1;
+        for (std::int32_t k = 1; k < CapaciteNiveau[niveau]; ++k)
+            EnregistrerCombinaison(Enregistrement(niveau, 500));
         EnregistrerCombinaison(Enregistrement(niveau, 300));
         ASSERT_EQ(NbCombinaisons[niveau], CapaciteNiveau[niveau]);
         EXPECT_EQ(
