@@ -305,7 +305,7 @@ QWidget *FenetreAtelier::CreerZoneChrono()
     Session->setAccessibleName(tr("Score de la session"));
     grille->addWidget(Session, 4, 0, 1, 3);
     grille->setColumnStretch(2, 1);
-    changeEvent(nullptr);
+    AgrandirCompte();
     return groupe;
 }
 
@@ -332,12 +332,17 @@ QWidget *FenetreAtelier::CreerZoneHistorique()
     return groupe;
 }
 
-// The countdown is drawn larger than the window's font, and follows it when it changes.
 void FenetreAtelier::changeEvent(QEvent *evenement)
 {
-    if (evenement)
-        QMainWindow::changeEvent(evenement);
-    if ((!evenement || evenement->type() == QEvent::FontChange) && Compte) {
+    QMainWindow::changeEvent(evenement);
+    if (evenement->type() == QEvent::FontChange)
+        AgrandirCompte();
+}
+
+// The countdown is drawn larger than the window's font, and follows it when it changes.
+void FenetreAtelier::AgrandirCompte()
+{
+    if (Compte) {
         QFont grande = font();
         if (grande.pointSizeF() > 0)
             grande.setPointSizeF(grande.pointSizeF() * 2.5);
@@ -417,7 +422,12 @@ void FenetreAtelier::TirageModifie()
     DernierVerdict.reset();
     VerdictDeManche = false;
     Delai.start();
+    if (!LaManche->EnCours()) {
+        Compte->setText(QStringLiteral("–"));
+        Barre->setValue(0);
+    }
     AfficherVerdict();
+    AfficherIndices();
     ActiverCommandes();
 }
 

@@ -79,6 +79,7 @@ private:
     void FinDeManche();
     void ChargerHistorique();
     void Avertir(const QString &texte);
+    void AgrandirCompte();
 
     void AfficherVerdict();
     void AfficherIndices();

@@ -257,15 +257,17 @@ namespace {
             return {valeur, texte};
         }
 
-        std::optional<std::int64_t> Expression()
+        // Operands joined by the two operations of one priority, taken from left to right.
+        std::optional<std::int64_t> Suite(
+            Jeton une, Jeton autre, std::optional<std::int64_t> (Lecture::*operande)())
         {
-            auto gauche = Terme();
+            auto gauche = (this->*operande)();
             while (gauche) {
                 const Jeton operation = Regarder();
-                if (operation != Jeton::Plus && operation != Jeton::Moins)
+                if (operation != une && operation != autre)
                     break;
                 Avancer();
-                const auto droite = Terme();
+                const auto droite = (this->*operande)();
                 if (!droite)
                     return std::nullopt;
                 gauche = Appliquer(*gauche, operation, *droite);
@@ -273,20 +275,14 @@ namespace {
             return gauche;
         }
 
+        std::optional<std::int64_t> Expression()
+        {
+            return Suite(Jeton::Plus, Jeton::Moins, &Lecture::Terme);
+        }
+
         std::optional<std::int64_t> Terme()
         {
-            auto gauche = Facteur();
-            while (gauche) {
-                const Jeton operation = Regarder();
-                if (operation != Jeton::Fois && operation != Jeton::Divise)
-                    break;
-                Avancer();
-                const auto droite = Facteur();
-                if (!droite)
-                    return std::nullopt;
-                gauche = Appliquer(*gauche, operation, *droite);
-            }
-            return gauche;
+            return Suite(Jeton::Fois, Jeton::Divise, &Lecture::Facteur);
         }
 
         std::optional<std::int64_t> Facteur()
