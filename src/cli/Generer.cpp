@@ -30,8 +30,8 @@ Sortie Generer(const analyse::Exigences &exigences, std::uint64_t graine, bool j
     Sortie sortie;
     if (generation.Issue != analyse::IssueGeneration::Trouve) {
         sortie.Statut = 1;
-        sortie.Erreur = "Aucun problème n'a ces propriétés : les "
-            + std::to_string(generation.TiragesEssayes) + " tirages possibles ont été essayés.";
+        sortie.Erreur = "Aucun problème n'a ces propriétés : tous les tirages possibles ("
+            + std::to_string(generation.TiragesEssayes) + ") ont été essayés.";
         return sortie;
     }
     const analyse::Probleme &p = generation.Resultat;

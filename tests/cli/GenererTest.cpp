@@ -69,7 +69,7 @@ TEST(Generer, NoProblemWithThePropertiesExitsWithStatusOne)
     EXPECT_EQ(r.Statut, 1);
     EXPECT_EQ(r.Sortie, "");
     EXPECT_EQ(r.Erreurs,
-        "Aucun problème n'a ces propriétés : les 0 tirages possibles ont été essayés.\n");
+        "Aucun problème n'a ces propriétés : tous les tirages possibles (0) ont été essayés.\n");
 }
 
 struct Mauvais
