@@ -99,20 +99,18 @@ void GraphiqueCibles::Peindre(QPainter &peintre, const QRect &zone, qint64 maxY)
         const int h = hauteur(Resume->ParCible[static_cast<std::size_t>(t)]);
         peintre.fillRect(QRect(x0, zone.bottom() - h + 1, std::max(1, x1 - x0), h), barre);
     }
-    // The hardest drawn last, wider, so that they show at any width, and named.
+    // The hardest drawn last, wider, so that they show at any width; the hardest one is named.
     peintre.setPen(palette().color(QPalette::Text));
-    int rang = 0;
     for (const int cible : Resume->Difficiles) {
         const int t = cible - analyse::CibleMin;
         const int x = zone.left() + t * zone.width() / analyse::NbCibles;
         const int h = hauteur(Resume->ParCible[static_cast<std::size_t>(t)]);
         peintre.fillRect(QRect(x - 1, zone.bottom() - h + 1, 3, h), difficile);
-        if (rang++ < 3) {
+        if (cible == Resume->Difficiles.front()) {
             const QString texte = QString::number(cible);
             const int l = fontMetrics().horizontalAdvance(texte);
-            peintre.drawText(QPoint(std::min(x - l / 2, zone.right() - l),
-                                 zone.bottom() - h - 3 - (rang - 1) * fontMetrics().height()),
-                texte);
+            peintre.drawText(
+                QPoint(std::min(x - l / 2, zone.right() - l), zone.bottom() - h - 3), texte);
         }
     }
     for (int c = 100; c <= 900; c += 100) {
@@ -160,7 +158,7 @@ void GraphiqueRepartition::Peindre(QPainter &peintre, const QRect &zone, qint64 
             i == n - 1 ? toutes : couleur);
     }
     peintre.setPen(palette().color(QPalette::Text));
-    for (int i = 0; i < n; i += 5) {
+    for (int i = 0; i < n - 1; i += 5) {
         const int x = zone.left() + i * zone.width() / n;
         peintre.drawText(QRect(x - 20, zone.bottom() + 2, 40, fontMetrics().height()),
             Qt::AlignHCenter, QString::number(i * Bande));
