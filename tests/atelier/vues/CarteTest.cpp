@@ -1,5 +1,6 @@
 // The map of a draw: its cells against the engine for known draws, the count of targets reached,
 // and choosing a target with the mouse and with the keyboard.
+#include "atelier/vues/TraductionVues.h"
 #include "atelier/vues/VueCarte.h"
 
 #include <QLabel>
@@ -142,6 +143,18 @@ private slots:
             const double moyen = luminance(CouleurProximite(Proximite::SixADix, palette));
             QVERIFY(exact + 40 < proche && proche + 40 < moyen);
         }
+    }
+
+    // Last: the translation stays installed.
+    void EnglishUnlessFrench()
+    {
+        QVERIFY(!InstallerTraductionVues(*qApp, QLocale(QLocale::French, QLocale::Canada)));
+        QVERIFY(!InstallerTraductionVues(*qApp, QLocale::c()));
+        QVERIFY(InstallerTraductionVues(*qApp, QLocale(QLocale::English, QLocale::UnitedKingdom)));
+        VueCarte vue;
+        Attendre(vue, {1, 3, 7, 25, 50, 100});
+        QCOMPARE(vue.findChild<QLabel *>(QStringLiteral("CompteCarte"))->text(),
+            QStringLiteral("This draw reaches 845 targets of 900"));
     }
 };
 
