@@ -56,12 +56,24 @@ void ModeleCarte::Calculer(const analyse::Tirage &plaques)
         return;
     }
     Demande.reset();
+    if (Plaques == plaques && Pret())
+        return;
     Plaques = plaques;
     beginResetModel();
     Points.clear();
     endResetModel();
     emit CalculCommence();
     Calcul.setFuture(QtConcurrent::run([plaques] { return analyse::DresserCarte(plaques, true); }));
+}
+
+void ModeleCarte::Vider()
+{
+    Demande.reset();
+    Plaques.reset();
+    beginResetModel();
+    Points.clear();
+    endResetModel();
+    emit CarteChangee();
 }
 
 void ModeleCarte::Termine()
@@ -73,6 +85,8 @@ void ModeleCarte::Termine()
         return;
     }
     Demande.reset();
+    if (!Plaques) // emptied meanwhile
+        return;
     beginResetModel();
     Points = Calcul.result();
     endResetModel();

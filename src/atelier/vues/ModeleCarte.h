@@ -43,6 +43,8 @@ public:
 
     // Starts drawing up the map of `plaques`; the one asked last is the one shown.
     void Calculer(const analyse::Tirage &plaques);
+    // Shows no draw (one that the game does not allow, say); a map being drawn up is dropped.
+    void Vider();
 
     bool EnCalcul() const { return Calcul.isRunning(); }
     bool Pret() const { return !Points.empty(); }

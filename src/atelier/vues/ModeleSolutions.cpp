@@ -36,6 +36,17 @@ void ModeleSolutions::Lancer(const Demande &demande)
         [demande] { return analyse::ChercherToutes(demande.Plaques, demande.Cible); }));
 }
 
+void ModeleSolutions::Vider()
+{
+    Suivante.reset();
+    EnCours.reset();
+    beginResetModel();
+    Toutes.reset();
+    NbChargees = 0;
+    endResetModel();
+    emit SolutionsChangees();
+}
+
 void ModeleSolutions::Termine()
 {
     if (Suivante && Suivante != EnCours) {
@@ -43,6 +54,8 @@ void ModeleSolutions::Termine()
         return;
     }
     Suivante.reset();
+    if (!EnCours) // emptied meanwhile
+        return;
     beginResetModel();
     Toutes = Calcul.result();
     NbChargees = std::min(Page, static_cast<int>(Toutes->Solutions.size()));

@@ -29,6 +29,8 @@ public:
 
     // Starts the search of the solutions of `cible` for the draw; the one asked last is shown.
     void Chercher(const analyse::Tirage &plaques, int cible);
+    // Shows nothing; a search under way is dropped.
+    void Vider();
 
     bool EnCalcul() const { return Calcul.isRunning(); }
     // The search shown, once known.

@@ -100,6 +100,22 @@ private slots:
             6);
     }
 
+    // A draw the game does not allow empties the map, even one being drawn up.
+    void EmptiedWhileDrawingUp()
+    {
+        VueCarte vue;
+        Attendre(vue, {1, 3, 7, 25, 50, 100});
+        QCOMPARE(vue.Modele()->rowCount(), 9);
+        vue.AfficherTirage({2, 4, 6, 8, 10, 25});
+        vue.Modele()->Vider();
+        QCOMPARE(vue.Modele()->rowCount(), 0);
+        QTRY_VERIFY(!vue.Modele()->EnCalcul());
+        QTest::qWait(50);
+        QCOMPARE(vue.Modele()->rowCount(), 0);
+        QVERIFY(!vue.Modele()->Tirage().has_value());
+        QCOMPARE(vue.findChild<QLabel *>(QStringLiteral("CompteCarte"))->text(), QString());
+    }
+
     void ClickAndKeyboardChooseTheTarget()
     {
         VueCarte vue;
