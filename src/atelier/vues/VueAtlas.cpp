@@ -172,8 +172,8 @@ VueAtlas::VueAtlas(QWidget *parent)
     : QWidget(parent)
     , LeCalcul(new CalculAtlas(this))
     , Jeu(new QComboBox(this))
-    , BoutonCalculer(new QPushButton(tr("Calculer l'&atlas"), this))
-    , BoutonAnnuler(new QPushButton(tr("A&nnuler"), this))
+    , BoutonCalculer(new QPushButton(tr("Calculer l'atla&s"), this))
+    , BoutonAnnuler(new QPushButton(tr("Ann&uler"), this))
     , Barre(new QProgressBar(this))
     , Resume(new QLabel(this))
     , ParCible(new GraphiqueCibles(this))
@@ -201,7 +201,7 @@ VueAtlas::VueAtlas(QWidget *parent)
     ParNombre->setObjectName(QStringLiteral("GraphiqueRepartition"));
     ParNombre->setAccessibleName(tr("Tirages selon le nombre de cibles atteintes"));
 
-    auto *etiquette = new QLabel(tr("&Jeu :"), this);
+    auto *etiquette = new QLabel(tr("J&eu :"), this);
     etiquette->setBuddy(Jeu);
     auto *haut = new QHBoxLayout;
     haut->addWidget(etiquette);

@@ -14,7 +14,7 @@ VueSolutions::VueSolutions(QWidget *parent)
     , LeModele(new ModeleSolutions(this))
     , Titre(new QLabel(this))
     , LaListe(new QListView(this))
-    , BoutonCopier(new QPushButton(tr("&Copier la solution"), this))
+    , BoutonCopier(new QPushButton(tr("C&opier la solution"), this))
 {
     setObjectName(QStringLiteral("VueSolutions"));
     Titre->setObjectName(QStringLiteral("TitreSolutions"));

@@ -221,11 +221,11 @@
 <context>
     <name>VueAtlas</name>
     <message>
-        <source>Calculer l&apos;&amp;atlas</source>
-        <translation>Work out the &amp;atlas</translation>
+        <source>Calculer l&apos;atla&amp;s</source>
+        <translation>Work out the atla&amp;s</translation>
     </message>
     <message>
-        <source>A&amp;nnuler</source>
+        <source>Ann&amp;uler</source>
         <translation>Ca&amp;ncel</translation>
     </message>
     <message>
@@ -269,10 +269,6 @@
         <translation>Draws by the number of targets reached</translation>
     </message>
     <message>
-        <source>&amp;Jeu :</source>
-        <translation>&amp;Game:</translation>
-    </message>
-    <message>
         <source>%1 (%2 tirages)</source>
         <translation>%1 (%2 draws)</translation>
     </message>
@@ -295,6 +291,10 @@
     <message>
         <source>L&apos;atlas de ce jeu n&apos;est pas encore calculé : « Calculer l&apos;atlas » examine tous les tirages (une minute environ).</source>
         <translation>The atlas of this game is not worked out yet: “Work out the atlas” examines every draw (about a minute).</translation>
+    </message>
+    <message>
+        <source>J&amp;eu :</source>
+        <translation>Gam&amp;e:</translation>
     </message>
 </context>
 <context>
@@ -347,8 +347,8 @@
 <context>
     <name>VueSolutions</name>
     <message>
-        <source>&amp;Copier la solution</source>
-        <translation>&amp;Copy the solution</translation>
+        <source>C&amp;opier la solution</source>
+        <translation>C&amp;opy the solution</translation>
     </message>
     <message>
         <source>Nombre de solutions</source>
