@@ -20,6 +20,8 @@ void ModeleSolutions::Chercher(const analyse::Tirage &plaques, int cible)
         Suivante = demande;
         return;
     }
+    if (EnCours == demande && Toutes)
+        return; // already shown
     Lancer(demande);
 }
 
