@@ -24,10 +24,10 @@ std::string_view Incoherence(const analyse::Exigences &exigences)
     return {};
 }
 
-Sortie Generer(const analyse::Exigences &exigences, std::uint64_t graine, bool json)
+SortieGeneration Generer(const analyse::Exigences &exigences, std::uint64_t graine, bool json)
 {
     const analyse::Generation generation = analyse::Generer(exigences, graine);
-    Sortie sortie;
+    SortieGeneration sortie;
     if (generation.Issue != analyse::IssueGeneration::Trouve) {
         sortie.Statut = 1;
         sortie.Erreur = "Aucun problème n'a ces propriétés : tous les tirages possibles ("

@@ -17,7 +17,7 @@ std::optional<std::uint64_t> LireGraine(std::string_view texte);
 // Why the demands cannot go together, or an empty view.
 std::string_view Incoherence(const analyse::Exigences &exigences);
 
-struct Sortie
+struct SortieGeneration
 {
     int Statut = 0; // 0: a problem; 1: no problem has the properties
     std::string Texte; // for standard output, ended by a newline
@@ -26,6 +26,6 @@ struct Sortie
 
 // The problem as `P1 … P6 CIBLE`, or as {"plaques":[…],"cible":N,"graine":S}. The demands must be
 // coherent.
-Sortie Generer(const analyse::Exigences &exigences, std::uint64_t graine, bool json);
+SortieGeneration Generer(const analyse::Exigences &exigences, std::uint64_t graine, bool json);
 
 } // namespace cli

@@ -4,6 +4,7 @@
 #include "Generer.h"
 #include "Reponse.h"
 #include "Tirage.h"
+#include "Verifier.h"
 
 #include <CLI/CLI.hpp>
 
@@ -38,7 +39,8 @@ constexpr std::string_view Usage
       "        calcivore-solve --optimal|--toutes|--carte ... --batch [--jobs N] < TIRAGES\n"
       "        calcivore-solve --atlas [--jeu 24|28] [--json] [--jobs N] [--progress]\n"
       "        calcivore-solve --generer [--unique] [--six] [--approche N] [--grandes K]\n"
-      "                        [--graine S] [--jeu 24|28] [--json]\n";
+      "                        [--graine S] [--jeu 24|28] [--json]\n"
+      "        calcivore-solve --verifier [--json] [--] P1 P2 P3 P4 P5 P6 CIBLE < CALCUL\n";
 
 constexpr std::string_view Description
     = "Résout un tirage du jeu des chiffres et écrit la réponse de la fenêtre de Calcivore :\n"
@@ -88,7 +90,12 @@ constexpr std::string_view Epilogue
       "sans elle, la graine est tirée au hasard. Statut 1 si aucun problème n'a ces\n"
       "propriétés (tous les tirages ont été essayés).\n"
       "\n"
-      "Statut de sortie : 0 si tout est résolu ; 1 si le lot a refusé au moins une ligne ;\n"
+      "--verifier lit sur l'entrée standard un calcul du joueur, une étape par ligne\n"
+      "(« 75 * 6 = 450 », le résultat facultatif) ou une expression avec parenthèses, le\n"
+      "vérifie sur le tirage et le compare au meilleur possible.\n"
+      "\n"
+      "Statut de sortie : 0 si tout est résolu ; 1 si le lot a refusé au moins une ligne\n"
+      "ou si --verifier refuse le calcul ;\n"
       "2 pour des arguments incorrects, un tirage refusé, ou une lecture ou une écriture\n"
       "impossible.";
 
@@ -254,6 +261,7 @@ int main(int argc, char **argv)
     int jeu = 28;
     const unsigned coeurs = std::thread::hardware_concurrency();
     int fils = coeurs > 0 ? static_cast<int>(coeurs) : 1;
+    bool verifier = false;
     std::vector<std::string> arguments;
     bool generer = false, unique = false, six = false;
     int approche = 0, grandes = 0;
@@ -287,6 +295,7 @@ int main(int argc, char **argv)
               ->check(CLI::Range(0, 6));
     const CLI::Option *optionGraine
         = app.add_option("--graine", graine, "Avec --generer : la graine du hasard");
+    app.add_flag("--verifier", verifier, "Vérifie le calcul lu sur l'entrée standard");
     app.add_option("tirage", arguments)->group("");
 
     try {
@@ -312,7 +321,7 @@ int main(int argc, char **argv)
         if (!generer)
             return RefuserArguments(
                 "--unique, --six, --approche, --grandes et --graine ne vont qu'avec --generer");
-        if (optimal || toutes || carte || atlas || lot || progression || compter
+        if (optimal || toutes || carte || atlas || lot || progression || compter || verifier
             || optionMax->count() > 0 || optionJobs->count() > 0 || !arguments.empty())
             return RefuserArguments("--generer ne prend pas de tirage et ne va qu'avec --unique, "
                                     "--six, --approche, --grandes, --graine, --jeu et --json");
@@ -336,7 +345,7 @@ int main(int argc, char **argv)
         const std::uint64_t s = lue
             ? *lue
             : (std::uint64_t {std::random_device {}()} << 32) ^ std::random_device {}();
-        const cli::Sortie sortie = cli::Generer(exigences, s, json);
+        const cli::SortieGeneration sortie = cli::Generer(exigences, s, json);
         if (!sortie.Erreur.empty())
             EcrireErreur(sortie.Erreur);
         Ecrire(sortie.Texte);
@@ -349,6 +358,9 @@ int main(int argc, char **argv)
             compter, optionJeu->count() > 0, optionJobs->count() > 0, progression);
     if (!incompatibilite.empty())
         return RefuserArguments(incompatibilite);
+    if (verifier && nbModes > 0)
+        return RefuserArguments(
+            "--verifier ne va pas avec --optimal, --toutes, --carte ou --atlas");
     const analyse::Jeu regles = jeu == 24 ? analyse::Jeu::Plaques24 : analyse::Jeu::Plaques28;
     if (atlas) {
         if (!arguments.empty())
@@ -364,6 +376,8 @@ int main(int argc, char **argv)
                                                : cli::ModeAnalyse::Carte,
         regles, max, compter};
 
+    if (verifier && (lot || progression))
+        return RefuserArguments("--verifier ne va ni avec --batch ni avec --progress");
     if (lot) {
         if (!arguments.empty())
             return RefuserArguments(
@@ -398,6 +412,15 @@ int main(int argc, char **argv)
             + " argument(s) au lieu de 7 : les six plaques puis le nombre à atteindre");
 
     const std::vector<std::string_view> textes(arguments.begin(), arguments.end());
+    if (verifier) {
+        const cli::Sortie sortie = cli::Verifier(
+            std::span<const std::string_view, cli::NbChamps>(textes.data(), cli::NbChamps), json,
+            stdin);
+        if (!sortie.Erreur.empty())
+            EcrireErreur(sortie.Erreur);
+        Ecrire(sortie.Texte);
+        return Terminer(sortie.Statut);
+    }
     const auto lecture = cli::LireDonnees(
         std::span<const std::string_view, cli::NbChamps>(textes.data(), cli::NbChamps));
     if (const auto *refus = std::get_if<std::string_view>(&lecture)) {

@@ -1,0 +1,238 @@
+#include "Historique.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr int Format = 1;
+
+// One game from its JSON object, or nothing if any field is missing or out of its range.
+std::optional<Partie> LirePartie(const QJsonValue &valeur)
+{
+    const QJsonObject objet = valeur.toObject();
+    const QJsonArray plaques = objet.value("plaques").toArray();
+    Partie partie;
+    partie.Date = QDateTime::fromString(objet.value("date").toString(), Qt::ISODateWithMs);
+    partie.Cible = objet.value("cible").toInt(-1);
+    partie.Reponse = objet.value("reponse").toString();
+    partie.Points = objet.value("points").toInt(-1);
+    partie.TempsMs = static_cast<qint64>(objet.value("temps_ms").toDouble(-1));
+    if (!valeur.isObject() || !partie.Date.isValid() || plaques.size() != analyse::NbPlaques
+        || partie.Cible < 100 || partie.Cible > 999 || !objet.value("reponse").isString()
+        || partie.Points < 0 || partie.Points > 10 || partie.TempsMs < 0)
+        return std::nullopt;
+    for (int i = 0; i < analyse::NbPlaques; ++i)
+        partie.Plaques[static_cast<std::size_t>(i)] = plaques.at(i).toInt(-1);
+    if (!analyse::TiragePossible(partie.Plaques, analyse::Jeu::Plaques28))
+        return std::nullopt;
+    return partie;
+}
+
+QJsonObject EcrirePartie(const Partie &partie)
+{
+    QJsonArray plaques;
+    for (const std::int32_t plaque : partie.Plaques)
+        plaques.append(plaque);
+    return {{"date", partie.Date.toUTC().toString(Qt::ISODateWithMs)}, {"plaques", plaques},
+        {"cible", partie.Cible}, {"reponse", partie.Reponse}, {"points", partie.Points},
+        {"temps_ms", partie.TempsMs}};
+}
+
+// A name beside `fichier` that no file has yet: historique-illisible-20261216-021500.json, then
+// with -2, -3 ... if that one is taken.
+QString NomDeCote(const QString &fichier)
+{
+    const QFileInfo info(fichier);
+    const QString base = info.dir().filePath(info.completeBaseName() + "-illisible-"
+        + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
+    QString nom = base + ".json";
+    for (int n = 2; QFileInfo::exists(nom); ++n)
+        nom = base + '-' + QString::number(n) + ".json";
+    return nom;
+}
+
+} // namespace
+
+Historique::Historique(const QString &dossier)
+    : Dossier(dossier)
+    , Fichier(QDir(dossier).filePath("historique.json"))
+{ }
+
+Historique::Chargement Historique::Charger()
+{
+    LesParties.clear();
+    Bloque = false;
+    Chargement chargement;
+    QFile fichier(Fichier);
+    if (!fichier.exists())
+        return chargement;
+
+    QString raison;
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        raison = fichier.errorString();
+    } else {
+        QJsonParseError erreur;
+        const QJsonDocument document = QJsonDocument::fromJson(fichier.readAll(), &erreur);
+        fichier.close();
+        const QJsonObject racine = document.object();
+        if (erreur.error != QJsonParseError::NoError)
+            raison = erreur.errorString();
+        else if (racine.value("format").toInt() != Format || !racine.value("parties").isArray())
+            raison = QCoreApplication::translate("Historique", "format inconnu");
+        else
+            for (const QJsonValue &valeur : racine.value("parties").toArray()) {
+                const auto partie = LirePartie(valeur);
+                if (!partie) {
+                    raison = QCoreApplication::translate("Historique", "partie %1 invalide")
+                                 .arg(LesParties.size() + 1);
+                    LesParties.clear();
+                    break;
+                }
+                LesParties.append(*partie);
+            }
+    }
+    if (raison.isEmpty()) {
+        chargement.Resultat = Etat::Charge;
+        return chargement;
+    }
+
+    chargement.Raison = raison;
+    const QString nouveau = NomDeCote(Fichier);
+    if (fichier.rename(nouveau)) {
+        chargement.Resultat = Etat::MisDeCote;
+        chargement.Detail = nouveau;
+    } else {
+        chargement.Resultat = Etat::Bloque;
+        chargement.Detail = fichier.errorString();
+        Bloque = true;
+        RaisonBlocage = chargement.Detail;
+    }
+    return chargement;
+}
+
+bool Historique::Ajouter(const Partie &partie, QString *erreur)
+{
+    LesParties.append(partie);
+    return Enregistrer(erreur);
+}
+
+bool Historique::Enregistrer(QString *erreur) const
+{
+    const auto echec = [&](const QString &texte) {
+        if (erreur)
+            *erreur = texte;
+        return false;
+    };
+    if (Bloque)
+        return echec(RaisonBlocage);
+    if (!QDir().mkpath(Dossier))
+        return echec(QCoreApplication::translate("Historique", "le dossier ne peut pas être créé"));
+    QJsonArray parties;
+    for (const Partie &partie : LesParties)
+        parties.append(EcrirePartie(partie));
+    const QJsonObject racine {{"format", Format}, {"parties", parties}};
+
+    QSaveFile fichier(Fichier);
+    if (!fichier.open(QIODevice::WriteOnly))
+        return echec(fichier.errorString());
+    const QByteArray octets = QJsonDocument(racine).toJson();
+    if (fichier.write(octets) != octets.size() || !fichier.commit())
+        return echec(fichier.errorString());
+    return true;
+}
+
+int Historique::MeilleurScore() const
+{
+    int meilleur = 0;
+    for (const Partie &partie : LesParties)
+        meilleur = std::max(meilleur, partie.Points);
+    return meilleur;
+}
+
+double Historique::ScoreMoyen() const
+{
+    if (LesParties.isEmpty())
+        return 0;
+    const int total = std::accumulate(LesParties.begin(), LesParties.end(), 0,
+        [](int somme, const Partie &partie) { return somme + partie.Points; });
+    return double(total) / double(LesParties.size());
+}
+
+ModeleHistorique::ModeleHistorique(const Historique &historique, QObject *parent)
+    : QAbstractTableModel(parent)
+    , LHistorique(historique)
+{ }
+
+int ModeleHistorique::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(LHistorique.Parties().size());
+}
+
+int ModeleHistorique::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 6;
+}
+
+QVariant ModeleHistorique::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+        return {};
+    const QList<Partie> &parties = LHistorique.Parties();
+    const Partie &partie = parties.at(parties.size() - 1 - index.row());
+    switch (index.column()) {
+    case 0:
+        return QLocale().toString(partie.Date.toLocalTime(), QLocale::ShortFormat);
+    case 1: {
+        QStringList plaques;
+        for (const std::int32_t plaque : partie.Plaques)
+            plaques << QString::number(plaque);
+        return plaques.join(' ');
+    }
+    case 2:
+        return partie.Cible;
+    case 3:
+        return role == Qt::ToolTipRole
+            ? partie.Reponse
+            : QString(partie.Reponse).replace('\n', QStringLiteral(" ; "));
+    case 4:
+        return partie.Points;
+    default:
+        return tr("%1 s").arg(QLocale().toString(double(partie.TempsMs) / 1000, 'f', 1));
+    }
+}
+
+QVariant ModeleHistorique::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case 0:
+        return tr("Date");
+    case 1:
+        return tr("Tirage");
+    case 2:
+        return tr("Cible");
+    case 3:
+        return tr("Réponse");
+    case 4:
+        return tr("Points");
+    default:
+        return tr("Temps");
+    }
+}
+
+void ModeleHistorique::Actualiser()
+{
+    beginResetModel();
+    endResetModel();
+}

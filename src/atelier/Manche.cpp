@@ -1,0 +1,79 @@
+#include "Manche.h"
+
+#include "verification/Verification.h"
+
+#include <algorithm>
+
+HorlogeSysteme::HorlogeSysteme(QObject *parent)
+    : Horloge(parent)
+{
+    Origine.start();
+    Minuterie.setInterval(100);
+    connect(&Minuterie, &QTimer::timeout, this, &Horloge::Battement);
+}
+
+void HorlogeManuelle::Avancer(qint64 millisecondes)
+{
+    Temps += millisecondes;
+    if (Actif)
+        emit Battement();
+}
+
+Manche::Manche(Horloge *horloge, QObject *parent)
+    : QObject(parent)
+    , LHorloge(horloge)
+{
+    connect(LHorloge, &Horloge::Battement, this, &Manche::Battre);
+}
+
+void Manche::Commencer(int secondes)
+{
+    DureeMs = qint64 {secondes} * 1000;
+    Debut = LHorloge->Maintenant();
+    UtiliseMs = 0;
+    Indices = 0;
+    Actif = true;
+    LHorloge->Demarrer();
+    emit Decompte(DureeMs);
+}
+
+void Manche::Terminer()
+{
+    if (!Actif)
+        return;
+    UtiliseMs = std::min(DureeMs, LHorloge->Maintenant() - Debut);
+    Actif = false;
+    LHorloge->Arreter();
+}
+
+qint64 Manche::Restant() const
+{
+    return DureeMs - Utilise();
+}
+
+qint64 Manche::Utilise() const
+{
+    return Actif ? std::min(DureeMs, LHorloge->Maintenant() - Debut) : UtiliseMs;
+}
+
+bool Manche::DemanderIndice()
+{
+    if (!Actif || Indices >= verification::NbIndicesMax)
+        return false;
+    ++Indices;
+    return true;
+}
+
+void Manche::Battre()
+{
+    if (!Actif)
+        return;
+    const qint64 restant = Restant();
+    if (restant > 0) {
+        emit Decompte(restant);
+        return;
+    }
+    Terminer();
+    emit Decompte(0);
+    emit TempsEcoule();
+}

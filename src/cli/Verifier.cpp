@@ -1,0 +1,90 @@
+#include "Verifier.h"
+
+#include "analyse/Analyse.h"
+#include "verification/Verification.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstring>
+
+namespace cli {
+
+namespace {
+
+    using Json = nlohmann::ordered_json;
+
+    // The text on `entree`, cut one byte past the longest calculation the checker reads. No value:
+    // the input could not be read (errno says why).
+    std::optional<std::string> LireCalcul(std::FILE *entree)
+    {
+        std::string texte(verification::LongueurMax + 1, '\0');
+        std::size_t lus = 0;
+        while (lus < texte.size()) {
+            const std::size_t n = std::fread(texte.data() + lus, 1, texte.size() - lus, entree);
+            lus += n;
+            if (n == 0)
+                break;
+        }
+        if (std::ferror(entree))
+            return std::nullopt;
+        texte.resize(lus);
+        // A text saved on Windows may begin with a byte order mark.
+        if (texte.starts_with("\xEF\xBB\xBF"))
+            texte.erase(0, 3);
+        return texte;
+    }
+
+} // namespace
+
+Sortie Verifier(std::span<const std::string_view, NbChamps> textes, bool json, std::FILE *entree)
+{
+    const auto lecture = LireDonnees(textes);
+    if (const auto *refus = std::get_if<std::string_view>(&lecture))
+        return {2, {}, std::string(*refus)};
+    const Donnees &donnees = std::get<Donnees>(lecture);
+
+    const auto calcul = LireCalcul(entree);
+    if (!calcul)
+        return {2, {},
+            std::string("calcivore-solve : lecture impossible sur l'entrée standard : ")
+                + std::strerror(errno)};
+
+    const verification::Verdict verdict
+        = verification::Verifier(donnees.Plaques, donnees.Cible, *calcul);
+    const analyse::Optimum optimum = analyse::ChercherOptimum(donnees.Plaques, donnees.Cible);
+    const int statut = verdict.Valide() ? 0 : 1;
+
+    if (json) {
+        Json objet;
+        objet["valide"] = verdict.Valide();
+        objet["erreur"] = nullptr;
+        objet["valeur"] = nullptr;
+        objet["difference"] = nullptr;
+        if (verdict.Erreur)
+            objet["erreur"] = Json {{"ligne", verdict.Erreur->Ligne},
+                {"motif", verification::CodeRaison(verdict.Erreur->Motif)},
+                {"raison", verification::Expliquer(*verdict.Erreur)}};
+        else {
+            objet["valeur"] = verdict.Valeur;
+            objet["difference"] = verdict.Difference;
+        }
+        objet["points"] = verdict.Points;
+        objet["meilleure_difference"] = optimum.Difference;
+        // Invalid UTF-8 becomes U+FFFD instead of an exception, whatever a text holds.
+        return {statut, objet.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n', {}};
+    }
+
+    std::string texte;
+    if (verdict.Erreur)
+        texte = "Calcul refusé\n" + verification::Expliquer(*verdict.Erreur) + '\n';
+    else
+        texte = "Calcul accepté\nValeur atteinte : " + std::to_string(verdict.Valeur)
+            + "\nÉcart : " + std::to_string(verdict.Difference) + '\n';
+    texte += "Points : " + std::to_string(verdict.Points) + "\nMeilleur possible : "
+        + verification::TexteMeilleurPossible(optimum.Difference, optimum.LaPlusSimple.NbPlaques)
+        + '\n';
+    return {statut, texte, {}};
+}
+
+} // namespace cli

@@ -1,0 +1,476 @@
+// The calculation is read line by line with a recursive descent (expression, term, factor) that
+// evaluates as it reads: each number is taken from the pool of what is still free (the plates, then
+// the results of earlier lines) the moment it is read, so the first fault met in reading order is
+// the one reported. Only parentheses nest, and their depth is capped, so the stack stays shallow.
+//
+// Values cannot overflow: a value made from a set of plates is at most the product of (plate + 1)
+// over the set, below 101^6 < 2^41, and a number written larger than any such value is read as
+// "too large" without being converted.
+#include "Verification.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace verification {
+
+namespace {
+
+    // Above any value six plates can make; a longer number is never converted.
+    constexpr std::int64_t NombreMax = 1'000'000'000'000'000;
+    constexpr std::size_t ChiffresMax = 15;
+    constexpr std::size_t EcritMax = 24; // the part of a refused number that a message quotes
+
+    enum class Jeton { Fin, Nombre, Plus, Moins, Fois, Divise, Ouvrante, Fermante, Egal, Autre };
+
+    // The length of the UTF-8 character at the start of `texte`, 0 if the bytes are not one.
+    std::size_t LongueurCaractere(std::string_view texte)
+    {
+        const auto octet = [&](std::size_t i) { return static_cast<unsigned char>(texte[i]); };
+        const unsigned char premier = octet(0);
+        std::size_t longueur = 0;
+        if (premier < 0x80)
+            return 1;
+        if (premier >= 0xC2 && premier <= 0xDF)
+            longueur = 2;
+        else if (premier >= 0xE0 && premier <= 0xEF)
+            longueur = 3;
+        else if (premier >= 0xF0 && premier <= 0xF4)
+            longueur = 4;
+        else
+            return 0;
+        if (texte.size() < longueur)
+            return 0;
+        for (std::size_t i = 1; i < longueur; ++i)
+            if ((octet(i) & 0xC0) != 0x80)
+                return 0;
+        // Overlong forms, surrogates and code points beyond U+10FFFF.
+        if ((premier == 0xE0 && octet(1) < 0xA0) || (premier == 0xED && octet(1) >= 0xA0)
+            || (premier == 0xF0 && octet(1) < 0x90) || (premier == 0xF4 && octet(1) >= 0x90))
+            return 0;
+        return longueur;
+    }
+
+    struct Element
+    {
+        std::int64_t Valeur;
+        bool Plaque;
+        bool Utilise;
+    };
+
+    // What the calculation may still use: the plates, then each line's result once it is read.
+    class Reserve
+    {
+    public:
+        explicit Reserve(const Tirage &plaques)
+        {
+            for (const std::int32_t plaque : plaques)
+                Elements.push_back({plaque, true, false});
+        }
+
+        void AjouterResultat(std::int64_t valeur) { Elements.push_back({valeur, false, false}); }
+
+        // Takes a free element of that value, an earlier result before a plate (the more recent
+        // first). Equal values are interchangeable, so the choice changes no verdict. Without
+        // one, the reason it is refused.
+        std::optional<Raison> Prendre(std::int64_t valeur)
+        {
+            const auto libre = std::find_if(Elements.rbegin(), Elements.rend(),
+                [&](const Element &e) { return !e.Utilise && !e.Plaque && e.Valeur == valeur; });
+            if (libre != Elements.rend()) {
+                libre->Utilise = true;
+                return std::nullopt;
+            }
+            const auto plaque = std::find_if(Elements.begin(), Elements.end(),
+                [&](const Element &e) { return !e.Utilise && e.Plaque && e.Valeur == valeur; });
+            if (plaque != Elements.end()) {
+                plaque->Utilise = true;
+                return std::nullopt;
+            }
+            const bool resultat = std::any_of(Elements.begin(), Elements.end(),
+                [&](const Element &e) { return !e.Plaque && e.Valeur == valeur; });
+            if (resultat)
+                return Raison::ResultatDejaUtilise;
+            const bool deUnePlaque = std::any_of(Elements.begin(), Elements.end(),
+                [&](const Element &e) { return e.Plaque && e.Valeur == valeur; });
+            return deUnePlaque ? Raison::PlaqueDejaUtilisee : Raison::NombreInconnu;
+        }
+
+    private:
+        std::vector<Element> Elements;
+    };
+
+    // Reads and evaluates one line. Every routine returns no value once a fault is recorded.
+    class Lecture
+    {
+    public:
+        Lecture(std::string_view texte, int ligne, Reserve &reserve)
+            : Texte(texte)
+            , NumeroLigne(ligne)
+            , Pool(reserve)
+        { }
+
+        std::optional<Refus> Erreur;
+
+        // The whole line: an expression, then optionally "=" and the result it should give.
+        std::optional<std::int64_t> Ligne()
+        {
+            const auto valeur = Expression();
+            if (!valeur)
+                return std::nullopt;
+            const Jeton suivant = Regarder();
+            if (suivant == Jeton::Egal) {
+                Avancer();
+                if (Regarder() != Jeton::Nombre)
+                    return Refuser(Attendu::Nombre);
+                const auto [ecrit, texte] = LireNombre();
+                if (Regarder() != Jeton::Fin)
+                    return Refuser(Attendu::FinDeLigne);
+                if (ecrit != *valeur) {
+                    Refus refus = Nouveau(Raison::ResultatFaux);
+                    refus.Ecrit = texte;
+                    refus.ValeurJuste = *valeur;
+                    Erreur = refus;
+                    return std::nullopt;
+                }
+            } else if (suivant != Jeton::Fin) {
+                return Refuser(Attendu::Operation);
+            }
+            return valeur;
+        }
+
+    private:
+        std::string_view Texte;
+        std::size_t Position = 0;
+        std::size_t LongueurJeton = 0;
+        int NumeroLigne;
+        int Profondeur = 0;
+        Reserve &Pool;
+
+        Refus Nouveau(Raison motif) const
+        {
+            Refus refus;
+            refus.Motif = motif;
+            refus.Ligne = NumeroLigne;
+            return refus;
+        }
+
+        std::nullopt_t Refuser(Attendu manque)
+        {
+            Refus refus = Nouveau(Raison::Syntaxe);
+            refus.Manque = manque;
+            const Jeton jeton = Regarder();
+            const std::string_view reste = Texte.substr(Position);
+            if (jeton == Jeton::Nombre)
+                refus.Trouve = std::string(reste.substr(0, std::min(LongueurJeton, EcritMax)));
+            else if (jeton != Jeton::Fin) {
+                const std::size_t longueur = LongueurCaractere(reste);
+                refus.Trouve = longueur > 0 ? std::string(reste.substr(0, longueur))
+                                            : std::string("\xEF\xBF\xBD"); // U+FFFD
+            }
+            Erreur = refus;
+            return std::nullopt;
+        }
+
+        bool Blanc()
+        {
+            const std::string_view reste = Texte.substr(Position);
+            if (reste.starts_with(' ') || reste.starts_with('\t') || reste.starts_with('\r')) {
+                ++Position;
+                return true;
+            }
+            // No-break spaces, as French typing puts before ":" and "=".
+            for (const std::string_view espace : {"\xC2\xA0", "\xE2\x80\xAF"})
+                if (reste.starts_with(espace)) {
+                    Position += espace.size();
+                    return true;
+                }
+            return false;
+        }
+
+        // Skips blanks and says what comes next; LongueurJeton is its length in bytes.
+        Jeton Regarder()
+        {
+            while (Blanc()) { }
+            const std::string_view reste = Texte.substr(Position);
+            LongueurJeton = 1;
+            if (reste.empty()) {
+                LongueurJeton = 0;
+                return Jeton::Fin;
+            }
+            const char c = reste.front();
+            if (c >= '0' && c <= '9') {
+                LongueurJeton
+                    = static_cast<std::size_t>(std::find_if(reste.begin(), reste.end(), [](char d) {
+                          return d < '0' || d > '9';
+                      }) - reste.begin());
+                return Jeton::Nombre;
+            }
+            switch (c) {
+            case '+':
+                return Jeton::Plus;
+            case '-':
+                return Jeton::Moins;
+            case '*':
+            case 'x':
+            case 'X':
+                return Jeton::Fois;
+            case ':':
+            case '/':
+                return Jeton::Divise;
+            case '(':
+                return Jeton::Ouvrante;
+            case ')':
+                return Jeton::Fermante;
+            case '=':
+                return Jeton::Egal;
+            default:
+                break;
+            }
+            LongueurJeton = 2;
+            if (reste.starts_with("\xC3\x97")) // ×
+                return Jeton::Fois;
+            if (reste.starts_with("\xC3\xB7")) // ÷
+                return Jeton::Divise;
+            LongueurJeton = std::max<std::size_t>(1, LongueurCaractere(reste));
+            return Jeton::Autre;
+        }
+
+        void Avancer() { Position += LongueurJeton; }
+
+        // The number at the current position (Regarder has said Jeton::Nombre): its value, or
+        // NombreMax when it is longer than any value the plates can make, and its text.
+        std::pair<std::int64_t, std::string> LireNombre()
+        {
+            const std::string_view chiffres = Texte.substr(Position, LongueurJeton);
+            Avancer();
+            std::int64_t valeur = 0;
+            const std::string_view utiles
+                = chiffres.substr(std::min(chiffres.find_first_not_of('0'), chiffres.size()));
+            if (utiles.size() > ChiffresMax)
+                valeur = NombreMax;
+            else
+                for (const char c : utiles)
+                    valeur = valeur * 10 + (c - '0');
+            std::string texte(chiffres.substr(0, EcritMax));
+            if (chiffres.size() > EcritMax)
+                texte += "\xE2\x80\xA6"; // …
+            return {valeur, texte};
+        }
+
+        // Operands joined by the two operations of one priority, taken from left to right.
+        std::optional<std::int64_t> Suite(
+            Jeton une, Jeton autre, std::optional<std::int64_t> (Lecture::*operande)())
+        {
+            auto gauche = (this->*operande)();
+            while (gauche) {
+                const Jeton operation = Regarder();
+                if (operation != une && operation != autre)
+                    break;
+                Avancer();
+                const auto droite = (this->*operande)();
+                if (!droite)
+                    return std::nullopt;
+                gauche = Appliquer(*gauche, operation, *droite);
+            }
+            return gauche;
+        }
+
+        std::optional<std::int64_t> Expression()
+        {
+            return Suite(Jeton::Plus, Jeton::Moins, &Lecture::Terme);
+        }
+
+        std::optional<std::int64_t> Terme()
+        {
+            return Suite(Jeton::Fois, Jeton::Divise, &Lecture::Facteur);
+        }
+
+        std::optional<std::int64_t> Facteur()
+        {
+            const Jeton jeton = Regarder();
+            if (jeton == Jeton::Ouvrante) {
+                if (++Profondeur > ProfondeurMax) {
+                    Erreur = Nouveau(Raison::TropDeParentheses);
+                    return std::nullopt;
+                }
+                Avancer();
+                const auto valeur = Expression();
+                if (!valeur)
+                    return std::nullopt;
+                if (Regarder() != Jeton::Fermante)
+                    return Refuser(Attendu::ParentheseFermante);
+                Avancer();
+                --Profondeur;
+                return valeur;
+            }
+            if (jeton != Jeton::Nombre)
+                return Refuser(Attendu::Nombre);
+            const auto [valeur, texte] = LireNombre();
+            if (const auto raison = Pool.Prendre(valeur)) {
+                Refus refus = Nouveau(*raison);
+                refus.Ecrit = texte;
+                Erreur = refus;
+                return std::nullopt;
+            }
+            return valeur;
+        }
+
+        std::optional<std::int64_t> Appliquer(std::int64_t a, Jeton operation, std::int64_t b)
+        {
+            switch (operation) {
+            case Jeton::Plus:
+                return a + b;
+            case Jeton::Fois:
+                return a * b;
+            case Jeton::Moins:
+                if (a > b)
+                    return a - b;
+                return Inexact(Raison::ResultatNonPositif, a, '-', b);
+            default:
+                if (a % b == 0)
+                    return a / b;
+                return Inexact(Raison::DivisionInexacte, a, ':', b);
+            }
+        }
+
+        std::nullopt_t Inexact(Raison motif, std::int64_t a, char signe, std::int64_t b)
+        {
+            Refus refus = Nouveau(motif);
+            refus.Gauche = a;
+            refus.Signe = signe;
+            refus.Droite = b;
+            Erreur = refus;
+            return std::nullopt;
+        }
+    };
+
+    Verdict Refuser(Refus refus)
+    {
+        Verdict verdict;
+        verdict.Erreur = std::move(refus);
+        return verdict;
+    }
+
+    bool LigneBlanche(std::string_view ligne)
+    {
+        return ligne.find_first_not_of(" \t\r") == std::string_view::npos;
+    }
+
+} // namespace
+
+Verdict Verifier(const Tirage &plaques, std::int32_t cible, std::string_view calcul)
+{
+    if (calcul.size() > LongueurMax) {
+        Refus refus;
+        refus.Motif = Raison::CalculTropLong;
+        return Refuser(refus);
+    }
+    Reserve reserve(plaques);
+    std::optional<std::int64_t> derniere;
+    int numero = 0;
+    for (std::size_t debut = 0; debut <= calcul.size();) {
+        const std::size_t fin = std::min(calcul.find('\n', debut), calcul.size());
+        const std::string_view ligne = calcul.substr(debut, fin - debut);
+        debut = fin + 1;
+        ++numero;
+        if (LigneBlanche(ligne))
+            continue;
+        Lecture lecture(ligne, numero, reserve);
+        const auto valeur = lecture.Ligne();
+        if (!valeur)
+            return Refuser(*lecture.Erreur);
+        reserve.AjouterResultat(*valeur);
+        derniere = valeur;
+    }
+    if (!derniere)
+        return Refuser(Refus {});
+
+    Verdict verdict;
+    verdict.Valeur = *derniere;
+    verdict.Difference = verdict.Valeur > cible ? verdict.Valeur - cible : cible - verdict.Valeur;
+    verdict.Points = PointsTelevision(verdict.Difference);
+    return verdict;
+}
+
+int PointsTelevision(std::int64_t difference)
+{
+    if (difference == 0)
+        return 10;
+    if (difference <= 5)
+        return 7;
+    if (difference <= 10)
+        return 5;
+    return 0;
+}
+
+std::string Expliquer(const Refus &refus)
+{
+    const std::string ligne
+        = refus.Ligne > 0 ? "Ligne " + std::to_string(refus.Ligne) + " : " : std::string();
+    const auto operation = [&] {
+        return std::to_string(refus.Gauche) + ' ' + refus.Signe + ' '
+            + std::to_string(refus.Droite);
+    };
+    switch (refus.Motif) {
+    case Raison::CalculVide:
+        return "Aucun calcul n'est écrit.";
+    case Raison::CalculTropLong:
+        return "Le calcul est trop long : " + std::to_string(LongueurMax) + " octets au plus.";
+    case Raison::TropDeParentheses:
+        return ligne + "plus de " + std::to_string(ProfondeurMax)
+            + " parenthèses ouvertes à la fois.";
+    case Raison::Syntaxe: {
+        static constexpr const char *Manques[] = {
+            "un nombre ou une parenthèse ouvrante est attendu", "une opération est attendue",
+            "une parenthèse fermante est attendue", "la ligne devrait s'arrêter après le résultat"};
+        const std::string ou
+            = refus.Trouve.empty() ? " en fin de ligne." : " au lieu de « " + refus.Trouve + " ».";
+        return ligne + Manques[static_cast<int>(refus.Manque)] + ou;
+    }
+    case Raison::NombreInconnu:
+        return ligne + refus.Ecrit
+            + " n'est ni une plaque du tirage ni le résultat d'une ligne précédente.";
+    case Raison::PlaqueDejaUtilisee:
+        return ligne + "la plaque " + refus.Ecrit + " est déjà utilisée.";
+    case Raison::ResultatDejaUtilise:
+        return ligne + "le résultat " + refus.Ecrit + " est déjà utilisé.";
+    case Raison::ResultatNonPositif:
+        return ligne + operation() + " ne donne pas un entier positif.";
+    case Raison::DivisionInexacte:
+        return ligne + operation() + " ne tombe pas juste.";
+    case Raison::ResultatFaux:
+        return ligne + "le résultat écrit, " + refus.Ecrit + ", est faux : le calcul donne "
+            + std::to_string(refus.ValeurJuste) + '.';
+    }
+    return ligne;
+}
+
+std::string_view CodeRaison(Raison raison)
+{
+    static constexpr std::string_view Codes[] = {"calcul_vide", "calcul_trop_long",
+        "trop_de_parentheses", "syntaxe", "nombre_inconnu", "plaque_deja_utilisee",
+        "resultat_deja_utilise", "resultat_non_positif", "division_inexacte", "resultat_faux"};
+    return Codes[static_cast<int>(raison)];
+}
+
+std::string TexteMeilleurPossible(std::int64_t difference, int nbPlaques)
+{
+    const std::string plaques
+        = " avec " + std::to_string(nbPlaques) + (nbPlaques > 1 ? " plaques" : " plaque");
+    if (difference == 0)
+        return "compte exact" + plaques;
+    return "à " + std::to_string(difference) + " près" + plaques;
+}
+
+int CoutIndices(int nbIndices)
+{
+    const int n = std::clamp(nbIndices, 0, NbIndicesMax);
+    return n * (n + 1) / 2;
+}
+
+int PointsManche(int pointsTelevision, int nbIndices)
+{
+    return std::max(0, pointsTelevision - CoutIndices(nbIndices));
+}
+
+} // namespace verification

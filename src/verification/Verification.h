@@ -1,0 +1,95 @@
+// Checking a player's own calculation against a draw. The calculation is text: step lines, one per
+// line, the way the solver writes them ("75 * 6 = 450"), or expressions with parentheses; each
+// line's result can be used by the later lines, and the last line's result is the value the player
+// announces. Signs: + and -, then ×, x, X or * for multiplication and :, / or ÷ for division; the
+// "= result" part is optional. No toolkit here.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace verification {
+
+using Tirage = std::array<std::int32_t, 6>;
+
+// Nothing a player writes comes near these; beyond them the text is refused at once, which keeps
+// the reading linear in time and shallow on the stack.
+inline constexpr std::size_t LongueurMax = 4000; // bytes
+inline constexpr int ProfondeurMax = 32; // nested parentheses
+
+// Why a calculation is refused.
+enum class Raison {
+    CalculVide, // no line holds anything
+    CalculTropLong, // more than LongueurMax bytes
+    TropDeParentheses, // more than ProfondeurMax parentheses open at once
+    Syntaxe, // the line cannot be read: see Manque and Trouve
+    NombreInconnu, // neither a plate of the draw nor the result of an earlier line
+    PlaqueDejaUtilisee, // every plate of that value is already used
+    ResultatDejaUtilise, // every earlier result of that value is already used
+    ResultatNonPositif, // a subtraction giving 0 or less
+    DivisionInexacte, // a division with a remainder
+    ResultatFaux, // the result written after "=" is not the line's value
+};
+
+// What the reading expected where a line could not be read.
+enum class Attendu { Nombre, Operation, ParentheseFermante, FinDeLigne };
+
+// The first fault of a calculation, in reading order.
+struct Refus
+{
+    Raison Motif = Raison::CalculVide;
+    int Ligne = 0; // from 1; 0 when the fault is the whole text's
+    Attendu Manque = Attendu::Nombre; // Syntaxe
+    std::string Trouve; // Syntaxe: the character met, as UTF-8; empty at the end of the line
+    std::string Ecrit; // the number as written: the one refused, or the wrong result
+    std::int64_t Gauche = 0; // ResultatNonPositif, DivisionInexacte: the operation
+    char Signe = ' '; // '-' or ':'
+    std::int64_t Droite = 0;
+    std::int64_t ValeurJuste = 0; // ResultatFaux: the line's true value
+};
+
+struct Verdict
+{
+    std::optional<Refus> Erreur; // none: the calculation is right
+    std::int64_t Valeur = 0; // the last line's result
+    std::int64_t Difference = 0; // its distance to the target
+    int Points = 0; // by the television rule; 0 for a refused calculation
+
+    bool Valide() const { return !Erreur; }
+};
+
+// Checks `calcul` against the six plates and the target. Each plate serves at most once, and so
+// does each line's result; blank lines are skipped but counted in the line numbers.
+Verdict Verifier(const Tirage &plaques, std::int32_t cible, std::string_view calcul);
+
+// The television rule: 10 points for the exact count, 7 within 5, 5 within 10, 0 beyond.
+int PointsTelevision(std::int64_t difference);
+
+// The refusal as one French sentence, with its line ("Ligne 2 : 17 n'est ni une plaque du tirage
+// ni le résultat d'une ligne précédente.").
+std::string Expliquer(const Refus &refus);
+
+// A refusal's kind as a short name for scripts: "syntaxe", "plaque_deja_utilisee", ...
+std::string_view CodeRaison(Raison raison);
+
+// "compte exact avec 4 plaques", "à 3 près avec 6 plaques": the best a draw can do for its
+// target, as the workshop and the command line announce it after "Meilleur possible : ".
+std::string TexteMeilleurPossible(std::int64_t difference, int nbPlaques);
+
+// ---- Hints of a timed round ---------------------------------------------------------------------
+
+// Hints come in order: whether an exact count exists, how many plates the simplest solution
+// needs, its first step. Each one revealed costs more than the previous one.
+inline constexpr int NbIndicesMax = 3;
+
+// The points the first `nbIndices` hints cost together: 1, then 1 + 2, then 1 + 2 + 3.
+int CoutIndices(int nbIndices);
+
+// The points of a round: the television points less the hints' cost, never below 0.
+int PointsManche(int pointsTelevision, int nbIndices);
+
+} // namespace verification

@@ -1,0 +1,248 @@
+// The workshop window: its controls and keyboard, a draw set by hand, the verdicts of wrong and
+// right answers with the best possible, and the texts shared with the command line.
+#include "atelier/FenetreAtelier.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const atelier::Donne Jeu423 {{1, 3, 7, 25, 50, 100}, 423};
+
+QString Verdict(const FenetreAtelier &fenetre)
+{
+    return fenetre.findChild<QPlainTextEdit *>("Verdict")->toPlainText();
+}
+
+// Types `calcul` into the answer, one line after the other with Shift+Enter, then Enter.
+void Repondre(FenetreAtelier &fenetre, const QStringList &lignes)
+{
+    auto *reponse = fenetre.findChild<QPlainTextEdit *>("Reponse");
+    reponse->clear();
+    reponse->setFocus();
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(reponse, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(reponse, lignes[i]);
+    }
+    QTest::keyClick(reponse, Qt::Key_Return);
+}
+
+} // namespace
+
+class AtelierTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // One window for all the tests: each one sets the draw it needs, and every analysis started
+    // costs a search.
+    void initTestCase()
+    {
+        Dossier = std::make_unique<QTemporaryDir>();
+        Fenetre = std::make_unique<FenetreAtelier>(nullptr, Dossier->path());
+        Fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Fenetre.get()));
+    }
+    void cleanupTestCase()
+    {
+        Fenetre.reset();
+        Dossier.reset();
+    }
+
+    void TitreEtNomsAccessibles()
+    {
+        QCOMPARE(Fenetre->windowTitle(), QString("Calcivore — Atelier"));
+        const QList<QWidget *> controles = Fenetre->findChildren<QWidget *>();
+        int nommes = 0;
+        for (QWidget *controle : controles) {
+            const bool commande = qobject_cast<QComboBox *>(controle)
+                || qobject_cast<QSpinBox *>(controle) || qobject_cast<QPushButton *>(controle)
+                || qobject_cast<QPlainTextEdit *>(controle)
+                || qobject_cast<QAbstractItemView *>(controle);
+            // Qt's own parts (headers, scroll bars, inner editors) carry no name of ours.
+            if (!commande || controle->objectName().isEmpty()
+                || controle->objectName().startsWith("qt_"))
+                continue;
+            ++nommes;
+            QVERIFY2(!controle->accessibleName().isEmpty(),
+                qPrintable(
+                    controle->metaObject()->className() + QString(' ') + controle->objectName()));
+        }
+        QVERIFY(nommes >= 18);
+    }
+
+    // The keyboard goes through the draw, then the answer, the verdict and the timed round.
+    void OrdreDeTabulation()
+    {
+        const QStringList attendu {"Plaque1", "Plaque2", "Plaque3", "Plaque4", "Plaque5", "Plaque6",
+            "Cible", "Regle", "Grandes", "BoutonHasard", "BoutonDuJour", "Reponse",
+            "BoutonVerifier", "Verdict", "Duree", "BoutonChrono"};
+        QWidget *controle = Fenetre->findChild<QWidget *>("Plaque1");
+        controle->setFocus();
+        for (const QString &nom : attendu) {
+            QCOMPARE(QApplication::focusWidget(), controle);
+            QCOMPARE(controle->objectName(), nom);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            controle = QApplication::focusWidget();
+        }
+    }
+
+    // 1920 x 1080 at 150 % leaves 1280 x 720 logical pixels, less a panel and a title bar.
+    void TientSurLesPetitsEcrans()
+    {
+        const QSize minimum = Fenetre->minimumSizeHint();
+        QVERIFY2(minimum.width() <= 1280 && minimum.height() <= 650,
+            qPrintable(QString("%1 x %2").arg(minimum.width()).arg(minimum.height())));
+        Fenetre->resize(minimum);
+        QApplication::processEvents();
+        QVERIFY(Fenetre->findChild<QPlainTextEdit *>("Reponse")->height() > 0);
+    }
+
+    // Every style installed lays the window out within the same bounds.
+    void AvecChaqueStyle()
+    {
+        const QString avant = QApplication::style()->name();
+        for (const QString &style : QStyleFactory::keys()) {
+            QApplication::setStyle(style);
+            QApplication::processEvents();
+            const QSize minimum = Fenetre->minimumSizeHint();
+            QVERIFY2(minimum.width() <= 1280 && minimum.height() <= 650, qPrintable(style));
+        }
+        QApplication::setStyle(avant);
+    }
+
+    void MauvaiseReponsePuisBonne()
+    {
+        Fenetre->ChoisirDonne(Jeu423);
+        Repondre(*Fenetre, {"50 * 7 = 351"});
+        QVERIFY(Verdict(*Fenetre).startsWith("Calcul refusé\nLigne 1 : le résultat écrit, 351, est "
+                                             "faux : le calcul donne 350.\nPoints : 0\n"));
+
+        Repondre(*Fenetre, {"50 × 7 = 350", "350 + 1", "351 - 3", "348 : 1 = 348", "348 + 75"});
+        QVERIFY(Verdict(*Fenetre).startsWith("Calcul refusé\nLigne 4 : la plaque 1 est déjà"));
+
+        Repondre(*Fenetre, {"50 × 7 = 350", "350 + 1", "351 - 3", "348 - 25", "323 + 100"});
+        QTRY_VERIFY_WITH_TIMEOUT(Fenetre->MeilleurPossible().has_value(), 120000);
+        QCOMPARE(Verdict(*Fenetre),
+            QString("Calcul accepté\nValeur atteinte : 423\nÉcart : 0\nPoints : 10\n"
+                    "Meilleur possible : compte exact avec 6 plaques"));
+    }
+
+    // The best possible follows the draw: a new target, a new analysis.
+    void MeilleurPossibleSuitLeTirage()
+    {
+        Fenetre->ChoisirDonne({{1, 1, 2, 2, 3, 3}, 999});
+        QVERIFY(Verdict(*Fenetre).endsWith("Meilleur possible : calcul en cours…"));
+        QTRY_VERIFY_WITH_TIMEOUT(Fenetre->MeilleurPossible().has_value(), 120000);
+        QCOMPARE(Fenetre->MeilleurPossible()->Cible, 999);
+        QVERIFY(Verdict(*Fenetre).startsWith("Meilleur possible : à "));
+
+        Fenetre->ChoisirDonne(Jeu423);
+        auto *cible = Fenetre->findChild<QSpinBox *>("Cible");
+        cible->setFocus();
+        cible->selectAll();
+        QTest::keyClicks(cible, "150");
+        QVERIFY(!Fenetre->MeilleurPossible());
+        QTRY_VERIFY_WITH_TIMEOUT(Fenetre->MeilleurPossible().has_value(), 120000);
+        QCOMPARE(Fenetre->MeilleurPossible()->Cible, 150);
+        QCOMPARE(Fenetre->MeilleurPossible()->Difference, 0);
+    }
+
+    void TirageImpossible()
+    {
+        Fenetre->ChoisirDonne(Jeu423);
+        for (const char *nom : {"Plaque1", "Plaque2", "Plaque3"}) {
+            auto *plaque = Fenetre->findChild<QComboBox *>(nom);
+            plaque->setCurrentIndex(plaque->findData(7));
+        }
+        QVERIFY(!Fenetre->DonneCourante());
+        QVERIFY(Verdict(*Fenetre).startsWith("Tirage impossible"));
+        QVERIFY(!Fenetre->findChild<QPushButton *>("BoutonVerifier")->isEnabled());
+
+        // Two large plates of a value are allowed among 28, not among 24.
+        Fenetre->ChoisirDonne({{1, 2, 3, 25, 25, 100}, 500});
+        QVERIFY(Fenetre->DonneCourante());
+        auto *regle = Fenetre->findChild<QComboBox *>("Regle");
+        regle->setCurrentIndex(regle->findData(int(analyse::Jeu::Plaques24)));
+        QVERIFY(!Fenetre->DonneCourante());
+        regle->setCurrentIndex(regle->findData(int(analyse::Jeu::Plaques28)));
+    }
+
+    // The window says each refusal with the command line's words (French is the source).
+    void RefusDitsCommeEnLigneDeCommande_data()
+    {
+        QTest::addColumn<QString>("calcul");
+        QTest::newRow("vide") << "";
+        QTest::newRow("trop long") << QString(5000, '1');
+        QTest::newRow("parentheses") << QString(40, '(') + "1" + QString(40, ')');
+        QTest::newRow("fin de ligne") << "50 *";
+        QTest::newRow("caractere") << "50 € 7";
+        QTest::newRow("inconnu") << "50 * 8";
+        QTest::newRow("plaque") << "7 * 7";
+        QTest::newRow("resultat") << "50 * 7\n350 + 1\n350 + 3";
+        QTest::newRow("negatif") << "3 - 7";
+        QTest::newRow("inexact") << "50 : 3";
+        QTest::newRow("faux") << "50 * 7 = 351";
+        QTest::newRow("apres le resultat") << "50 * 7 = 350 )";
+        QTest::newRow("parenthese fermante") << "(50 * 7";
+    }
+    void RefusDitsCommeEnLigneDeCommande()
+    {
+        QFETCH(QString, calcul);
+        Fenetre->ChoisirDonne(Jeu423);
+        Fenetre->findChild<QPlainTextEdit *>("Reponse")->setPlainText(calcul);
+        Fenetre->VerifierReponse();
+        const verification::Verdict verdict
+            = verification::Verifier(Jeu423.Plaques, Jeu423.Cible, calcul.toStdString());
+        QVERIFY(!verdict.Valide());
+        QCOMPARE(Verdict(*Fenetre).section('\n', 1, 1),
+            QString::fromStdString(verification::Expliquer(*verdict.Erreur)));
+    }
+
+    void CopierLeVerdict()
+    {
+        Fenetre->ChoisirDonne(Jeu423);
+        Repondre(*Fenetre, {"100"});
+        QTest::keyClick(Fenetre.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), Verdict(*Fenetre));
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith("Calcul accepté\nValeur "
+                                                                "atteinte : 100\nÉcart : 323\n"));
+    }
+
+    // A dark palette set while the program runs reaches the controls: no colour is fixed.
+    void SuitLaPalette()
+    {
+        const QPalette avant = QApplication::palette();
+        QPalette sombre;
+        sombre.setColor(QPalette::Window, QColor(30, 30, 30));
+        sombre.setColor(QPalette::Base, QColor(20, 20, 20));
+        sombre.setColor(QPalette::Text, QColor(230, 230, 230));
+        sombre.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        QApplication::setPalette(sombre);
+        QApplication::processEvents();
+        for (const char *nom : {"Verdict", "Reponse"})
+            QCOMPARE(Fenetre->findChild<QWidget *>(nom)->palette().color(QPalette::Base),
+                QColor(20, 20, 20));
+        QCOMPARE(Fenetre->findChild<QLabel *>("Compte")->palette().color(QPalette::WindowText),
+            QColor(230, 230, 230));
+        QApplication::setPalette(avant);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> Dossier;
+    std::unique_ptr<FenetreAtelier> Fenetre;
+};
+
+QTEST_MAIN(AtelierTest)
+#include "AtelierTest.moc"

@@ -1,0 +1,138 @@
+// The timed round, driven by a clock that moves only when told: the countdown, the end by the
+// clock or by the player, the hints and their cost, the session score and the history.
+#include "atelier/FenetreAtelier.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class MancheTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void CompteARebours()
+    {
+        HorlogeManuelle horloge;
+        horloge.Avancer(5000); // the origin is arbitrary
+        Manche manche(&horloge);
+        QSignalSpy decompte(&manche, &Manche::Decompte);
+        QSignalSpy ecoule(&manche, &Manche::TempsEcoule);
+        manche.Commencer(30);
+        QVERIFY(manche.EnCours());
+        QVERIFY(horloge.EstActive());
+        QCOMPARE(decompte.takeLast().at(0).toLongLong(), 30000);
+
+        horloge.Avancer(12500);
+        QCOMPARE(decompte.takeLast().at(0).toLongLong(), 17500);
+        QCOMPARE(manche.Utilise(), 12500);
+        horloge.Avancer(17499);
+        QCOMPARE(decompte.takeLast().at(0).toLongLong(), 1);
+        QCOMPARE(ecoule.size(), 0);
+        horloge.Avancer(5000); // a late beat still ends the round at its full length
+        QCOMPARE(ecoule.size(), 1);
+        QCOMPARE(decompte.takeLast().at(0).toLongLong(), 0);
+        QVERIFY(!manche.EnCours());
+        QVERIFY(!horloge.EstActive());
+        QCOMPARE(manche.Utilise(), 30000);
+        horloge.Avancer(1000);
+        QCOMPARE(ecoule.size(), 1);
+    }
+
+    void FinParLeJoueurEtIndices()
+    {
+        HorlogeManuelle horloge;
+        Manche manche(&horloge);
+        QVERIFY(!manche.DemanderIndice());
+        manche.Commencer(45);
+        horloge.Avancer(8000);
+        QVERIFY(manche.DemanderIndice());
+        QVERIFY(manche.DemanderIndice());
+        QVERIFY(manche.DemanderIndice());
+        QVERIFY(!manche.DemanderIndice());
+        QCOMPARE(manche.NbIndices(), 3);
+        manche.Terminer();
+        horloge.Avancer(60000);
+        QCOMPARE(manche.Utilise(), 8000);
+        QVERIFY(!manche.EnCours());
+        manche.Commencer(60);
+        QCOMPARE(manche.NbIndices(), 0);
+        QCOMPARE(manche.Restant(), 60000);
+    }
+
+    // A whole round in the window: the clock runs out on an empty answer, then a round won with
+    // hints; the session score and the history add them up.
+    void MancheDansLaFenetre()
+    {
+        QTemporaryDir dossier;
+        HorlogeManuelle horloge;
+        FenetreAtelier fenetre(&horloge, dossier.path());
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        auto *compte = fenetre.findChild<QLabel *>("Compte");
+        auto *barre = fenetre.findChild<QProgressBar *>("Barre");
+        auto *indices = fenetre.findChild<QLabel *>("Indices");
+        auto *reponse = fenetre.findChild<QPlainTextEdit *>("Reponse");
+        auto *verdict = fenetre.findChild<QPlainTextEdit *>("Verdict");
+
+        QTest::keyClick(&fenetre, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(compte->text(), QString("30"));
+        QVERIFY(!fenetre.findChild<QWidget *>("Plaque1")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), reponse);
+        horloge.Avancer(10500);
+        QCOMPARE(compte->text(), QString("20"));
+        QCOMPARE(barre->value(), 19500);
+        horloge.Avancer(19500);
+        QCOMPARE(compte->text(), QString("0"));
+        QVERIFY(verdict->toPlainText().startsWith("Calcul refusé\nAucun calcul n'est écrit.\n"));
+        QVERIFY(fenetre.findChild<QWidget *>("Plaque1")->isEnabled());
+        QCOMPARE(fenetre.LHistorique().Parties().size(), 1);
+        QCOMPARE(fenetre.LHistorique().Parties()[0].TempsMs, 30000);
+        QCOMPARE(fenetre.LHistorique().Parties()[0].Points, 0);
+
+        QTest::keyClick(&fenetre, Qt::Key_T, Qt::ControlModifier);
+        const atelier::Donne donne = *fenetre.DonneCourante();
+        QTRY_VERIFY_WITH_TIMEOUT(fenetre.MeilleurPossible().has_value(), 120000);
+        QTest::keyClick(&fenetre, Qt::Key_I, Qt::ControlModifier);
+        const analyse::Optimum meilleur = *fenetre.MeilleurPossible();
+        QCOMPARE(indices->text().section('\n', 0, 0),
+            meilleur.Difference == 0
+                ? QString("Un compte exact existe.")
+                : QString("Pas de compte exact : au mieux à %1 près.").arg(meilleur.Difference));
+        QTest::keyClick(&fenetre, Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(indices->text().contains(
+            QString("utilise %1 plaque").arg(meilleur.LaPlusSimple.NbPlaques)));
+        QVERIFY(indices->text().endsWith("Coût des indices : 3 sur 10"));
+
+        // Any two plates added make a right answer; its points follow the television rule.
+        horloge.Avancer(12300);
+        QTest::keyClicks(reponse, QString("%1 + %2").arg(donne.Plaques[0]).arg(donne.Plaques[1]));
+        QTest::keyClick(reponse, Qt::Key_Return);
+        const std::int64_t valeur = donne.Plaques[0] + donne.Plaques[1];
+        const int points = verification::PointsManche(
+            verification::PointsTelevision(std::abs(valeur - donne.Cible)), 2);
+        QVERIFY2(verdict->toPlainText().startsWith(
+                     QString("Calcul accepté\nValeur atteinte : %1\n").arg(valeur)),
+            qPrintable(verdict->toPlainText()));
+        QVERIFY(verdict->toPlainText().contains("Indices : 2 (coût : 3)\n"));
+        QVERIFY(verdict->toPlainText().contains(
+            QString("Temps : %1 s\n").arg(QLocale().toString(12.3, 'f', 1))));
+        if (!meilleur.LaPlusSimple.Etapes.empty())
+            QVERIFY(verdict->toPlainText().endsWith(
+                QString::fromStdString(meilleur.LaPlusSimple.Etapes.back())));
+        QCOMPARE(fenetre.ScoreSession(), points);
+        QCOMPARE(fenetre.LHistorique().Parties().size(), 2);
+        QCOMPARE(fenetre.LHistorique().Parties()[1].TempsMs, 12300);
+        QCOMPARE(fenetre.LHistorique().Parties()[1].Reponse,
+            QString("%1 + %2").arg(donne.Plaques[0]).arg(donne.Plaques[1]));
+        QVERIFY(!horloge.EstActive());
+    }
+};
+
+QTEST_MAIN(MancheTest)
+#include "MancheTest.moc"

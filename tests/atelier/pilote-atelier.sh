@@ -1,0 +1,81 @@
+# Drives the workshop on an X display from the keyboard alone, as a person would, and reads the
+# verdict back through the clipboard. To be sourced; needs xdotool and xclip.
+
+VALEURS_PLAQUES=(1 2 3 4 5 6 7 8 9 10 25 50 75 100)
+
+# Starts the workshop ($1) with a data folder of its own: sets ATELIER_PID and FENETRE.
+demarrer_atelier() {
+  ATELIER_DONNEES=$(mktemp -d)
+  XDG_DATA_HOME=$ATELIER_DONNEES "$1" &
+  ATELIER_PID=$!
+  FENETRE=$(timeout 30 xdotool search --sync --onlyvisible --name '^Calcivore .* Atelier$' | head -n 1) || true
+  if [ -z "$FENETRE" ]; then
+    echo "no window titled Calcivore — Atelier appeared" >&2
+    return 1
+  fi
+  xdotool windowactivate --sync "$FENETRE" 2>/dev/null || xdotool windowfocus --sync "$FENETRE"
+  sleep 0.5
+}
+
+arreter_atelier() {
+  if [ -n "${ATELIER_PID:-}" ]; then
+    kill "$ATELIER_PID" 2>/dev/null || true
+    wait "$ATELIER_PID" 2>/dev/null || true
+    ATELIER_PID=
+  fi
+  [ -n "${ATELIER_DONNEES:-}" ] && rm -rf "$ATELIER_DONNEES"
+  ATELIER_DONNEES=
+}
+
+touches() {
+  xdotool key --delay 60 "$@"
+  sleep 0.2
+}
+
+taper() {
+  xdotool type --delay 40 "$1"
+  sleep 0.2
+}
+
+# Sets the draw: six plates ($1 to $6), then the target ($7). Alt+Q reaches the first plate box;
+# each box goes to its first value with Home, then down the list, and Tab moves to the next.
+choisir_tirage() {
+  touches alt+q
+  local plaque i
+  for plaque in "$1" "$2" "$3" "$4" "$5" "$6"; do
+    for i in "${!VALEURS_PLAQUES[@]}"; do
+      [ "${VALEURS_PLAQUES[$i]}" = "$plaque" ] && break
+    done
+    touches Home
+    [ "$i" -gt 0 ] && xdotool key --repeat "$i" --delay 30 Down
+    touches Tab
+  done
+  touches alt+c ctrl+a
+  taper "$7"
+}
+
+# Types the calculation, one argument a line (Shift+Enter between them), and validates with Enter.
+repondre() {
+  touches alt+u ctrl+a BackSpace
+  local premiere=1 ligne
+  for ligne in "$@"; do
+    [ "$premiere" = 1 ] || touches shift+Return
+    premiere=0
+    taper "$ligne"
+  done
+  touches Return
+}
+
+# Prints the verdict, copied with Ctrl+Shift+C. The clipboard first holds a marker, read again
+# until the program has replaced it: a loaded machine may take a while to handle the keys.
+lire_verdict() {
+  printf '%s' '<vide>' | xclip -selection clipboard >/dev/null 2>&1
+  touches ctrl+shift+c
+  local texte _
+  for _ in $(seq 50); do
+    texte=$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null || true)
+    [ "$texte" != '<vide>' ] && break
+    sleep 0.2
+  done
+  printf '%s\n' "$texte"
+}

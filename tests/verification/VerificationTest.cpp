@@ -1,0 +1,196 @@
+// The checker's rules: right answers in every accepted form, each kind of wrong answer with its
+// exact reason and line, the television points and the hints' cost.
+#include "verification/Verification.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace verification;
+
+constexpr Tirage Jeu423 {1, 3, 7, 25, 50, 100};
+constexpr Tirage DeuxCinq {5, 5, 10, 2, 75, 9};
+
+struct Juste
+{
+    const char *Nom;
+    std::string Calcul;
+    std::int64_t Valeur;
+    std::int64_t Difference;
+    int Points;
+    Tirage Plaques = Jeu423;
+    std::int32_t Cible = 423;
+};
+
+class Acceptee : public testing::TestWithParam<Juste>
+{
+};
+
+TEST_P(Acceptee, DonneLaValeurLEcartEtLesPoints)
+{
+    const Juste &cas = GetParam();
+    const Verdict verdict = Verifier(cas.Plaques, cas.Cible, cas.Calcul);
+    ASSERT_TRUE(verdict.Valide()) << Expliquer(*verdict.Erreur);
+    EXPECT_EQ(verdict.Valeur, cas.Valeur);
+    EXPECT_EQ(verdict.Difference, cas.Difference);
+    EXPECT_EQ(verdict.Points, cas.Points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculs, Acceptee,
+    testing::Values(
+        Juste {"LignesDuSolveur",
+            "50 * 7 = 350\n350 + 1 = 351\n351 - 3 = 348\n348 - 25 = 323\n323 + 100 = 423", 423, 0,
+            10},
+        Juste {"AutresSignesSansResultats", "50 × 7\n350 + 1\n351 - 3\n348 - 25\n323 + 100", 423, 0,
+            10},
+        Juste {"FoisXEtBarre", "100 / 25 = 4\n4 x 7 = 28\n28 X 3", 84, 339, 0},
+        Juste {"DeuxPointsEtDivise", "75 : 5 = 15\n15 ÷ 5 = 3", 3, 97, 0, DeuxCinq, 100},
+        Juste {"UneExpression", "(50 * 7 + 1 - 3 - 25) + 100", 423, 0, 10},
+        Juste {"PrioriteDesOperations", "100 + 50 * 7 - 25 - 3", 422, 1, 7},
+        Juste {
+            "ResultatApresUneExpression", "(100 - 1) * 3 = 297\n297 + 25 * (50 - 7)", 1372, 949, 0},
+        Juste {"LignesVidesEtCRLF", "\r\n50 * 7 = 350\r\n\r\n350 + 100 = 450\r\n", 450, 27, 0},
+        Juste {"EspacesInsecables", "50\u00a0×\u00a07\u00a0=\u00a0350\n350\u202f+\u202f100", 450,
+            27, 0},
+        Juste {"UnePlaqueSeule", "100", 100, 323, 0},
+        Juste {"ZerosEnTete", "050 * 07 = 0350", 350, 73, 0},
+        Juste {"DeuxPlaquesEgales", "5 + 5 = 10\n10 * 10 = 100\n100 - 9", 91, 4, 7, DeuxCinq, 95},
+        Juste {"AssezPresPourCinq", "75 + 10 + 9", 94, 6, 5, DeuxCinq, 100}),
+    [](const testing::TestParamInfo<Juste> &info) { return std::string(info.param.Nom); });
+
+struct Faux
+{
+    const char *Nom;
+    std::string Calcul;
+    Raison Motif;
+    int Ligne;
+    std::string Message;
+    Tirage Plaques = Jeu423;
+};
+
+class Refusee : public testing::TestWithParam<Faux>
+{
+};
+
+TEST_P(Refusee, DitPourquoiEtOu)
+{
+    const Faux &cas = GetParam();
+    const Verdict verdict = Verifier(cas.Plaques, 423, cas.Calcul);
+    ASSERT_FALSE(verdict.Valide());
+    EXPECT_EQ(verdict.Erreur->Motif, cas.Motif);
+    EXPECT_EQ(verdict.Erreur->Ligne, cas.Ligne);
+    EXPECT_EQ(Expliquer(*verdict.Erreur), cas.Message);
+    EXPECT_EQ(verdict.Points, 0);
+}
+
+const std::string Profond(ProfondeurMax + 1, '(');
+
+INSTANTIATE_TEST_SUITE_P(Calculs, Refusee,
+    testing::Values(Faux {"Vide", "", Raison::CalculVide, 0, "Aucun calcul n'est écrit."},
+        Faux {"BlancsSeuls", " \n\t\r\n", Raison::CalculVide, 0, "Aucun calcul n'est écrit."},
+        Faux {"TropLong", std::string(LongueurMax + 1, ' '), Raison::CalculTropLong, 0,
+            "Le calcul est trop long : 4000 octets au plus."},
+        Faux {"NombreHorsDuTirage", "50 * 8 = 400", Raison::NombreInconnu, 1,
+            "Ligne 1 : 8 n'est ni une plaque du tirage ni le résultat d'une ligne précédente."},
+        Faux {"ResultatDUneLigneSuivante", "350 + 1\n50 * 7 = 350", Raison::NombreInconnu, 1,
+            "Ligne 1 : 350 n'est ni une plaque du tirage ni le résultat d'une ligne précédente."},
+        Faux {"NombreImmense", "123456789012345678901234567890 + 1", Raison::NombreInconnu, 1,
+            "Ligne 1 : 123456789012345678901234… n'est ni une plaque du tirage ni le résultat "
+            "d'une ligne précédente."},
+        Faux {"PlaqueDeuxFoisSurUneLigne", "7 * 7", Raison::PlaqueDejaUtilisee, 1,
+            "Ligne 1 : la plaque 7 est déjà utilisée."},
+        Faux {"PlaqueReprise", "50 * 7 = 350\n\n350 + 7", Raison::PlaqueDejaUtilisee, 3,
+            "Ligne 3 : la plaque 7 est déjà utilisée."},
+        Faux {"TroisiemeCinq", "5 + 5 = 10\n10 * 5", Raison::PlaqueDejaUtilisee, 2,
+            "Ligne 2 : la plaque 5 est déjà utilisée.", DeuxCinq},
+        Faux {"ResultatReprisDeuxFois", "50 * 7 = 350\n350 + 1\n350 + 3",
+            Raison::ResultatDejaUtilise, 3, "Ligne 3 : le résultat 350 est déjà utilisé."},
+        Faux {"DifferenceNegative", "3 - 7", Raison::ResultatNonPositif, 1,
+            "Ligne 1 : 3 - 7 ne donne pas un entier positif."},
+        Faux {"DifferenceNulle", "5 - 5 = 0", Raison::ResultatNonPositif, 1,
+            "Ligne 1 : 5 - 5 ne donne pas un entier positif.", DeuxCinq},
+        Faux {"DivisionInexacte", "50 * 7 = 350\n350 / 3", Raison::DivisionInexacte, 2,
+            "Ligne 2 : 350 : 3 ne tombe pas juste."},
+        Faux {"DivisionPlusPetitParPlusGrand", "(3 ÷ 7)", Raison::DivisionInexacte, 1,
+            "Ligne 1 : 3 : 7 ne tombe pas juste."},
+        Faux {"ResultatEcritFaux", "50 * 7 = 351", Raison::ResultatFaux, 1,
+            "Ligne 1 : le résultat écrit, 351, est faux : le calcul donne 350."},
+        Faux {"ResultatFauxDUneExpression", "(100 - 1) * 3 = 300", Raison::ResultatFaux, 1,
+            "Ligne 1 : le résultat écrit, 300, est faux : le calcul donne 297."},
+        Faux {"OperandeManquant", "50 *", Raison::Syntaxe, 1,
+            "Ligne 1 : un nombre ou une parenthèse ouvrante est attendu en fin de ligne."},
+        Faux {"ResultatManquant", "50 * 7 =", Raison::Syntaxe, 1,
+            "Ligne 1 : un nombre ou une parenthèse ouvrante est attendu en fin de ligne."},
+        Faux {"OperationManquante", "50 7", Raison::Syntaxe, 1,
+            "Ligne 1 : une opération est attendue au lieu de « 7 »."},
+        Faux {"SigneInconnu", "50 ^ 7", Raison::Syntaxe, 1,
+            "Ligne 1 : une opération est attendue au lieu de « ^ »."},
+        Faux {"MoinsUnaire", "50 * -7", Raison::Syntaxe, 1,
+            "Ligne 1 : un nombre ou une parenthèse ouvrante est attendu au lieu de « - »."},
+        Faux {"Decimale", "50,5", Raison::Syntaxe, 1,
+            "Ligne 1 : une opération est attendue au lieu de « , »."},
+        Faux {"CaractereNonAscii", "50 € 7", Raison::Syntaxe, 1,
+            "Ligne 1 : une opération est attendue au lieu de « € »."},
+        Faux {"OctetInvalide", "50 \xff 7", Raison::Syntaxe, 1,
+            "Ligne 1 : une opération est attendue au lieu de « \uFFFD »."},
+        Faux {"ParentheseNonFermee", "(50 * 7", Raison::Syntaxe, 1,
+            "Ligne 1 : une parenthèse fermante est attendue en fin de ligne."},
+        Faux {"ParentheseEnTrop", "50 * 7)", Raison::Syntaxe, 1,
+            "Ligne 1 : une opération est attendue au lieu de « ) »."},
+        Faux {"SuiteApresLeResultat", "50 * 7 = 350 + 1", Raison::Syntaxe, 1,
+            "Ligne 1 : la ligne devrait s'arrêter après le résultat au lieu de « + »."},
+        Faux {"PremiereFauteDansLOrdre", "50 * 8 = 1\n)", Raison::NombreInconnu, 1,
+            "Ligne 1 : 8 n'est ni une plaque du tirage ni le résultat d'une ligne précédente."},
+        Faux {"TropDeParentheses", "\n" + Profond + "3" + std::string(ProfondeurMax + 1, ')'),
+            Raison::TropDeParentheses, 2, "Ligne 2 : plus de 32 parenthèses ouvertes à la fois."}),
+    [](const testing::TestParamInfo<Faux> &info) { return std::string(info.param.Nom); });
+
+// The depth cap is a limit, not a ban: exactly that many parentheses are read.
+TEST(Refusee, ParenthesesJusquALaLimite)
+{
+    const std::string calcul
+        = std::string(ProfondeurMax, '(') + "3 + 7" + std::string(ProfondeurMax, ')');
+    EXPECT_EQ(Verifier(Jeu423, 423, calcul).Valeur, 10);
+}
+
+// Texts built to be costly stay within the caps: thousands of parentheses or operations are
+// refused at once, not read recursively.
+TEST(Refusee, TextesHostiles)
+{
+    const std::string ouvrantes(LongueurMax, '(');
+    EXPECT_EQ(Verifier(Jeu423, 423, ouvrantes).Erreur->Motif, Raison::TropDeParentheses);
+    std::string sommes = "100";
+    while (sommes.size() + 4 <= LongueurMax)
+        sommes += " + 1";
+    EXPECT_EQ(Verifier(Jeu423, 423, sommes).Erreur->Motif, Raison::PlaqueDejaUtilisee);
+    std::string lignes;
+    while (lignes.size() + 2 <= LongueurMax)
+        lignes += "1\n";
+    const Verdict verdict = Verifier(Jeu423, 423, lignes);
+    ASSERT_TRUE(verdict.Valide()) << "each line takes the previous line's result";
+    EXPECT_EQ(verdict.Valeur, 1);
+}
+
+TEST(Points, RegleDeLaTelevision)
+{
+    const std::pair<int, int> cas[] = {{0, 10}, {1, 7}, {5, 7}, {6, 5}, {10, 5}, {11, 0}, {898, 0}};
+    for (const auto &[difference, points] : cas)
+        EXPECT_EQ(PointsTelevision(difference), points) << "difference " << difference;
+}
+
+TEST(Points, IndicesDeduitsSansDescendreSousZero)
+{
+    EXPECT_EQ(CoutIndices(0), 0);
+    EXPECT_EQ(CoutIndices(1), 1);
+    EXPECT_EQ(CoutIndices(2), 3);
+    EXPECT_EQ(CoutIndices(3), 6);
+    EXPECT_EQ(PointsManche(10, 0), 10);
+    EXPECT_EQ(PointsManche(10, 2), 7);
+    EXPECT_EQ(PointsManche(7, 3), 1);
+    EXPECT_EQ(PointsManche(5, 3), 0);
+    EXPECT_EQ(PointsManche(0, 1), 0);
+}
+
+} // namespace
