@@ -1,5 +1,10 @@
 #include "FenetreAtelier.h"
 
+#include "vues/DialogueGenerer.h"
+#include "vues/VueAtlas.h"
+#include "vues/VueCarte.h"
+#include "vues/VueSolutions.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -21,6 +26,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -90,7 +96,17 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
     colonnes->setStretchFactor(1, 2);
     auto *disposition = new QVBoxLayout(centre);
     disposition->addWidget(CreerZoneTirage());
-    disposition->addWidget(colonnes, 1);
+    Onglets = new QTabWidget;
+    Onglets->setObjectName("Onglets");
+    Onglets->setAccessibleName(tr("Entraînement et analyses"));
+    Carte = new VueCarte;
+    Solutions = new VueSolutions;
+    Atlas = new VueAtlas;
+    Onglets->addTab(colonnes, tr("Entraînement"));
+    Onglets->addTab(Carte, tr("Carte du tirage"));
+    Onglets->addTab(Solutions, tr("Solutions"));
+    Onglets->addTab(Atlas, tr("Atlas"));
+    disposition->addWidget(Onglets, 1);
     setCentralWidget(centre);
     // The zones were built out of order; the keyboard goes through them top to bottom.
     QWidget *ordre[] = {Plaques[0], Plaques[1], Plaques[2], Plaques[3], Plaques[4], Plaques[5],
@@ -100,6 +116,13 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
         setTabOrder(ordre[i - 1], ordre[i]);
     statusBar();
 
+    // The analysis views follow the draw on screen while they show; a cell of the map clicked
+    // becomes the target.
+    connect(Onglets, &QTabWidget::currentChanged, this, &FenetreAtelier::MettreAJourAnalyse);
+    connect(Carte, &VueCarte::CibleChoisie, this, [this](int cible) {
+        if (Cible->isEnabled())
+            Cible->setValue(cible);
+    });
     connect(LaManche, &Manche::Decompte, this, &FenetreAtelier::Decompte);
     connect(LaManche, &Manche::TempsEcoule, this, &FenetreAtelier::FinDeManche);
     connect(&Analyse, &QFutureWatcher<analyse::Optimum>::finished, this,
@@ -149,6 +172,21 @@ void FenetreAtelier::CreerActions()
         tr("Révèle un indice de plus ; chacun coûte des points"), &FenetreAtelier::DemanderIndice);
     ActionCopier = action(tr("&Copier le verdict"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
         tr("Copie le verdict dans le presse-papiers"), &FenetreAtelier::CopierVerdict);
+    ActionEntrainement = action(tr("&Entraînement"), QKeySequence(Qt::CTRL | Qt::Key_1),
+        tr("La réponse, la partie chronométrée et l'historique"),
+        [this] { Onglets->setCurrentIndex(0); });
+    ActionCarte = action(tr("&Carte du tirage"), QKeySequence(Qt::CTRL | Qt::Key_2),
+        tr("Les 900 cibles du tirage, colorées selon le meilleur écart"),
+        [this] { Onglets->setCurrentWidget(Carte); });
+    ActionSolutions = action(tr("&Solutions de la cible"), QKeySequence(Qt::CTRL | Qt::Key_3),
+        tr("Toutes les solutions distinctes de la cible, la plus simple d'abord"),
+        [this] { Onglets->setCurrentWidget(Solutions); });
+    ActionAtlas = action(tr("&Atlas du jeu"), QKeySequence(Qt::CTRL | Qt::Key_4),
+        tr("Tous les tirages du jeu et les cibles qu'ils atteignent"),
+        [this] { Onglets->setCurrentWidget(Atlas); });
+    ActionGenerer = action(tr("&Générer un problème…"), QKeySequence(Qt::CTRL | Qt::Key_G),
+        tr("Un tirage et une cible qui ont les propriétés choisies"),
+        &FenetreAtelier::GenererProbleme);
     ActionQuitter
         = action(tr("&Quitter"), QKeySequence::Quit, tr("Ferme l'atelier"), &QWidget::close);
     ActionAPropos = action(tr("À &propos de l'atelier"), QKeySequence::HelpContents,
@@ -177,6 +215,10 @@ void FenetreAtelier::CreerMenus()
     partie->addAction(ActionQuitter);
     QMenu *reponse = menuBar()->addMenu(tr("&Réponse"));
     reponse->addActions({ActionVerifier, ActionIndice, ActionCopier});
+    QMenu *analyses = menuBar()->addMenu(tr("Ana&lyse"));
+    analyses->addActions({ActionEntrainement, ActionCarte, ActionSolutions, ActionAtlas});
+    analyses->addSeparator();
+    analyses->addAction(ActionGenerer);
     QMenu *aide = menuBar()->addMenu(tr("&Aide"));
     aide->addActions({ActionAPropos, ActionAProposQt});
 }
@@ -429,6 +471,7 @@ void FenetreAtelier::TirageModifie()
     AfficherVerdict();
     AfficherIndices();
     ActiverCommandes();
+    MettreAJourAnalyse();
 }
 
 void FenetreAtelier::LancerAnalyse()
@@ -697,6 +740,15 @@ void FenetreAtelier::AfficherScores()
 void FenetreAtelier::ActiverCommandes()
 {
     const bool enCours = LaManche->EnCours();
+    // The map and the solutions would give a timed round's answer away.
+    if (Onglets) {
+        if (enCours && (Onglets->currentWidget() == Carte || Onglets->currentWidget() == Solutions))
+            Onglets->setCurrentIndex(0);
+        Onglets->setTabEnabled(Onglets->indexOf(Carte), !enCours);
+        Onglets->setTabEnabled(Onglets->indexOf(Solutions), !enCours);
+    }
+    for (QAction *action : {ActionCarte, ActionSolutions, ActionGenerer})
+        action->setEnabled(!enCours);
     for (QWidget *controle : std::initializer_list<QWidget *> {Plaques[0], Plaques[1], Plaques[2],
              Plaques[3], Plaques[4], Plaques[5], Cible, Regle, Grandes, Duree})
         controle->setEnabled(!enCours);
@@ -709,4 +761,39 @@ void FenetreAtelier::ActiverCommandes()
     BoutonChrono->setEnabled(!enCours);
     BoutonVerifier->setEnabled(ActionVerifier->isEnabled());
     BoutonIndice->setEnabled(ActionIndice->isEnabled());
+}
+
+void FenetreAtelier::MettreAJourAnalyse()
+{
+    if (!Onglets)
+        return; // still being built
+    const auto donne = DonneCourante();
+    if (Onglets->currentWidget() == Carte) {
+        if (!donne) {
+            Carte->Modele()->Vider();
+            return;
+        }
+        Carte->AfficherTirage(donne->Plaques);
+        Carte->MarquerCible(donne->Cible);
+    } else if (Onglets->currentWidget() == Solutions) {
+        if (donne)
+            Solutions->AfficherCible(donne->Plaques, donne->Cible);
+        else
+            Solutions->Modele()->Vider();
+    }
+}
+
+void FenetreAtelier::GenererProbleme()
+{
+    if (LaManche->EnCours())
+        return;
+    DialogueGenerer dialogue(this);
+    if (dialogue.exec() != QDialog::Accepted || !dialogue.Probleme())
+        return;
+    {
+        const QSignalBlocker bloque(Regle);
+        Regle->setCurrentIndex(Regle->findData(int(dialogue.Exigences().Regles)));
+    }
+    ChoisirDonne({dialogue.Probleme()->Plaques, dialogue.Probleme()->Cible});
+    statusBar()->showMessage(tr("Problème de la graine %1").arg(dialogue.Graine()), 10000);
 }

@@ -25,6 +25,10 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTableView;
+class QTabWidget;
+class VueAtlas;
+class VueCarte;
+class VueSolutions;
 
 class FenetreAtelier : public QMainWindow
 {
@@ -45,6 +49,11 @@ public:
     // The best possible of the draw on screen, once the analysis has found it.
     const std::optional<analyse::Optimum> &MeilleurPossible() const { return Meilleur; }
 
+    // The analysis tabs: the map of the draw, the solutions of the target, the atlas.
+    QTabWidget *LesOnglets() const { return Onglets; }
+    VueCarte *LaCarte() const { return Carte; }
+    VueSolutions *LesSolutions() const { return Solutions; }
+
     const Historique &LHistorique() const { return Histo; }
     int ScoreSession() const { return PointsSession; }
 
@@ -59,6 +68,7 @@ public slots:
     void CommencerPartieChronometree();
     void DemanderIndice();
     void CopierVerdict();
+    void GenererProbleme();
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
@@ -82,6 +92,7 @@ private:
     void AgrandirCompte();
 
     void AfficherVerdict();
+    void MettreAJourAnalyse();
     void AfficherIndices();
     void AfficherScores();
     void ActiverCommandes();
@@ -107,6 +118,11 @@ private:
     QPushButton *BoutonIndice = nullptr;
     QLabel *Indices = nullptr;
     QLabel *Session = nullptr;
+    // The training zones and the analysis views, one tab each.
+    QTabWidget *Onglets = nullptr;
+    VueCarte *Carte = nullptr;
+    VueSolutions *Solutions = nullptr;
+    VueAtlas *Atlas = nullptr;
     // The history.
     QTableView *Table = nullptr;
     QLabel *Resume = nullptr;
@@ -117,6 +133,11 @@ private:
     QAction *ActionVerifier = nullptr;
     QAction *ActionIndice = nullptr;
     QAction *ActionCopier = nullptr;
+    QAction *ActionEntrainement = nullptr;
+    QAction *ActionCarte = nullptr;
+    QAction *ActionSolutions = nullptr;
+    QAction *ActionAtlas = nullptr;
+    QAction *ActionGenerer = nullptr;
     QAction *ActionQuitter = nullptr;
     QAction *ActionAPropos = nullptr;
     QAction *ActionAProposQt = nullptr;

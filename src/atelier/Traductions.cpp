@@ -1,5 +1,7 @@
 #include "Traductions.h"
 
+#include "vues/TraductionVues.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -14,6 +16,7 @@ bool InstallerTraductions(QCoreApplication &application, const QLocale &locale)
     // Numbers and dates are written the French way under the C locale too.
     if (locale.language() == QLocale::C)
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    InstallerTraductionVues(application, locale);
     auto *traducteur = new QTranslator(&application);
     const bool charge = ParleFrancais(locale)
         ? traducteur->load(

@@ -1,6 +1,7 @@
 // calcivore-solve: the window's solve command for scripts. One draw from the arguments, printed as
 // the answer block or as JSON, or a batch of draws from standard input, one JSON line each.
 #include "Analyses.h"
+#include "Generer.h"
 #include "Lot.h"
 #include "Options.h"
 #include "Parallele.h"
@@ -16,6 +17,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -39,6 +42,8 @@ constexpr std::string_view Usage
       "        calcivore-solve --carte [--compter] [--jeu 24|28] [--json] [--] P1 ... P6\n"
       "        calcivore-solve --optimal|--toutes|--carte ... --batch [--jobs N] < TIRAGES\n"
       "        calcivore-solve --atlas [--jeu 24|28] [--json] [--jobs N] [--progress]\n"
+      "        calcivore-solve --generer [--unique] [--six] [--approche N] [--grandes K]\n"
+      "                        [--graine S] [--jeu 24|28] [--json]\n"
       "        calcivore-solve --verifier [--json] [--] P1 P2 P3 P4 P5 P6 CIBLE < CALCUL\n";
 
 constexpr std::string_view Description
@@ -79,6 +84,16 @@ constexpr std::string_view Epilogue
       "--jeu 24 prend le jeu à 24 plaques (une seule de 25, 50, 75 et 100) ; 28, le défaut,\n"
       "celui de la fenêtre. --jobs N répartit --atlas et --batch sur N fils (défaut : un par\n"
       "cœur) ; la sortie ne dépend pas de N.\n"
+      "\n"
+      "--generer écrit un problème « P1 ... P6 CIBLE » (--json : {\"plaques\":[...],\n"
+      "\"cible\":N,\"graine\":S}) qui a les propriétés demandées, toutes ensemble :\n"
+      "  --unique      une seule solution distincte du meilleur compte ;\n"
+      "  --six         un compte exact, et toutes ses solutions prennent les six plaques ;\n"
+      "  --approche N  pas de compte exact, mais un écart de N au plus (1 à 999) ;\n"
+      "  --grandes K   K plaques parmi 25, 50, 75 et 100 (0 à 6).\n"
+      "La même graine (--graine S, de 0 à 18446744073709551615) donne le même problème ;\n"
+      "sans elle, la graine est tirée au hasard. Statut 1 si aucun problème n'a ces\n"
+      "propriétés (tous les tirages ont été essayés).\n"
       "\n"
       "--verifier lit sur l'entrée standard un calcul du joueur, une étape par ligne\n"
       "(« 75 * 6 = 450 », le résultat facultatif) ou une expression avec parenthèses, le\n"
@@ -229,6 +244,9 @@ int main(int argc, char **argv)
     int jeu = 28;
     unsigned nbFils = 0; // 0: one per core, looked up only when threads are used
     std::vector<std::string> arguments;
+    bool generer = false, unique = false, six = false;
+    int approche = 0, grandes = 0;
+    std::string graine;
     app.add_flag("--json", json, "Écrit la réponse en un objet JSON, sur une ligne");
     app.add_flag("--batch", lot, "Lit les tirages sur l'entrée standard, un par ligne");
     app.add_flag("--progress", progression, "Écrit aussi la progression sur la sortie d'erreur");
@@ -247,6 +265,19 @@ int main(int argc, char **argv)
     const CLI::Option *optionJobs
         = app.add_option("--jobs", nbFils, "Fils de --batch et --atlas (défaut : un par cœur)")
               ->check(CLI::Range(1U, MaxFils));
+    app.add_flag("--generer", generer, "Écrit un problème qui a les propriétés demandées");
+    const CLI::Option *optionUnique
+        = app.add_flag("--unique", unique, "Avec --generer : une seule solution distincte");
+    const CLI::Option *optionSix
+        = app.add_flag("--six", six, "Avec --generer : un compte exact qui prend six plaques");
+    const CLI::Option *optionApproche
+        = app.add_option("--approche", approche, "Avec --generer : pas de compte exact, écart N")
+              ->check(CLI::Range(1, 999));
+    const CLI::Option *optionGrandes
+        = app.add_option("--grandes", grandes, "Avec --generer : K grandes plaques")
+              ->check(CLI::Range(0, 6));
+    const CLI::Option *optionGraine
+        = app.add_option("--graine", graine, "Avec --generer : la graine du hasard");
     app.add_option("tirage", arguments)->group("");
 
     const std::span<char *const> apresNom(
@@ -267,6 +298,44 @@ int main(int argc, char **argv)
             if (inconnu != "--")
                 liste += (liste.empty() ? "" : " ") + inconnu;
         return RefuserArguments("argument non reconnu : " + liste);
+    }
+
+    const bool proprietes = optionUnique->count() + optionSix->count() + optionApproche->count()
+            + optionGrandes->count() + optionGraine->count()
+        > 0;
+    if (generer || proprietes) {
+        if (!generer)
+            return RefuserArguments(
+                "--unique, --six, --approche, --grandes et --graine ne vont qu'avec --generer");
+        if (optimal || toutes || carte || atlas || lot || progression || compter || verifier
+            || optionMax->count() > 0 || optionJobs->count() > 0 || !arguments.empty())
+            return RefuserArguments("--generer ne prend pas de tirage et ne va qu'avec --unique, "
+                                    "--six, --approche, --grandes, --graine, --jeu et --json");
+        analyse::Exigences exigences;
+        exigences.Regles = jeu == 24 ? analyse::Jeu::Plaques24 : analyse::Jeu::Plaques28;
+        exigences.Unique = unique;
+        exigences.Six = six;
+        if (optionApproche->count() > 0)
+            exigences.Approche = approche;
+        if (optionGrandes->count() > 0)
+            exigences.Grandes = grandes;
+        if (const std::string_view raison = cli::Incoherence(exigences); !raison.empty())
+            return RefuserArguments(std::string(raison));
+        std::optional<std::uint64_t> lue;
+        if (optionGraine->count() > 0) {
+            lue = cli::LireGraine(graine);
+            if (!lue)
+                return RefuserArguments("--graine demande un entier de 0 à 18446744073709551615");
+        }
+        // Without a seed, one is drawn; --json gives it back to reproduce the problem.
+        const std::uint64_t s = lue
+            ? *lue
+            : (std::uint64_t {std::random_device {}()} << 32) ^ std::random_device {}();
+        const cli::SortieGeneration sortie = cli::Generer(exigences, s, json);
+        if (!sortie.Erreur.empty())
+            EcrireErreur(sortie.Erreur);
+        Ecrire(sortie.Texte);
+        return Terminer(sortie.Statut);
     }
 
     const int nbModes = int {optimal} + int {toutes} + int {carte} + int {atlas};

@@ -1,6 +1,8 @@
 // The workshop window: its controls and keyboard, a draw set by hand, the verdicts of wrong and
 // right answers with the best possible, and the texts shared with the command line.
 #include "atelier/FenetreAtelier.h"
+#include "atelier/vues/VueCarte.h"
+#include "atelier/vues/VueSolutions.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -221,6 +224,41 @@ private slots:
     }
 
     // A dark palette set while the program runs reaches the controls: no colour is fixed.
+    // Ctrl+2 shows the map of the draw on screen with its target marked; a cell clicked becomes
+    // the target, and Ctrl+3 lists that target's solutions. A draw the rule does not allow empties
+    // the map.
+    void CarteEtSolutions()
+    {
+        Fenetre->ChoisirDonne(Jeu423);
+        QTest::keyClick(Fenetre.get(), Qt::Key_2, Qt::ControlModifier);
+        VueCarte *carte = Fenetre->LaCarte();
+        QCOMPARE(Fenetre->LesOnglets()->currentWidget(), carte);
+        QTRY_VERIFY_WITH_TIMEOUT(carte->Modele()->Pret(), 60000);
+        QCOMPARE(carte->Modele()->Tirage(), Jeu423.Plaques);
+        QCOMPARE(carte->Grille()->CibleCourante(), 423);
+
+        QTest::mouseClick(
+            carte->Grille(), Qt::LeftButton, {}, carte->Grille()->RectangleDe(517).center());
+        QCOMPARE(Fenetre->findChild<QSpinBox *>("Cible")->value(), 517);
+        QCOMPARE(carte->Grille()->CibleCourante(), 517);
+
+        QTest::keyClick(Fenetre.get(), Qt::Key_3, Qt::ControlModifier);
+        ModeleSolutions *solutions = Fenetre->LesSolutions()->Modele();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            solutions->Resultat() && solutions->Resultat()->Cible == 517, 60000);
+        QCOMPARE(
+            solutions->Resultat()->Nombre, analyse::ChercherToutes(Jeu423.Plaques, 517).Nombre);
+
+        QTest::keyClick(Fenetre.get(), Qt::Key_2, Qt::ControlModifier);
+        Fenetre->ChoisirDonne({{7, 7, 7, 25, 50, 100}, 517});
+        QVERIFY(!carte->Modele()->Tirage().has_value());
+        QCOMPARE(carte->Modele()->rowCount(), 0);
+        Fenetre->ChoisirDonne(Jeu423);
+        QTRY_VERIFY_WITH_TIMEOUT(carte->Modele()->Pret(), 60000);
+        QTest::keyClick(Fenetre.get(), Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(Fenetre->LesOnglets()->currentIndex(), 0);
+    }
+
     void SuitLaPalette()
     {
         const QPalette avant = QApplication::palette();

@@ -79,3 +79,16 @@ lire_verdict() {
   done
   printf '%s\n' "$texte"
 }
+
+# Prints the target, copied from its box (Alt+C, select all, Ctrl+C).
+lire_cible() {
+  printf '%s' '<vide>' | xclip -selection clipboard >/dev/null 2>&1
+  touches alt+c ctrl+a ctrl+c
+  xclip -o -selection clipboard -t UTF8_STRING
+}
+
+# Clicks the point ($1, $2) of the window, in the window's own coordinates.
+cliquer_dans_fenetre() {
+  xdotool mousemove --window "$FENETRE" "$1" "$2" click 1
+  sleep 0.3
+}

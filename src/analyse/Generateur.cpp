@@ -1,0 +1,194 @@
+// The puzzle setter (see Generateur.h for the rule a seed follows).
+#include "Generateur.h"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+#include <random>
+#include <vector>
+
+namespace analyse {
+
+namespace {
+
+    bool EstGrande(std::int32_t valeur)
+    {
+        return valeur > 10;
+    }
+
+    int NbGrandes(const Tirage &plaques)
+    {
+        return static_cast<int>(std::count_if(plaques.begin(), plaques.end(), EstGrande));
+    }
+
+    // The number of ways of taking the sorted draw from the game's plates: C(copies, taken) for
+    // each value.
+    std::uint64_t Poids(const Tirage &plaques, Jeu jeu)
+    {
+        std::uint64_t poids = 1;
+        for (std::size_t i = 0; i < plaques.size();) {
+            std::size_t j = i;
+            while (j < plaques.size() && plaques[j] == plaques[i])
+                ++j;
+            const std::size_t prises = j - i;
+            const std::size_t copies = EstGrande(plaques[i]) && jeu == Jeu::Plaques24 ? 1 : 2;
+            poids *= prises == 1 ? copies : 1; // C(2, 2) = C(1, 1) = 1
+            i = j;
+        }
+        return poids;
+    }
+
+    class Hasard
+    {
+    public:
+        explicit Hasard(std::uint64_t graine)
+            : m_moteur(graine)
+        { }
+
+        // Uniform in [0, n), n > 0, by rejection of the outputs past the last whole multiple of n.
+        std::uint64_t Sous(std::uint64_t n)
+        {
+            // 2^64 mod n, computed in 64 bits as (2^64 - n) mod n.
+            const std::uint64_t reste = (0 - n) % n;
+            const std::uint64_t limite = 0 - reste; // 0 stands for 2^64 when n divides it
+            for (;;) {
+                const std::uint64_t x = m_moteur();
+                if (limite == 0 || x < limite)
+                    return x % n;
+            }
+        }
+
+    private:
+        std::mt19937_64 m_moteur;
+    };
+
+    // Draws chosen one at a time without repetition, each with a chance proportional to its
+    // weight, through a Fenwick tree of the weights.
+    class Urne
+    {
+    public:
+        explicit Urne(const std::vector<std::uint64_t> &poids)
+            : m_arbre(poids.size() + 1, 0)
+        {
+            for (std::size_t i = 0; i < poids.size(); ++i)
+                Ajouter(i, poids[i]);
+            m_total = std::accumulate(poids.begin(), poids.end(), std::uint64_t {0});
+            m_poids = poids;
+        }
+
+        bool Vide() const { return m_total == 0; }
+
+        std::size_t Tirer(Hasard &hasard)
+        {
+            std::uint64_t rang = hasard.Sous(m_total);
+            // The first index whose running total passes `rang`.
+            std::size_t position = 0;
+            std::size_t pas = std::bit_floor(m_arbre.size() - 1);
+            for (; pas > 0; pas /= 2)
+                if (position + pas < m_arbre.size() && m_arbre[position + pas] <= rang) {
+                    position += pas;
+                    rang -= m_arbre[position];
+                }
+            Retirer(position);
+            return position;
+        }
+
+    private:
+        void Ajouter(std::size_t i, std::uint64_t valeur)
+        {
+            for (std::size_t k = i + 1; k < m_arbre.size(); k += k & (0 - k))
+                m_arbre[k] += valeur;
+        }
+
+        void Retirer(std::size_t i)
+        {
+            const std::uint64_t valeur = m_poids[i];
+            for (std::size_t k = i + 1; k < m_arbre.size(); k += k & (0 - k))
+                m_arbre[k] -= valeur;
+            m_total -= valeur;
+            m_poids[i] = 0;
+        }
+
+        std::vector<std::uint64_t> m_arbre;
+        std::vector<std::uint64_t> m_poids;
+        std::uint64_t m_total = 0;
+    };
+
+    bool CarteNecessaire(const Exigences &e)
+    {
+        return e.Unique || e.Six || e.Approche.has_value();
+    }
+
+    // The targets of the draw worth checking: those whose map point has the property, or may have
+    // it when only the distinct solutions can tell.
+    std::vector<std::int32_t> Candidates(const Exigences &e, const Tirage &plaques)
+    {
+        std::vector<std::int32_t> cibles;
+        if (!CarteNecessaire(e)) {
+            cibles.resize(NbCibles);
+            std::iota(cibles.begin(), cibles.end(), CibleMin);
+            return cibles;
+        }
+        // The exact counts' solutions are counted for the whole map at once; the approaching ones,
+        // rare in a draw, one target at a time.
+        const bool compter = e.Unique && !e.Approche;
+        for (const PointCarte &p : DresserCarte(plaques, compter)) {
+            bool garde
+                = e.Approche ? p.Difference >= 1 && p.Difference <= *e.Approche : p.Difference == 0;
+            if (e.Six)
+                garde = garde && p.PlaquesMin == NbPlaques;
+            if (compter)
+                garde = garde && p.NbSolutions == 1;
+            if (garde)
+                cibles.push_back(p.Cible);
+        }
+        return cibles;
+    }
+
+    bool Convient(const Exigences &e, const Tirage &plaques, std::int32_t cible)
+    {
+        if (e.Unique && e.Approche)
+            return ChercherToutes(plaques, cible, 0).Nombre == 1;
+        return true;
+    }
+
+} // namespace
+
+Generation Generer(const Exigences &exigences, std::uint64_t graine, const Arret &arret)
+{
+    std::vector<Tirage> tirages = TousLesTirages(exigences.Regles);
+    if (exigences.Grandes)
+        std::erase_if(
+            tirages, [n = *exigences.Grandes](const Tirage &t) { return NbGrandes(t) != n; });
+    std::vector<std::uint64_t> poids;
+    poids.reserve(tirages.size());
+    for (const Tirage &t : tirages)
+        poids.push_back(Poids(t, exigences.Regles));
+
+    Hasard hasard(graine);
+    Urne urne(poids);
+    Generation generation;
+    while (!urne.Vide()) {
+        if (arret && arret()) {
+            generation.Issue = IssueGeneration::Interrompu;
+            return generation;
+        }
+        const Tirage &plaques = tirages[urne.Tirer(hasard)];
+        ++generation.TiragesEssayes;
+        std::vector<std::int32_t> cibles = Candidates(exigences, plaques);
+        // Fisher-Yates, drawn lazily: only the targets visited are placed.
+        for (std::size_t i = 0; i < cibles.size(); ++i) {
+            const std::size_t j = i + static_cast<std::size_t>(hasard.Sous(cibles.size() - i));
+            std::swap(cibles[i], cibles[j]);
+            if (Convient(exigences, plaques, cibles[i])) {
+                generation.Issue = IssueGeneration::Trouve;
+                generation.Resultat = {plaques, cibles[i]};
+                return generation;
+            }
+        }
+    }
+    generation.Issue = IssueGeneration::Aucun;
+    return generation;
+}
+
+} // namespace analyse

@@ -1,0 +1,173 @@
+// The puzzle setter: every problem it gives really has the demanded properties, checked with the
+// engine's searches; a seed always gives the same problem; the draws follow the game's odds; an
+// impossible demand is proven so by trying every draw.
+#include "analyse/Generateur.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+using analyse::Exigences;
+using analyse::IssueGeneration;
+using analyse::Jeu;
+
+struct Demande
+{
+    const char *Nom;
+    Exigences Demandees;
+};
+
+Exigences Faire(
+    Jeu jeu, bool unique, bool six, std::optional<int> approche, std::optional<int> grandes)
+{
+    Exigences e;
+    e.Regles = jeu;
+    e.Unique = unique;
+    e.Six = six;
+    e.Approche = approche;
+    e.Grandes = grandes;
+    return e;
+}
+
+const Demande Demandes[] = {
+    {"Nothing", Faire(Jeu::Plaques28, false, false, {}, {})},
+    {"Unique", Faire(Jeu::Plaques28, true, false, {}, {})},
+    {"Six", Faire(Jeu::Plaques28, false, true, {}, {})},
+    {"Approche3", Faire(Jeu::Plaques28, false, false, 3, {})},
+    {"Approche1", Faire(Jeu::Plaques28, false, false, 1, {})},
+    {"Grandes4", Faire(Jeu::Plaques28, false, false, {}, 4)},
+    {"Grandes0", Faire(Jeu::Plaques28, false, false, {}, 0)},
+    {"UniqueSix", Faire(Jeu::Plaques28, true, true, {}, {})},
+    {"UniqueApproche5", Faire(Jeu::Plaques28, true, false, 5, {})},
+    {"SixGrandes1", Faire(Jeu::Plaques28, false, true, {}, 1)},
+    {"UniqueGrandes6", Faire(Jeu::Plaques28, true, false, {}, 6)},
+    {"Jeu24Grandes4Unique", Faire(Jeu::Plaques24, true, false, {}, 4)},
+    {"Jeu24ApprocheGrandes0", Faire(Jeu::Plaques24, false, false, 2, 0)},
+};
+
+class Proprietes : public testing::TestWithParam<Demande>
+{
+};
+
+// Each generated problem is checked against the demands with ChercherToutes, which lists every
+// distinct solution of the closest value.
+TEST_P(Proprietes, EveryGeneratedProblemHasThem)
+{
+    const Exigences &e = GetParam().Demandees;
+    for (const std::uint64_t graine : {0ULL, 7ULL, 20261216ULL}) {
+        SCOPED_TRACE(graine);
+        const analyse::Generation g = analyse::Generer(e, graine);
+        ASSERT_EQ(g.Issue, IssueGeneration::Trouve);
+        const analyse::Probleme &p = g.Resultat;
+        EXPECT_TRUE(std::is_sorted(p.Plaques.begin(), p.Plaques.end()));
+        EXPECT_TRUE(analyse::TiragePossible(p.Plaques, e.Regles));
+        EXPECT_GE(p.Cible, analyse::CibleMin);
+        EXPECT_LE(p.Cible, analyse::CibleMax);
+        if (e.Grandes) {
+            EXPECT_EQ(std::count_if(p.Plaques.begin(), p.Plaques.end(),
+                          [](std::int32_t v) { return v > 10; }),
+                *e.Grandes);
+        }
+        if (!e.Unique && !e.Six && !e.Approche)
+            continue;
+        const analyse::Toutes toutes = analyse::ChercherToutes(p.Plaques, p.Cible);
+        if (e.Approche) {
+            EXPECT_GE(toutes.Difference, 1);
+            EXPECT_LE(toutes.Difference, *e.Approche);
+        } else {
+            EXPECT_EQ(toutes.Difference, 0);
+        }
+        if (e.Unique) {
+            EXPECT_EQ(toutes.Nombre, 1);
+        }
+        if (e.Six) {
+            ASSERT_FALSE(toutes.Solutions.empty());
+            for (const analyse::Solution &s : toutes.Solutions)
+                EXPECT_EQ(s.NbPlaques, analyse::NbPlaques);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Demandes, Proprietes, testing::ValuesIn(Demandes),
+    [](const testing::TestParamInfo<Demande> &info) { return std::string(info.param.Nom); });
+
+std::pair<analyse::Tirage, std::int32_t> Probleme(const Exigences &e, std::uint64_t graine)
+{
+    const analyse::Generation g = analyse::Generer(e, graine);
+    return {g.Resultat.Plaques, g.Resultat.Cible};
+}
+
+// The rule is documented so that a seed gives the same problem on any machine: these stay fixed.
+TEST(Graine, SameSeedSameProblemOnEveryMachine)
+{
+    const Exigences rien;
+    EXPECT_EQ(Probleme(rien, 42), Probleme(rien, 42));
+    EXPECT_EQ(Probleme(rien, 42), std::make_pair(analyse::Tirage {1, 2, 5, 6, 25, 100}, 924));
+    Exigences unique;
+    unique.Unique = true;
+    EXPECT_EQ(Probleme(unique, 42), std::make_pair(analyse::Tirage {1, 2, 5, 6, 25, 100}, 913));
+    std::set<std::pair<analyse::Tirage, std::int32_t>> differents;
+    for (std::uint64_t graine = 0; graine < 20; ++graine)
+        differents.insert(Probleme(rien, graine));
+    EXPECT_GE(differents.size(), 19U);
+    EXPECT_EQ(Probleme(rien, ~0ULL), Probleme(rien, ~0ULL));
+}
+
+// The first draw is distributed as a real draw of six plates among 28: about 51 % of them have
+// six different values (C(14, 6) 2^6 / C(28, 6)), where a choice among the distinct draws
+// alone would give 23 % (3003 of 13243).
+TEST(Graine, FirstDrawFollowsTheOddsOfTheGame)
+{
+    constexpr int Essais = 2000;
+    int differentes = 0;
+    std::map<int, int> grandes;
+    for (std::uint64_t graine = 0; graine < Essais; ++graine) {
+        const analyse::Tirage t = Probleme({}, graine).first;
+        differentes += std::adjacent_find(t.begin(), t.end()) == t.end() ? 1 : 0;
+        ++grandes[static_cast<int>(
+            std::count_if(t.begin(), t.end(), [](int v) { return v > 10; }))];
+    }
+    EXPECT_NEAR(differentes / double {Essais}, 0.5101, 0.035);
+    // No large plate: C(20, 6) / C(28, 6) = 10.3 %.
+    EXPECT_NEAR(grandes[0] / double {Essais}, 0.1029, 0.02);
+}
+
+// Six with Approche is a contradiction; among the 19 draws of six large plates, each is tried
+// once, and then the answer is that none has the property.
+TEST(Exhaustif, NoProblemOnlyOnceEveryDrawIsTried)
+{
+    Exigences e;
+    e.Six = true;
+    e.Approche = 3;
+    e.Grandes = 6;
+    const analyse::Generation g = analyse::Generer(e, 5);
+    EXPECT_EQ(g.Issue, IssueGeneration::Aucun);
+    const auto tous = analyse::TousLesTirages(Jeu::Plaques28);
+    EXPECT_EQ(g.TiragesEssayes,
+        static_cast<std::size_t>(std::count_if(
+            tous.begin(), tous.end(), [](const analyse::Tirage &t) { return t.front() > 10; })));
+
+    e = {};
+    e.Regles = Jeu::Plaques24;
+    e.Grandes = 5; // only four large plates in that game
+    const analyse::Generation aucune = analyse::Generer(e, 5);
+    EXPECT_EQ(aucune.Issue, IssueGeneration::Aucun);
+    EXPECT_EQ(aucune.TiragesEssayes, 0U);
+}
+
+TEST(Exhaustif, StopsWhenAsked)
+{
+    Exigences e; // a contradiction: the search would try every draw
+    e.Six = true;
+    e.Approche = 1;
+    int appels = 0;
+    const analyse::Generation g = analyse::Generer(e, 1, [&appels] { return ++appels > 3; });
+    EXPECT_EQ(g.Issue, IssueGeneration::Interrompu);
+    EXPECT_EQ(g.TiragesEssayes, 3U);
+}
+
+} // namespace
