@@ -51,7 +51,7 @@ extern bool Avx2Permis;
 // tests and the benchmark run the pair-by-pair crossings. Set it only while no search runs.
 extern bool GroupesPermis;
 
-// Reserves this thread's tables if they are not yet: about 330 KB, kept for the thread's life.
+// Reserves this thread's tables if they are not yet: about 380 KB, kept for the thread's life.
 // False when the memory cannot be had; nothing else in the solver can fail.
 bool ReserverTables();
 
