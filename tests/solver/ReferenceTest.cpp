@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -190,6 +191,11 @@ namespace {
         bool Avx2;
         const char *Nom;
     };
+
+    void PrintTo(const Facon &facon, std::ostream *os)
+    {
+        *os << facon.Nom;
+    }
 
     const Facon Facons[] = {
         {true, true, "groups"},
