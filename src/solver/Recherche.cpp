@@ -5,14 +5,19 @@
 // right records that use none of those plates; the left record then walks its list. The pairs are
 // met in the same order as in the full i, j square, so every result, drop and tie-break is the
 // same. Results of six plates are only counted and compared: a record is built only for a pair
-// that may come closer than the best-so-far.
+// that may come closer than the best-so-far. Records of one level with the same plate set and
+// value form the same results with any partner, so the crossings of levels 4 with 2 and 3 with 3
+// evaluate each pair of such groups once.
 #include "Stockage.h"
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <limits>
 
 namespace solveur {
+
+bool GroupesPermis = true;
 
 namespace {
 
@@ -142,7 +147,7 @@ namespace {
     // Crossing whose results use all six plates: each right record in a list is the exact
     // complement of the left one. Results are only counted, and a pair that may come closer than
     // the best-so-far goes through the full record path, which counts and compares them itself.
-    void CroiserVersSix(int niveauGauche, int niveauDroite)
+    void CroiserVersSix(int niveauGauche, int niveauDroite, std::int32_t debut)
     {
         const stockage::Memoire &tables = *stockage::Tables;
         const stockage::ListesDisjointes &listes = tables.Listes;
@@ -151,7 +156,7 @@ namespace {
         const std::int64_t cible = NombreAAtteindre;
         std::int64_t meilleure = MeilleureDifference;
         std::int32_t examinees = 0;
-        for (std::int32_t i = 0; i < nbGauche; ++i) {
+        for (std::int32_t i = debut; i < nbGauche; ++i) {
             const EnsemblePlaques masque = tables.Masques[premier + i];
             const std::int32_t a = tables.Valeurs[premier + i];
             for (std::int32_t k = listes.Debut[masque]; k < listes.Fin[masque]; ++k) {
@@ -176,6 +181,144 @@ namespace {
             }
         }
         NbCombinaisons[NiveauMax] += examinees;
+    }
+
+    // What a pair of values gives a six-plate crossing: the number of results it forms, and the
+    // smallest distance of those to the target, capped at `EcartPlafond`.
+    struct Bilan
+    {
+        std::int32_t Formes = 0;
+        std::int32_t Ecart = stockage::groupe::EcartPlafond;
+    };
+
+    inline Bilan BilanPaire(std::int32_t a, std::int32_t b, std::int64_t cible)
+    {
+        const stockage::Resultats r(a, b);
+        Bilan bilan;
+        std::int64_t ecart = bilan.Ecart;
+        for (int op = 0; op < NbOperationsParPaire; ++op) {
+            bilan.Formes += r.Forme[op];
+            const std::int64_t distance
+                = r.Valeur[op] >= cible ? r.Valeur[op] - cible : cible - r.Valeur[op];
+            ecart = std::min(ecart, r.Forme[op] ? distance : ecart);
+        }
+        bilan.Ecart = static_cast<std::int32_t>(ecart);
+        return bilan;
+    }
+
+    // The right groups of each left plate set: the distinct values of its list, with their
+    // numbers of records.
+    void DresserGroupesDroite()
+    {
+        const stockage::ListesDisjointes &listes = stockage::Tables->Listes;
+        stockage::TablesGroupes &groupes = stockage::Tables->Groupes;
+        std::int32_t n = 0;
+        for (unsigned ensemble = 0; ensemble < NbEnsembles; ++ensemble) {
+            const std::int32_t debut = n;
+            groupes.Debut[ensemble] = debut;
+            const std::int32_t nb = listes.Fin[ensemble] - listes.Debut[ensemble];
+            std::int32_t *valeurs = groupes.Valeur + debut;
+            std::copy_n(listes.Valeur + listes.Debut[ensemble], nb, valeurs);
+            std::sort(valeurs, valeurs + nb);
+            for (std::int32_t j = 0; j < nb; ++j) {
+                const std::int32_t valeur = valeurs[j];
+                if (n > debut && groupes.Valeur[n - 1] == valeur) {
+                    ++groupes.Nombre[n - 1];
+                } else {
+                    groupes.Valeur[n] = valeur;
+                    groupes.Nombre[n] = 1;
+                    ++n;
+                }
+            }
+            groupes.Fin[ensemble] = n;
+        }
+    }
+
+    // The six-plate crossing counted by groups. The left records are walked in order, each
+    // finding its group (evaluated against the right groups at its first record); the count runs
+    // on, and the first record whose group comes closer than all before it is noted with the
+    // count before it. Only that record's list is then walked pair by pair, to the first pair at
+    // the smallest distance, which goes through the full record path: it is the answer the
+    // pair-by-pair crossing keeps. An exact hit ends that crossing after the hit pair, so the
+    // count is then the results of the pairs before it and those of that pair.
+    // When the left records have too many groups, what was walked is taken into the search as
+    // above and the crossing goes on pair by pair: the result is the left record to go on from,
+    // `NbCombinaisons[niveauGauche]` when the crossing is done.
+    std::int32_t CroiserVersSixParGroupes(int niveauGauche, int niveauDroite)
+    {
+        namespace groupe = stockage::groupe;
+        const stockage::Memoire &tables = *stockage::Tables;
+        const stockage::ListesDisjointes &listes = tables.Listes;
+        stockage::TablesGroupes &groupes = stockage::Tables->Groupes;
+        const std::int32_t nbGauche = NbCombinaisons[niveauGauche];
+        const std::int32_t premier = stockage::Position(niveauGauche, 1);
+        const std::int64_t cible = NombreAAtteindre;
+
+        DresserGroupesDroite();
+        std::fill_n(groupes.Cases, groupe::NbCases, 0);
+        std::int32_t nbGroupes = 0;
+
+        std::int64_t total = 0;
+        std::int32_t meilleure = MeilleureDifference;
+        std::int32_t premierPlusProche = -1; // the first record that comes closer
+        std::int64_t avantPremier = 0; // results of the pairs before its list
+        std::int32_t i = 0;
+        for (; i < nbGauche; ++i) {
+            const EnsemblePlaques masque = tables.Masques[premier + i];
+            const std::int32_t a = tables.Valeurs[premier + i];
+            const std::uint64_t cle = static_cast<std::uint64_t>(a) << NbPositions | masque;
+            std::uint64_t h = (cle * 0x9E3779B97F4A7C15U) >> (64 - groupe::BitsCases);
+            while (groupes.Cases[h] != 0 && (groupes.Cases[h] & groupe::MasqueCle) != cle)
+                h = (h + 1) % groupe::NbCases;
+            if (groupes.Cases[h] == 0) {
+                if (++nbGroupes > groupe::NbGroupesMax)
+                    break;
+                Bilan bilan;
+                for (std::int32_t d = groupes.Debut[masque]; d < groupes.Fin[masque]; ++d) {
+                    const Bilan paire = BilanPaire(a, groupes.Valeur[d], cible);
+                    bilan.Formes += paire.Formes * groupes.Nombre[d];
+                    bilan.Ecart = std::min(bilan.Ecart, paire.Ecart);
+                }
+                groupes.Cases[h] = cle | static_cast<std::uint64_t>(bilan.Formes) << groupe::BitsCle
+                    | static_cast<std::uint64_t>(bilan.Ecart)
+                        << (groupe::BitsCle + groupe::BitsFormes);
+            }
+            const std::uint64_t groupeCase = groupes.Cases[h];
+            const auto formes = static_cast<std::int32_t>(
+                (groupeCase >> groupe::BitsCle) & ((1U << groupe::BitsFormes) - 1));
+            const auto ecart
+                = static_cast<std::int32_t>(groupeCase >> (groupe::BitsCle + groupe::BitsFormes));
+            if (ecart < meilleure) {
+                meilleure = ecart;
+                premierPlusProche = i;
+                avantPremier = total;
+                if (ecart == 0) {
+                    i = nbGauche;
+                    break;
+                }
+            }
+            total += formes;
+        }
+        if (premierPlusProche < 0) {
+            NbCombinaisons[NiveauMax] += static_cast<std::int32_t>(total);
+            return i;
+        }
+
+        const EnsemblePlaques masque = tables.Masques[premier + premierPlusProche];
+        const std::int32_t a = tables.Valeurs[premier + premierPlusProche];
+        std::int64_t avant = 0;
+        std::int32_t k = listes.Debut[masque];
+        Bilan bilan = BilanPaire(a, listes.Valeur[k], cible);
+        for (; bilan.Ecart != meilleure; bilan = BilanPaire(a, listes.Valeur[++k], cible))
+            avant += bilan.Formes;
+        assert(k < listes.Fin[masque]);
+        // The replayed pair counts its own results.
+        const std::int64_t compte = meilleure == 0 ? avantPremier + avant : total - bilan.Formes;
+        NbCombinaisons[NiveauMax] += static_cast<std::int32_t>(compte);
+        stockage::FormerResultats({static_cast<std::uint8_t>(niveauGauche), premierPlusProche + 1},
+            a, {static_cast<std::uint8_t>(niveauDroite), listes.Indice[k]}, listes.Valeur[k],
+            ToutesLesPlaques, stockage::ExaminerSix);
+        return i;
     }
 
 } // namespace
@@ -269,8 +412,13 @@ void CroiserNiveaux(int niveauGauche, int niveauDroite)
     DresserListes(niveauGauche, niveauDroite);
     if (niveauGauche + niveauDroite < NiveauMax)
         CroiserVersTable(niveauGauche, niveauDroite);
-    else if (!stockage::CroiserVersSixAvx2(niveauGauche, niveauDroite))
-        CroiserVersSix(niveauGauche, niveauDroite);
+    else {
+        const std::int32_t debut
+            = GroupesPermis ? CroiserVersSixParGroupes(niveauGauche, niveauDroite) : 0;
+        if (debut < NbCombinaisons[niveauGauche]
+            && !stockage::CroiserVersSixAvx2(niveauGauche, niveauDroite, debut))
+            CroiserVersSix(niveauGauche, niveauDroite, debut);
+    }
 }
 
 std::int32_t NbOperationsExaminees()

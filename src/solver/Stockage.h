@@ -144,6 +144,37 @@ struct EtatCinq
     Combinaison CandidatSix; // the first result at the smallest distance, when it may win
 };
 
+// A six-plate crossing counted by groups. Records of one level with the same plate set and the
+// same value behave alike as partners, so each (left group, right group) is evaluated once, with
+// its multiplicities. The right groups of each left plate set are entries Debut[m] to Fin[m] - 1
+// of Valeur and Nombre. A left group is found through `Cases`, open addressing: a slot holds its
+// key (plate set, bits 0 to 5; value, bits 6 to 36), the number of results a record of the group
+// forms with its whole list (bits 37 to 49) and their smallest distance to the target, capped
+// (bits 50 to 59); 0 is an empty slot.
+namespace groupe {
+    constexpr int BitsCle = NbPositions + 31;
+    constexpr int BitsFormes = 13;
+    constexpr int BitsEcart = 10;
+    constexpr std::uint64_t MasqueCle = (std::uint64_t {1} << BitsCle) - 1;
+    constexpr std::int32_t EcartPlafond = (1 << BitsEcart) - 1; // farther than any best-so-far
+    constexpr int BitsCases = 12;
+    constexpr std::int32_t NbCases = 1 << BitsCases;
+    // Beyond this many left groups the probes get long, and groups so many are little shared:
+    // the rest of the crossing runs pair by pair.
+    constexpr std::int32_t NbGroupesMax = NbCases / 4 * 3;
+    static_assert(NbOperationsParPaire * TailleListes < (1 << BitsFormes));
+    static_assert(BitsCle + BitsFormes + BitsEcart <= 64);
+} // namespace groupe
+
+struct TablesGroupes
+{
+    std::int32_t Debut[NbEnsembles];
+    std::int32_t Fin[NbEnsembles];
+    std::int32_t Valeur[TailleListes];
+    std::int32_t Nombre[TailleListes];
+    std::uint64_t Cases[groupe::NbCases];
+};
+
 struct Memoire
 {
     std::int32_t Valeurs[CapaciteTotale + Marge];
@@ -151,6 +182,7 @@ struct Memoire
     std::uint32_t Origines[CapaciteTotale];
     ListesDisjointes Listes;
     EtatCinq Cinq;
+    TablesGroupes Groupes;
 };
 
 // This thread's tables, once `ReserverTables` has reserved them.
@@ -225,10 +257,11 @@ inline std::uint64_t Inverse(std::int32_t d)
     return ~std::uint64_t {0} / static_cast<std::uint32_t>(d) + 1;
 }
 
-// Runs a six-plate crossing with AVX2 when the processor has it, `Avx2Permis` is set and the
-// values allow; false when it did nothing and the plain crossing must run. Both give the same
-// results; the switch lets the tests run the plain one on any machine.
-bool CroiserVersSixAvx2(int niveauGauche, int niveauDroite);
+// Runs a six-plate crossing from its left record `debut` (0-based) on with AVX2 when the processor
+// has it, `Avx2Permis` is set and the values allow; false when it did nothing and the plain
+// crossing must run. Both give the same results; the switch lets the tests run the plain one on
+// any machine.
+bool CroiserVersSixAvx2(int niveauGauche, int niveauDroite, std::int32_t debut);
 
 // The origin of a record built from the stored records `gauche` and `droite` by `operation`.
 inline std::uint32_t OrigineDe(

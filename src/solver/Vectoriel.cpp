@@ -23,7 +23,7 @@ namespace solveur::stockage {
 
 #ifndef CALCIVORE_AVX2
 
-bool CroiserVersSixAvx2(int, int)
+bool CroiserVersSixAvx2(int, int, std::int32_t)
 {
     return false;
 }
@@ -182,29 +182,31 @@ namespace {
 
     // Crossing with several right records per left one (right level 2 or 3): the lanes are four
     // consecutive entries of the left record's list.
-    // `total`: the count of six-plate results.
+    // Left records `debut` to `fin` - 1 (0-based); `total`: the count of six-plate results.
     AVX2 void CroiserListes(int niveauGauche, int niveauDroite, const Memoire &tables,
-        std::int32_t nbGauche, std::int32_t premier, std::int64_t cible, std::int32_t &total)
+        std::int32_t debut, std::int32_t fin, std::int32_t premier, std::int64_t cible,
+        std::int32_t &total)
     {
         const ListesDisjointes &listes = tables.Listes;
         Seuils seuils = Preparer(cible, MeilleureActuelle());
         __m256i formes = _mm256_setzero_si256();
-        for (std::int32_t i = 0; i < nbGauche; ++i) {
+        for (std::int32_t i = debut; i < fin; ++i) {
             const EnsemblePlaques masque = tables.Masques[premier + i];
             const std::int32_t a = tables.Valeurs[premier + i];
             const std::uint64_t inverseA
                 = niveauGauche <= 3 ? Inverse(a) : InversesPetits[std::min(a, MaxPetit)];
             const __m256i aVoies = _mm256_set1_epi64x(a);
             const __m256i invA = _mm256_set1_epi64x(static_cast<std::int64_t>(inverseA));
-            const std::int32_t fin = listes.Fin[masque];
-            for (std::int32_t k = listes.Debut[masque]; k < fin; k += NbVoies) {
+            const std::int32_t finListe = listes.Fin[masque];
+            for (std::int32_t k = listes.Debut[masque]; k < finListe; k += NbVoies) {
                 const __m256i b = _mm256_cvtepi32_epi64(
                     _mm_loadu_si128(reinterpret_cast<const __m128i *>(&listes.Valeur[k])));
                 const __m256i invB
                     = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(&listes.Inverse[k]));
-                const Examen examen = Examiner(aVoies, b, invA, invB, Premieres(fin - k), seuils);
+                const Examen examen
+                    = Examiner(aVoies, b, invA, invB, Premieres(finListe - k), seuils);
                 const auto rejouer = [&] {
-                    for (std::int32_t j = k; j < std::min(k + NbVoies, fin); ++j) {
+                    for (std::int32_t j = k; j < std::min(k + NbVoies, finListe); ++j) {
                         Rejouer(niveauGauche, i, a, niveauDroite, j);
                         if (MeilleureActuelle() == 0)
                             return false;
@@ -280,7 +282,7 @@ namespace {
 
 } // namespace
 
-bool CroiserVersSixAvx2(int niveauGauche, int niveauDroite)
+bool CroiserVersSixAvx2(int niveauGauche, int niveauDroite, std::int32_t debut)
 {
     if (!Avx2Permis || !ProcesseurAvx2())
         return false;
@@ -293,7 +295,7 @@ bool CroiserVersSixAvx2(int niveauGauche, int niveauDroite)
             if (listes.Valeur[k] > MaxPetit)
                 return false;
     }
-    CroiserListes(niveauGauche, niveauDroite, *Tables, NbCombinaisons[niveauGauche],
+    CroiserListes(niveauGauche, niveauDroite, *Tables, debut, NbCombinaisons[niveauGauche],
         Position(niveauGauche, 1), NombreAAtteindre, NbCombinaisons[NiveauMax]);
     return true;
 }

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
+#include <string>
 
 namespace solveur {
 namespace {
@@ -181,13 +183,40 @@ namespace {
         return reference;
     }
 
-    // Every draw runs through both six-plate crossings: the vector one (where the processor has
-    // AVX2) and the plain one.
-    class ParReference : public ::testing::TestWithParam<bool>
+    // How the six-plate crossings run: counted by groups (the rest, if any, pair by pair with
+    // AVX2 where the processor has it), or pair by pair with AVX2, or plainly pair by pair.
+    struct Facon
+    {
+        bool Groupes;
+        bool Avx2;
+        const char *Nom;
+    };
+
+    void PrintTo(const Facon &facon, std::ostream *os)
+    {
+        *os << facon.Nom;
+    }
+
+    const Facon Facons[] = {
+        {true, true, "groups"},
+        {false, true, "avx2_when_available"},
+        {false, false, "plain"},
+    };
+
+    // Every draw runs through each way of the six-plate crossings.
+    class ParReference : public ::testing::TestWithParam<Facon>
     {
     protected:
-        void SetUp() override { Avx2Permis = GetParam(); }
-        void TearDown() override { Avx2Permis = true; }
+        void SetUp() override
+        {
+            GroupesPermis = GetParam().Groupes;
+            Avx2Permis = GetParam().Avx2;
+        }
+        void TearDown() override
+        {
+            GroupesPermis = true;
+            Avx2Permis = true;
+        }
     };
 
     TEST_P(ParReference, WorkedDrawsMatch)
@@ -260,6 +289,14 @@ namespace {
         {"exact_in_crossing_8_full_tables", {2, 3, 5, 5, 10, 100}, 739, 8, 0, 5},
         {"exact_in_crossing_9", {1, 5, 9, 25, 50, 100}, 382, 9, 0, 5},
         {"exact_in_crossing_9_after_level_4_best", {4, 4, 8, 9, 100, 100}, 543, 9, 0, 5},
+        // Counted by groups: the hit pair's left group has records after it, and its right value
+        // comes again later in its list; none of them may be counted.
+        {"exact_in_crossing_8_inside_groups", {1, 1, 4, 7, 10, 100}, 882, 8, 0, 5},
+        {"exact_in_crossing_9_inside_groups", {1, 3, 5, 7, 10, 50}, 827, 9, 0, 5},
+        // Several groups at the smallest distance: the first pair
+        // in crossing order wins.
+        {"several_groups_closest_in_crossing_8", {1, 1, 3, 3, 5, 75}, 509, 0, 1, 5},
+        {"several_groups_closest_in_crossing_9", {1, 1, 3, 3, 8, 25}, 762, 0, 2, 5},
         {"level_5_best_beaten_in_stage_6", {1, 2, 4, 5, 6, 10}, 775, 0, 1, 5},
         {"level_5_best_beaten_in_stage_6_again", {1, 1, 2, 6, 8, 8}, 818, 0, 1, 5},
         {"exact_in_stage_5", {3, 6, 9, 10, 50, 75}, 999, 0, 0, 4},
@@ -277,8 +314,8 @@ namespace {
         }
     }
 
-    INSTANTIATE_TEST_SUITE_P(Croisements, ParReference, ::testing::Bool(),
-        [](const auto &info) { return info.param ? "avx2_when_available" : "plain"; });
+    INSTANTIATE_TEST_SUITE_P(Croisements, ParReference, ::testing::ValuesIn(Facons),
+        [](const auto &info) { return std::string(info.param.Nom); });
 
 } // namespace
 } // namespace solveur
