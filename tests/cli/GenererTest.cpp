@@ -82,8 +82,10 @@ struct Mauvais
 const Mauvais MauvaisArguments[] = {
     {"SixAndApproche", {"--generer", "--six", "--approche", "2"},
         "calcivore-solve : --six demande un compte exact et --approche n'en veut pas"},
-    {"ApprocheZero", {"--generer", "--approche", "0"}, "calcivore-solve : --approche"},
-    {"GrandesSeven", {"--generer", "--grandes", "7"}, "calcivore-solve : --grandes"},
+    {"ApprocheZero", {"--generer", "--approche", "0"},
+        "calcivore-solve : valeur hors des limites permises pour l'option --approche"},
+    {"GrandesSeven", {"--generer", "--grandes", "7"},
+        "calcivore-solve : valeur hors des limites permises pour l'option --grandes"},
     {"SeedNegative", {"--generer", "--graine", "-1"},
         "calcivore-solve : --graine demande un entier de 0 à 18446744073709551615"},
     {"SeedTooLarge", {"--generer", "--graine", "18446744073709551616"},
