@@ -252,11 +252,7 @@ class RefuseOptions : public testing::TestWithParam<Incompatible>
 
 TEST_P(RefuseOptions, ExplainsWithTheUsage)
 {
-    const Execution r = Lancer(GetParam().Arguments);
-    EXPECT_EQ(r.Statut, 2);
-    EXPECT_EQ(r.Sortie, "");
-    EXPECT_TRUE(r.Erreurs.starts_with("calcivore-solve : " + GetParam().Message)) << r.Erreurs;
-    EXPECT_NE(r.Erreurs.find("\nUsage : calcivore-solve "), std::string::npos) << r.Erreurs;
+    VerifierRefus(Lancer(GetParam().Arguments), "calcivore-solve : " + GetParam().Message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, RefuseOptions, testing::ValuesIn(Incompatibles),

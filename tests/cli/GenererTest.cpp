@@ -111,11 +111,7 @@ class GenererRefuse : public testing::TestWithParam<Mauvais>
 
 TEST_P(GenererRefuse, StatusTwoAndTheReason)
 {
-    const Execution r = Lancer(GetParam().Arguments);
-    EXPECT_EQ(r.Statut, 2);
-    EXPECT_EQ(r.Sortie, "");
-    EXPECT_EQ(r.Erreurs.rfind(GetParam().Message, 0), 0U) << r.Erreurs;
-    EXPECT_NE(r.Erreurs.find("Usage : calcivore-solve"), std::string::npos);
+    VerifierRefus(Lancer(GetParam().Arguments), GetParam().Message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, GenererRefuse, testing::ValuesIn(MauvaisArguments),

@@ -124,3 +124,13 @@ Execution LancerDepuis(const std::vector<std::string> &arguments, const std::str
     execution.Erreurs = erreurs.Lire();
     return execution;
 }
+
+void VerifierRefus(const Execution &r, const std::string &debut, bool usage)
+{
+    EXPECT_EQ(r.Statut, 2);
+    EXPECT_EQ(r.Sortie, "");
+    EXPECT_TRUE(r.Erreurs.starts_with(debut)) << r.Erreurs;
+    if (usage) {
+        EXPECT_NE(r.Erreurs.find("\nUsage : calcivore-solve "), std::string::npos) << r.Erreurs;
+    }
+}

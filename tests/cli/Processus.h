@@ -25,3 +25,7 @@ Execution LancerLimite(const std::vector<std::string> &arguments, long limiteKo)
 
 // The same with standard input opened on a path, such as a directory that cannot be read.
 Execution LancerDepuis(const std::vector<std::string> &arguments, const std::string &cheminEntree);
+
+// Checks a refusal of bad arguments: status 2, nothing on standard output, standard error beginning
+// with `debut` and, with `usage`, giving the usage after it.
+void VerifierRefus(const Execution &r, const std::string &debut, bool usage = true);

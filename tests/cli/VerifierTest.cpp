@@ -92,10 +92,8 @@ class VerifierRefuse : public testing::TestWithParam<MauvaisArguments>
 
 TEST_P(VerifierRefuse, SortAvecLeStatut2)
 {
-    const Execution r = Lancer(GetParam().Arguments, "50 * 7");
-    EXPECT_EQ(r.Statut, 2);
-    EXPECT_EQ(r.Sortie, "");
-    EXPECT_TRUE(r.Erreurs.starts_with(GetParam().Erreur)) << r.Erreurs;
+    // Some of these refuse the draw rather than the arguments, which gives no usage.
+    VerifierRefus(Lancer(GetParam().Arguments, "50 * 7"), GetParam().Erreur, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, VerifierRefuse,
