@@ -453,6 +453,7 @@ bool RechercherSolution(const PuitsProgression &puits)
         return true;
 
     annoncer(4);
+    stockage::PreparerPages();
     CroiserNiveaux(3, 1);
     CroiserNiveaux(2, 2);
     compter(4);

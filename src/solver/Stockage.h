@@ -188,6 +188,10 @@ struct Memoire
 // This thread's tables, once `ReserverTables` has reserved them.
 extern constinit thread_local Memoire *Tables;
 
+// Maps all of this thread's tables at once, the first time a search needs more than a few pages
+// of them (from stage 4 on); later calls do nothing.
+void PreparerPages();
+
 // The level-6 slot: the best six-plate record met so far, whole.
 extern constinit thread_local Combinaison MeilleureSix;
 

@@ -3,6 +3,11 @@
 
 #include <memory>
 #include <new>
+#include <type_traits>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace solveur {
 
@@ -18,9 +23,30 @@ namespace stockage {
     constinit thread_local Combinaison MeilleureSix {};
 
     namespace {
+        constexpr std::align_val_t AlignementPage {4096};
+
+        struct Rendre
+        {
+            void operator()(Memoire *tables) const { ::operator delete(tables, AlignementPage); }
+        };
+
         // Owns this thread's tables and gives them back when the thread ends.
-        thread_local std::unique_ptr<Memoire> Proprietaire;
+        thread_local std::unique_ptr<Memoire, Rendre> Proprietaire;
+        constinit thread_local bool PagesPreparees = false;
     } // namespace
+
+    void PreparerPages()
+    {
+        if (PagesPreparees)
+            return;
+        PagesPreparees = true;
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+        // The first touch of each page of fresh memory is a fault, some 12 µs each on a virtual
+        // machine, a millisecond for the whole tables: one call maps them all for a fraction of
+        // that. Where the kernel lacks it, the pages are faulted in as before.
+        madvise(Tables, sizeof(Memoire), MADV_POPULATE_WRITE);
+#endif
+    }
 
 } // namespace stockage
 
@@ -30,10 +56,15 @@ bool ReserverTables()
     if (stockage::Tables != nullptr)
         return true;
     // Left uninitialised: nothing is read before the search writes it, and untouched pages cost
-    // nothing, so a search that stops early pays only for what it fills.
-    stockage::Proprietaire.reset(new (std::nothrow) Memoire);
+    // nothing, so a search that stops early pays only for what it fills. Page-aligned, so that
+    // `PreparerPages` can map them in one call.
+    static_assert(std::is_trivially_destructible_v<Memoire>);
+    void *bloc = ::operator new(sizeof(Memoire), stockage::AlignementPage, std::nothrow);
+    if (bloc == nullptr)
+        return false;
+    stockage::Proprietaire.reset(new (bloc) Memoire);
     stockage::Tables = stockage::Proprietaire.get();
-    return stockage::Tables != nullptr;
+    return true;
 }
 
 namespace {
