@@ -66,7 +66,7 @@ namespace {
             < static_cast<std::uint64_t>(2 * meilleure - 1);
     }
 
-    // Crossing whose results have 2 to 5 plates: every result is stored until the table is full.
+    // Crossing whose results have 2 to 4 plates: every result is stored until the table is full.
     // While a pair's four results surely fit, each candidate is written at the end of the table
     // and the count moves on only when it exists; the last pairs go through the store itself.
     void CroiserVersTable(int niveauGauche, int niveauDroite)
@@ -74,21 +74,11 @@ namespace {
         stockage::Memoire &tables = *stockage::Tables;
         const stockage::ListesDisjointes &listes = tables.Listes;
         const int niveau = niveauGauche + niveauDroite;
-        const bool versCinq = niveau == stockage::NiveauCinq;
+        assert(niveau <= stockage::NiveauStocke);
         const std::int32_t capacite = CapaciteNiveau[niveau];
         const std::int32_t nbGauche = NbCombinaisons[niveauGauche];
         const std::int32_t premier = stockage::Position(niveauGauche, 1);
-        // Position of entry 0; for level 5, of the entry before the chunk's first.
-        const auto base = [&tables, niveau, versCinq] {
-            return stockage::Debut[niveau] - 1 - (versCinq ? tables.Cinq.DebutTroncon : 0);
-        };
-        std::int32_t positionZero = base();
-        // The count at which a level-5 chunk is full and must be examined.
-        const auto finTroncon = [&tables, versCinq] {
-            return versCinq ? tables.Cinq.DebutTroncon + stockage::TailleTroncon
-                            : std::numeric_limits<std::int32_t>::max();
-        };
-        std::int32_t avance = finTroncon();
+        const std::int32_t positionZero = stockage::Debut[niveau] - 1; // of entry 0
         const std::int32_t cible = NombreAAtteindre;
         std::int32_t n = NbCombinaisons[niveau];
         for (std::int32_t i = 0; i < nbGauche; ++i) {
@@ -110,8 +100,6 @@ namespace {
                     n = NbCombinaisons[niveau];
                     if (MeilleureDifference == 0 || n == capacite)
                         return; // nothing later in this crossing can be stored
-                    positionZero = base();
-                    avance = finTroncon();
                     continue;
                 }
                 for (int op = 0; op < NbOperationsParPaire; ++op) {
@@ -126,18 +114,11 @@ namespace {
                     if (r.Forme[op] && Ecart(valeur, cible) < MeilleureDifference) {
                         MeilleureDifference = Ecart(valeur, cible);
                         MeilleureCombinaison = {static_cast<std::uint8_t>(niveau), n};
-                        if (versCinq)
-                            tables.Cinq.Meilleur = {n, valeur, utilisees, origine};
                     }
                 }
                 if (MeilleureDifference == 0) {
                     NbCombinaisons[niveau] = n;
                     return;
-                }
-                if (n >= avance) {
-                    stockage::AvancerTroncon(n);
-                    positionZero = base();
-                    avance = finTroncon();
                 }
             }
         }
@@ -255,7 +236,7 @@ namespace {
         const std::int64_t cible = NombreAAtteindre;
 
         DresserGroupesDroite();
-        std::fill_n(groupes.Cases, groupe::NbCases, 0);
+        std::fill_n(groupes.Cles, groupe::NbCases, 0);
         std::int32_t nbGroupes = 0;
 
         std::int64_t total = 0;
@@ -266,11 +247,9 @@ namespace {
         for (; i < nbGauche; ++i) {
             const EnsemblePlaques masque = tables.Masques[premier + i];
             const std::int32_t a = tables.Valeurs[premier + i];
-            const std::uint64_t cle = static_cast<std::uint64_t>(a) << NbPositions | masque;
-            std::uint64_t h = (cle * 0x9E3779B97F4A7C15U) >> (64 - groupe::BitsCases);
-            while (groupes.Cases[h] != 0 && (groupes.Cases[h] & groupe::MasqueCle) != cle)
-                h = (h + 1) % groupe::NbCases;
-            if (groupes.Cases[h] == 0) {
+            const std::uint64_t cle = stockage::CleGroupe(masque, a);
+            const std::uint32_t h = stockage::CaseGroupe(groupes, cle);
+            if (groupes.Cles[h] == 0) {
                 if (++nbGroupes > groupe::NbGroupesMax)
                     break;
                 Bilan bilan;
@@ -279,15 +258,12 @@ namespace {
                     bilan.Formes += paire.Formes * groupes.Nombre[d];
                     bilan.Ecart = std::min(bilan.Ecart, paire.Ecart);
                 }
-                groupes.Cases[h] = cle | static_cast<std::uint64_t>(bilan.Formes) << groupe::BitsCle
-                    | static_cast<std::uint64_t>(bilan.Ecart)
-                        << (groupe::BitsCle + groupe::BitsFormes);
+                groupes.Cles[h] = cle;
+                groupes.Resumes[h].Formes = static_cast<std::uint16_t>(bilan.Formes);
+                groupes.Resumes[h].Ecart = static_cast<std::uint16_t>(bilan.Ecart);
             }
-            const std::uint64_t groupeCase = groupes.Cases[h];
-            const auto formes = static_cast<std::int32_t>(
-                (groupeCase >> groupe::BitsCle) & ((1U << groupe::BitsFormes) - 1));
-            const auto ecart
-                = static_cast<std::int32_t>(groupeCase >> (groupe::BitsCle + groupe::BitsFormes));
+            const std::int32_t formes = groupes.Resumes[h].Formes;
+            const std::int32_t ecart = groupes.Resumes[h].Ecart;
             if (ecart < meilleure) {
                 meilleure = ecart;
                 premierPlusProche = i;
@@ -321,18 +297,109 @@ namespace {
         return i;
     }
 
+    // What a pair of values gives a crossing into level 5, added to `bilan`: its results, and the
+    // six-plate results that each of them forms with `manquante`, the plate the pair lacks.
+    struct BilanCinq
+    {
+        Bilan Cinq;
+        Bilan Six;
+    };
+
+    inline void AjouterPaireCinq(BilanCinq &bilan, std::int32_t a, std::int32_t b,
+        std::int32_t manquante, std::int32_t cible)
+    {
+        const stockage::Resultats r(a, b);
+        for (int op = 0; op < NbOperationsParPaire; ++op) {
+            if (!r.Forme[op])
+                continue;
+            const auto valeur = static_cast<std::int32_t>(r.Valeur[op]);
+            ++bilan.Cinq.Formes;
+            bilan.Cinq.Ecart = std::min(bilan.Cinq.Ecart, Ecart(valeur, cible));
+            const Bilan six = BilanPaire(valeur, manquante, cible);
+            bilan.Six.Formes += six.Formes;
+            bilan.Six.Ecart = std::min(bilan.Six.Ecart, six.Ecart);
+        }
+    }
+
+    // Crossing into level 5. Nothing is stored: each result is counted, compared and crossed at
+    // once with the plate it lacks (`stockage::Ranger`). Counted by groups: a left record whose
+    // group, with the whole list, can come neither closer than the best-so-far nor closer than
+    // the six-plate candidate, nor fill the level, only adds its group's counts; the others go
+    // pair by pair, which keeps every drop and tie-break.
+    void CroiserVersCinq(int niveauGauche, int niveauDroite)
+    {
+        namespace groupe = stockage::groupe;
+        stockage::Memoire &tables = *stockage::Tables;
+        const stockage::ListesDisjointes &listes = tables.Listes;
+        stockage::TablesGroupes &groupes = tables.Groupes;
+        const stockage::EtatCinq &cinq = tables.Cinq;
+        constexpr int niveau = stockage::NiveauCinq;
+        const std::int32_t capacite = CapaciteNiveau[niveau];
+        const std::int32_t nbGauche = NbCombinaisons[niveauGauche];
+        const std::int32_t premier = stockage::Position(niveauGauche, 1);
+        const std::int32_t cible = NombreAAtteindre;
+        std::int32_t manquante[NbEnsembles] = {}; // the plate each five-plate set lacks
+        for (int position = 1; position <= NbPositions; ++position)
+            manquante[ToutesLesPlaques ^ (1U << (position - 1))] = Plaques[position];
+
+        bool parGroupes = GroupesPermis;
+        std::int32_t nbGroupes = 0;
+        if (parGroupes)
+            std::fill_n(groupes.Cles, groupe::NbCases, 0);
+        for (std::int32_t i = 0; i < nbGauche; ++i) {
+            const EnsemblePlaques masque = tables.Masques[premier + i];
+            const std::int32_t a = tables.Valeurs[premier + i];
+            if (parGroupes) {
+                const std::uint64_t cle = stockage::CleGroupe(masque, a);
+                const std::uint32_t h = stockage::CaseGroupe(groupes, cle);
+                if (groupes.Cles[h] == 0 && ++nbGroupes <= groupe::NbGroupesMax) {
+                    BilanCinq bilan;
+                    for (std::int32_t k = listes.Debut[masque]; k < listes.Fin[masque]; ++k)
+                        AjouterPaireCinq(bilan, a, listes.Valeur[k],
+                            manquante[masque | listes.Masque[k]], cible);
+                    groupes.Cles[h] = cle;
+                    groupes.Resumes[h] = {static_cast<std::uint16_t>(bilan.Cinq.Formes),
+                        static_cast<std::uint16_t>(bilan.Cinq.Ecart),
+                        static_cast<std::uint16_t>(bilan.Six.Formes),
+                        static_cast<std::uint16_t>(bilan.Six.Ecart)};
+                }
+                parGroupes = groupes.Cles[h] != 0;
+                const stockage::Resume &resume = groupes.Resumes[h];
+                const std::int32_t n = NbCombinaisons[niveau];
+                if (parGroupes && resume.Formes <= capacite - n
+                    && resume.Ecart >= MeilleureDifference
+                    && (cinq.Exact
+                        || resume.EcartSix >= std::min(cinq.EcartSix, MeilleureDifference))) {
+                    NbCombinaisons[niveau] = n + resume.Formes;
+                    tables.Cinq.NbSix += cinq.Exact ? 0 : resume.FormesSix;
+                    continue;
+                }
+            }
+            for (std::int32_t k = listes.Debut[masque]; k < listes.Fin[masque]; ++k) {
+                const auto utilisees = static_cast<EnsemblePlaques>(masque | listes.Masque[k]);
+                const std::uint32_t paire
+                    = stockage::origine::Paire(niveauGauche, i + 1, niveauDroite, listes.Indice[k]);
+                const stockage::Resultats r(a, listes.Valeur[k]);
+                for (int op = 0; op < NbOperationsParPaire; ++op)
+                    if (r.Forme[op])
+                        stockage::Ranger(static_cast<std::int32_t>(r.Valeur[op]), utilisees,
+                            stockage::origine::Resultat(paire, op, op != 0 && r.Echange), niveau);
+                if (MeilleureDifference == 0 || NbCombinaisons[niveau] == capacite)
+                    return; // nothing later in this crossing can be stored
+            }
+        }
+    }
+
 } // namespace
 
 namespace stockage {
 
-    void ExaminerPaireCinq(const Memoire &tables, std::int32_t position, std::int32_t indice)
+    void ExaminerPaireCinq(const ChampsStockes &champs)
     {
         EtatCinq &cinq = Tables->Cinq;
-        const EnsemblePlaques masque = tables.Masques[position];
-        const std::int32_t a = tables.Valeurs[position];
         const int manquante
-            = std::countr_zero(static_cast<unsigned>(ToutesLesPlaques ^ masque)) + 1;
-        const Resultats r(a, Plaques[manquante]);
+            = std::countr_zero(static_cast<unsigned>(ToutesLesPlaques ^ champs.Masque)) + 1;
+        const Resultats r(champs.Valeur, Plaques[manquante]);
         std::int32_t seuil = std::min(cinq.EcartSix, MeilleureDifference);
         for (int op = 0; op < NbOperationsParPaire; ++op) {
             if (!r.Forme[op])
@@ -342,28 +409,17 @@ namespace stockage {
                 = Ecart(static_cast<std::int32_t>(r.Valeur[op]), NombreAAtteindre);
             if (ecart < seuil) {
                 seuil = cinq.EcartSix = ecart;
-                cinq.CandidatSix
-                    = r.Enregistrement(op, {NiveauCinq, indice}, {1, manquante}, ToutesLesPlaques);
-                cinq.GaucheSix = Garder(tables, indice);
+                cinq.CandidatSix = r.Enregistrement(
+                    op, {NiveauCinq, champs.Indice}, {1, manquante}, ToutesLesPlaques);
+                cinq.GaucheSix = champs;
             }
         }
         cinq.Exact = cinq.EcartSix == 0;
     }
 
-    void ExaminerTroncon(std::int32_t nb)
-    {
-        const Memoire &tables = *Tables;
-        const EtatCinq &cinq = tables.Cinq;
-        if (cinq.Exact || ExaminerTronconAvx2(nb))
-            return;
-        for (std::int32_t k = 0; k < nb && !cinq.Exact; ++k)
-            ExaminerPaireCinq(tables, Debut[NiveauCinq] + k, cinq.DebutTroncon + k + 1);
-    }
-
     void FusionnerCinqUn()
     {
         EtatCinq &cinq = Tables->Cinq;
-        ExaminerTroncon(NbCombinaisons[NiveauCinq] - cinq.DebutTroncon);
         NbCombinaisons[NiveauMax] += cinq.NbSix;
         if (cinq.EcartSix < MeilleureDifference) {
             MeilleureSix = cinq.CandidatSix;
@@ -410,8 +466,10 @@ void CroiserNiveaux(int niveauGauche, int niveauDroite)
         return;
     }
     DresserListes(niveauGauche, niveauDroite);
-    if (niveauGauche + niveauDroite < NiveauMax)
+    if (niveauGauche + niveauDroite <= stockage::NiveauStocke)
         CroiserVersTable(niveauGauche, niveauDroite);
+    else if (niveauGauche + niveauDroite == stockage::NiveauCinq)
+        CroiserVersCinq(niveauGauche, niveauDroite);
     else {
         const std::int32_t debut
             = GroupesPermis ? CroiserVersSixParGroupes(niveauGauche, niveauDroite) : 0;

@@ -58,8 +58,7 @@ bool ReserverTables();
 // ---- Tables (combination store) -------------------------------------------------------------
 
 // Copy of the stored record `ref` designates. The reference must designate a stored record; of
-// level 5, one that the best-so-far names, directly or as an operand, or one of the last few
-// thousand stored.
+// level 5, one that the best-so-far names, directly or as an operand, or the last one stored.
 Combinaison LireCombinaison(RefCombinaison ref);
 
 // Number of plates the record uses, 0 to 6: its level.

@@ -5,6 +5,10 @@
 // the crossings scan a level's values and plate sets without touching anything else. The operand
 // values of a record are read back through its operands when a solution is written. Each thread's
 // tables are one block, reserved at its first search.
+//
+// Level 5 has no table. Its records are used by one crossing only, the one with the plate each of
+// them lacks, so that crossing runs on each of them as it is formed, and only the records an answer
+// may name are kept (`EtatCinq`).
 #pragma once
 
 #ifndef CALCIVORE_STOCKAGE_SOLVEUR
@@ -19,35 +23,25 @@
 
 namespace solveur::stockage {
 
-constexpr int NiveauStocke = NiveauMax - 1; // levels with a table; level 6 is one slot
-constexpr int NiveauCinq = 5;
+constexpr int NiveauStocke = 4; // levels with a table
+constexpr int NiveauCinq = 5; // counted, not stored
+// Level 6 is one slot.
 
 // Room after the last entry, so that a vector load of four entries that starts at any valid
 // entry stays inside the arrays.
 constexpr int NbVoies = 4; // pairs examined at once by the vector crossings
 constexpr std::int32_t Marge = NbVoies;
 
-// Level-5 records are used by one crossing only, the one with the plate each of them lacks, so
-// they are not kept: that crossing runs on them while they are formed, a chunk at a time, and
-// only the records an answer may need are kept beyond their chunk (`NiveauCinq`). A chunk's slice
-// has room for the three results that a pair may add beyond a full chunk.
-constexpr std::int32_t TailleTroncon = 4096;
-
-constexpr std::int32_t TailleTranche(int niveau)
-{
-    return niveau == NiveauCinq ? TailleTroncon + NbOperationsParPaire - 1 : CapaciteNiveau[niveau];
-}
-
-// Debut[n] is where level n's slice starts; Debut[6] is the total.
-constexpr std::array<std::int32_t, NiveauMax + 1> Debut = [] {
-    std::array<std::int32_t, NiveauMax + 1> debut {};
+// Debut[n] is where level n's slice starts; Debut[5] is the total.
+constexpr std::array<std::int32_t, NiveauStocke + 2> Debut = [] {
+    std::array<std::int32_t, NiveauStocke + 2> debut {};
     for (int niveau = 1; niveau <= NiveauStocke; ++niveau)
-        debut[niveau + 1] = debut[niveau] + TailleTranche(niveau);
+        debut[niveau + 1] = debut[niveau] + CapaciteNiveau[niveau];
     return debut;
 }();
 
-constexpr std::int32_t CapaciteTotale = Debut[NiveauMax];
-static_assert(CapaciteTotale == 28927 + TailleTroncon + 3);
+constexpr std::int32_t CapaciteTotale = Debut[NiveauStocke + 1];
+static_assert(CapaciteTotale == 28927);
 
 // Where a stored record comes from, in 32 bits: the index of its operand of the higher level
 // (15 bits: at most 27,000), that of its operand of the lower level (7 bits: at most 120), the
@@ -119,7 +113,7 @@ struct ListesDisjointes
     std::uint64_t Inverse[TailleListes + Marge]; // of Valeur, see Inverse()
 };
 
-// A level-5 record kept beyond its chunk: its index (0: none) and its three fields.
+// A level-5 record kept for the write-out: its index (0: none) and its three fields.
 struct ChampsStockes
 {
     std::int32_t Indice = 0;
@@ -129,14 +123,14 @@ struct ChampsStockes
 };
 
 // Level 5 while stage 5 forms it, and the crossing of each record with the plate it lacks, run
-// ahead on each chunk. That crossing's count and first closest result are taken into the search
-// at the start of stage 6 (`FusionnerCinqUn`), so the notifications, the counters and the answer
-// are those of the crossing run in its turn. An exact hit in stage 5 ends the search, and what was
-// run ahead is dropped with it.
+// ahead as each record is formed. That crossing's count and first closest result are taken into
+// the search at the start of stage 6 (`FusionnerCinqUn`), so the notifications, the counters and
+// the answer are those of the crossing run in its turn. An exact hit in stage 5 ends the search,
+// and what was run ahead is dropped with it.
 struct EtatCinq
 {
-    std::int32_t DebutTroncon = 0; // records before the chunk in the slice
     ChampsStockes Meilleur; // the level-5 record that was last the best-so-far
+    ChampsStockes Dernier; // the level-5 record last stored
     ChampsStockes GaucheSix; // the level-5 record of `CandidatSix`
     std::int32_t NbSix = 0; // six-plate results counted
     std::int32_t EcartSix = 1000; // distance of `CandidatSix`; 1000: none yet
@@ -144,27 +138,39 @@ struct EtatCinq
     Combinaison CandidatSix; // the first result at the smallest distance, when it may win
 };
 
-// A six-plate crossing counted by groups. Records of one level with the same plate set and the
-// same value behave alike as partners, so each (left group, right group) is evaluated once, with
-// its multiplicities. The right groups of each left plate set are entries Debut[m] to Fin[m] - 1
-// of Valeur and Nombre. A left group is found through `Cases`, open addressing: a slot holds its
-// key (plate set, bits 0 to 5; value, bits 6 to 36), the number of results a record of the group
-// forms with its whole list (bits 37 to 49) and their smallest distance to the target, capped
-// (bits 50 to 59); 0 is an empty slot.
+// Crossings counted by groups. Records of one level with the same plate set and the same value
+// behave alike as partners, so what a left record gives with its whole list is worked out once for
+// its group (`Resume`). A six-plate crossing evaluates each (left group, right group) once, with
+// the right group's number of records: the right groups of each left plate set are entries
+// Debut[m] to Fin[m] - 1 of Valeur and Nombre. A left group is found through `Cles`, by open
+// addressing on its key (`CleGroupe`; 0: an empty slot); its summary is in the slot of the same
+// number in `Resumes`.
 namespace groupe {
-    constexpr int BitsCle = NbPositions + 31;
-    constexpr int BitsFormes = 13;
-    constexpr int BitsEcart = 10;
-    constexpr std::uint64_t MasqueCle = (std::uint64_t {1} << BitsCle) - 1;
-    constexpr std::int32_t EcartPlafond = (1 << BitsEcart) - 1; // farther than any best-so-far
     constexpr int BitsCases = 12;
     constexpr std::int32_t NbCases = 1 << BitsCases;
     // Beyond this many left groups the probes get long, and groups so many are little shared:
     // the rest of the crossing runs pair by pair.
     constexpr std::int32_t NbGroupesMax = NbCases / 4 * 3;
-    static_assert(NbOperationsParPaire * TailleListes < (1 << BitsFormes));
-    static_assert(BitsCle + BitsFormes + BitsEcart <= 64);
+    constexpr std::int32_t EcartPlafond = 1023; // farther than any best-so-far
 } // namespace groupe
+
+// What a left record gives with its whole list: the number of results and their smallest
+// distance to the target, capped at `EcartPlafond`; in the crossings into level 5, also the
+// number and the smallest distance of the six-plate results that those form in their turn with
+// the plate each lacks.
+struct Resume
+{
+    std::uint16_t Formes;
+    std::uint16_t Ecart;
+    std::uint16_t FormesSix;
+    std::uint16_t EcartSix;
+};
+static_assert(NbOperationsParPaire * NbOperationsParPaire * TailleListes <= 0xFFFF);
+
+inline std::uint64_t CleGroupe(EnsemblePlaques masque, std::int32_t valeur)
+{
+    return static_cast<std::uint64_t>(valeur) << NbPositions | masque; // values are positive
+}
 
 struct TablesGroupes
 {
@@ -172,8 +178,18 @@ struct TablesGroupes
     std::int32_t Fin[NbEnsembles];
     std::int32_t Valeur[TailleListes];
     std::int32_t Nombre[TailleListes];
-    std::uint64_t Cases[groupe::NbCases];
+    std::uint64_t Cles[groupe::NbCases];
+    Resume Resumes[groupe::NbCases];
 };
+
+// The slot of the group of key `cle` in `Cles`: its own, or the empty one where it goes.
+inline std::uint32_t CaseGroupe(const TablesGroupes &groupes, std::uint64_t cle)
+{
+    std::uint64_t h = (cle * 0x9E3779B97F4A7C15U) >> (64 - groupe::BitsCases);
+    while (groupes.Cles[h] != 0 && groupes.Cles[h] != cle)
+        h = (h + 1) % groupe::NbCases;
+    return static_cast<std::uint32_t>(h);
+}
 
 struct Memoire
 {
@@ -195,17 +211,11 @@ void PreparerPages();
 // The level-6 slot: the best six-plate record met so far, whole.
 extern constinit thread_local Combinaison MeilleureSix;
 
-// Position of entry `indice` (1-based) of level `niveau` (1 to 5) in the arrays of the tables. A
-// level-5 entry must lie in the current chunk.
+// Position of entry `indice` (1-based) of level `niveau` (1 to 4) in the arrays of the tables.
 inline std::int32_t Position(int niveau, std::int32_t indice)
 {
     assert(niveau >= 1 && niveau <= NiveauStocke);
     assert(indice >= 1 && indice <= CapaciteNiveau[niveau]);
-    if (niveau == NiveauCinq) {
-        const std::int32_t rang = indice - 1 - Tables->Cinq.DebutTroncon;
-        assert(rang >= 0 && rang < TailleTranche(NiveauCinq));
-        return Debut[NiveauCinq] + rang;
-    }
     return Debut[niveau] + indice - 1;
 }
 
@@ -215,44 +225,13 @@ inline ChampsStockes Garder(const Memoire &tables, std::int32_t indice, std::int
     return {indice, tables.Valeurs[position], tables.Masques[position], tables.Origines[position]};
 }
 
-inline ChampsStockes Garder(const Memoire &tables, std::int32_t indice)
-{
-    return Garder(tables, indice, Position(NiveauCinq, indice));
-}
+// The pair of the level-5 record `cinq` and the plate it lacks, as the crossing of level 5 with
+// level 1 meets it: counted, and kept when it may come closer.
+void ExaminerPaireCinq(const ChampsStockes &cinq);
 
-// Runs the crossing of level 5 with level 1 ahead on the chunk's first `nb` records, which then
-// make room for the next ones: `EtatCinq` takes their count and closest result.
-void ExaminerTroncon(std::int32_t nb);
-
-// Once the chunk holds a whole chunk of records, examines them and moves the rest (at most three)
-// to its start. `nbCinq` is the number of level-5 records so far.
-inline void AvancerTroncon(std::int32_t nbCinq)
-{
-    EtatCinq &cinq = Tables->Cinq;
-    if (nbCinq - cinq.DebutTroncon < TailleTroncon)
-        return;
-    ExaminerTroncon(TailleTroncon);
-    Memoire &tables = *Tables;
-    const std::int32_t debut = Debut[NiveauCinq];
-    for (std::int32_t k = TailleTroncon; k < nbCinq - cinq.DebutTroncon; ++k) {
-        tables.Valeurs[debut + k - TailleTroncon] = tables.Valeurs[debut + k];
-        tables.Masques[debut + k - TailleTroncon] = tables.Masques[debut + k];
-        tables.Origines[debut + k - TailleTroncon] = tables.Origines[debut + k];
-    }
-    cinq.DebutTroncon += TailleTroncon;
-}
-
-// Examines what is left in the chunk and takes the crossing of level 5 with level 1 into the
-// search: its count, and its closest result when strictly closer than the best-so-far.
+// Takes the crossing of level 5 with level 1, run ahead in stage 5, into the search: its count,
+// and its closest result when strictly closer than the best-so-far.
 void FusionnerCinqUn();
-
-// The pair of the level-5 record at `position` (index `indice`) and the plate it lacks, as the
-// crossing of level 5 with level 1 meets it: counted, and kept when it may come closer.
-void ExaminerPaireCinq(const Memoire &tables, std::int32_t position, std::int32_t indice);
-
-// The same crossing on four records at a time with AVX2, where the processor has it and
-// `Avx2Permis` is set; false when it did nothing.
-bool ExaminerTronconAvx2(std::int32_t nb);
 
 // ceil(2^64 / d). A 32-bit n is a multiple of d exactly when n * Inverse(d) <= Inverse(d) - 1,
 // modulo 2^64: a divisibility test with multiplications only.
@@ -279,26 +258,33 @@ inline std::uint32_t OrigineDe(
 }
 
 // Stores a record of level `niveau` (1 to 5), as `EnregistrerCombinaison` does: the one path by
-// which a record enters a table, except for the crossings' own unrolled copy of it.
+// which a record enters a table, except for the storing crossings' own unrolled copy of it. A
+// level-5 record is counted, compared, kept when an answer may name it, and crossed at once with
+// the plate it lacks.
 inline void Ranger(std::int32_t valeur, EnsemblePlaques masque, std::uint32_t origine, int niveau)
 {
     if (NbCombinaisons[niveau] >= CapaciteNiveau[niveau])
         return; // full: dropped, not counted, not compared
     const std::int32_t indice = ++NbCombinaisons[niveau];
-    const std::int32_t position = Position(niveau, indice);
     Memoire &tables = *Tables;
-    tables.Valeurs[position] = valeur;
-    tables.Masques[position] = masque;
-    tables.Origines[position] = origine;
+    const ChampsStockes champs {indice, valeur, masque, origine};
+    if (niveau == NiveauCinq) {
+        tables.Cinq.Dernier = champs;
+    } else {
+        const std::int32_t position = Position(niveau, indice);
+        tables.Valeurs[position] = valeur;
+        tables.Masques[position] = masque;
+        tables.Origines[position] = origine;
+    }
     const std::int32_t difference = Ecart(valeur, NombreAAtteindre);
     if (difference < MeilleureDifference) {
         MeilleureDifference = difference;
         MeilleureCombinaison = {static_cast<std::uint8_t>(niveau), indice};
         if (niveau == NiveauCinq)
-            tables.Cinq.Meilleur = Garder(tables, indice);
+            tables.Cinq.Meilleur = champs;
     }
-    if (niveau == NiveauCinq)
-        AvancerTroncon(indice);
+    if (niveau == NiveauCinq && !tables.Cinq.Exact)
+        ExaminerPaireCinq(champs);
 }
 
 inline void Ranger(const Combinaison &c, int niveau)

@@ -1,6 +1,7 @@
 // The combination store: the module-wide state, the tables and the best-so-far.
 #include "Stockage.h"
 
+#include <cassert>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -70,15 +71,17 @@ bool ReserverTables()
 namespace {
 
     // The three fields of a stored record: from its table, or for level 5 from the records kept
-    // beyond their chunk, or from the chunk.
+    // for the write-out.
     stockage::ChampsStockes LireChamps(RefCombinaison ref)
     {
         const stockage::Memoire &tables = *stockage::Tables;
         if (ref.Niveau == stockage::NiveauCinq) {
-            for (const stockage::ChampsStockes &garde :
-                {tables.Cinq.Meilleur, tables.Cinq.GaucheSix})
+            const stockage::EtatCinq &cinq = tables.Cinq;
+            for (const stockage::ChampsStockes &garde : {cinq.Meilleur, cinq.GaucheSix})
                 if (garde.Indice == ref.Indice)
                     return garde;
+            assert(cinq.Dernier.Indice == ref.Indice);
+            return cinq.Dernier;
         }
         return stockage::Garder(tables, ref.Indice, stockage::Position(ref.Niveau, ref.Indice));
     }

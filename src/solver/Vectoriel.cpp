@@ -8,8 +8,6 @@
 // and runs only on a processor that has it; elsewhere the plain crossing runs.
 #include "Stockage.h"
 
-#include <cstring>
-
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define CALCIVORE_AVX2 1
 #include <immintrin.h>
@@ -28,11 +26,6 @@ bool CroiserVersSixAvx2(int, int, std::int32_t)
     return false;
 }
 
-bool ExaminerTronconAvx2(std::int32_t)
-{
-    return false;
-}
-
 #else
 
 namespace {
@@ -41,8 +34,8 @@ namespace {
 #define AVX2_EN_LIGNE __attribute__((target("avx2"), always_inline)) inline
 
     // Inverses of the values up to the largest two-plate value, 100 * 100. When a left record of
-    // four or five plates is the smaller operand, the right one is a plate or a two-plate record,
-    // so its inverse is found here.
+    // four plates is the smaller operand, the right one is a two-plate record, so its inverse is
+    // found here.
     constexpr std::int32_t MaxPetit = 10000;
     constexpr auto InversesPetits = [] {
         std::array<std::uint64_t, MaxPetit + 1> inverses {};
@@ -220,60 +213,6 @@ namespace {
         total += Somme(formes);
     }
 
-    // The crossing of level 5 with level 1, run ahead on the chunk's first `nb` records: each
-    // pairs with the plate it lacks. The lanes are four consecutive records.
-    // `plaques`: the plates, positions 1 to 6; `meilleure`: the best-so-far, which does not
-    // change meanwhile.
-    AVX2 void ExaminerTronconVoies(std::int32_t nb, const std::int32_t *plaques,
-        const Memoire &tables, EtatCinq &cinq, std::int64_t cible, std::int32_t meilleure)
-    {
-        // The lacking plate of each five-plate set: its value and its inverse.
-        alignas(32) std::int64_t valeurManquante[NbEnsembles] {};
-        alignas(32) std::int64_t inverseManquante[NbEnsembles] {};
-        for (int position = 1; position <= NbPositions; ++position) {
-            const int ensemble = ToutesLesPlaques ^ (1 << (position - 1));
-            valeurManquante[ensemble] = plaques[position];
-            inverseManquante[ensemble] = static_cast<std::int64_t>(Inverse(plaques[position]));
-        }
-
-        const std::int32_t premier = Debut[NiveauCinq];
-        const auto seuil = [&cinq, meilleure] { return std::min(cinq.EcartSix, meilleure); };
-        const auto *inversesPetits = reinterpret_cast<const long long *>(InversesPetits.data());
-        Seuils seuils = Preparer(cible, seuil());
-        __m256i formes = _mm256_setzero_si256();
-        for (std::int32_t i = 0; i < nb; i += NbVoies) {
-            const __m128i a32
-                = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&tables.Valeurs[premier + i]));
-            std::int32_t quatreMasques;
-            std::memcpy(&quatreMasques, &tables.Masques[premier + i], sizeof quatreMasques);
-            const __m128i masques
-                = _mm_and_si128(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(quatreMasques)),
-                    _mm_set1_epi32(NbEnsembles - 1));
-            // Lanes past the last record hold whatever lies there: clamp before indexing.
-            const __m128i indicesA
-                = _mm_max_epi32(_mm_min_epi32(a32, _mm_set1_epi32(MaxPetit)), _mm_setzero_si128());
-
-            const __m256i a = _mm256_cvtepi32_epi64(a32);
-            const __m256i b = _mm256_i32gather_epi64(
-                reinterpret_cast<const long long *>(valeurManquante), masques, 8);
-            const __m256i invB = _mm256_i32gather_epi64(
-                reinterpret_cast<const long long *>(inverseManquante), masques, 8);
-            const __m256i invA = _mm256_i32gather_epi64(inversesPetits, indicesA, 8);
-            const Examen examen = Examiner(a, b, invA, invB, Premieres(nb - i), seuils);
-            const auto rejouer = [&] {
-                for (std::int32_t j = i; j < std::min(i + NbVoies, nb); ++j) {
-                    ExaminerPaireCinq(tables, premier + j, cinq.DebutTroncon + j + 1);
-                    if (cinq.Exact)
-                        return false;
-                }
-                return true;
-            };
-            if (!Cumuler(examen, formes, seuils, cible, cinq.NbSix, seuil, rejouer))
-                return;
-        }
-        cinq.NbSix += Somme(formes);
-    }
-
     bool ProcesseurAvx2()
     {
         static const bool avx2 = __builtin_cpu_supports("avx2");
@@ -297,21 +236,6 @@ bool CroiserVersSixAvx2(int niveauGauche, int niveauDroite, std::int32_t debut)
     }
     CroiserListes(niveauGauche, niveauDroite, *Tables, debut, NbCombinaisons[niveauGauche],
         Position(niveauGauche, 1), NombreAAtteindre, NbCombinaisons[NiveauMax]);
-    return true;
-}
-
-bool ExaminerTronconAvx2(std::int32_t nb)
-{
-    if (!Avx2Permis || !ProcesseurAvx2())
-        return false;
-    // A record of five plates takes its inverse from the table of small values, which holds
-    // whenever the plates, which are larger than it when it is the divisor, lie within the table.
-    // Plates of a real draw always do.
-    for (int position = 1; position <= NbPositions; ++position)
-        if (Plaques[position] > MaxPetit)
-            return false;
-    ExaminerTronconVoies(
-        nb, Plaques.data(), *Tables, Tables->Cinq, NombreAAtteindre, MeilleureDifference);
     return true;
 }
 
