@@ -187,8 +187,8 @@ namespace {
         return bilan;
     }
 
-    // The right groups of each left plate set: the distinct values of its list, with their
-    // numbers of records.
+    // The right groups of each left plate set: the distinct records (plate set and value) of its
+    // list, with their numbers of records.
     void DresserGroupesDroite()
     {
         const stockage::ListesDisjointes &listes = stockage::Tables->Listes;
@@ -197,16 +197,19 @@ namespace {
         for (unsigned ensemble = 0; ensemble < NbEnsembles; ++ensemble) {
             const std::int32_t debut = n;
             groupes.Debut[ensemble] = debut;
-            const std::int32_t nb = listes.Fin[ensemble] - listes.Debut[ensemble];
-            std::int32_t *valeurs = groupes.Valeur + debut;
-            std::copy_n(listes.Valeur + listes.Debut[ensemble], nb, valeurs);
-            std::sort(valeurs, valeurs + nb);
+            const std::int32_t premier = listes.Debut[ensemble];
+            const std::int32_t nb = listes.Fin[ensemble] - premier;
+            std::uint64_t *cles = groupes.CleDroite + debut;
+            for (std::int32_t k = 0; k < nb; ++k)
+                cles[k]
+                    = stockage::CleGroupe(listes.Masque[premier + k], listes.Valeur[premier + k]);
+            std::sort(cles, cles + nb);
             for (std::int32_t j = 0; j < nb; ++j) {
-                const std::int32_t valeur = valeurs[j];
-                if (n > debut && groupes.Valeur[n - 1] == valeur) {
+                const std::uint64_t cle = cles[j];
+                if (n > debut && groupes.CleDroite[n - 1] == cle) {
                     ++groupes.Nombre[n - 1];
                 } else {
-                    groupes.Valeur[n] = valeur;
+                    groupes.CleDroite[n] = cle;
                     groupes.Nombre[n] = 1;
                     ++n;
                 }
@@ -254,7 +257,8 @@ namespace {
                     break;
                 Bilan bilan;
                 for (std::int32_t d = groupes.Debut[masque]; d < groupes.Fin[masque]; ++d) {
-                    const Bilan paire = BilanPaire(a, groupes.Valeur[d], cible);
+                    const Bilan paire
+                        = BilanPaire(a, stockage::ValeurGroupe(groupes.CleDroite[d]), cible);
                     bilan.Formes += paire.Formes * groupes.Nombre[d];
                     bilan.Ecart = std::min(bilan.Ecart, paire.Ecart);
                 }
@@ -305,18 +309,19 @@ namespace {
         Bilan Six;
     };
 
+    // `nombre` such pairs.
     inline void AjouterPaireCinq(BilanCinq &bilan, std::int32_t a, std::int32_t b,
-        std::int32_t manquante, std::int32_t cible)
+        std::int32_t manquante, std::int32_t nombre, std::int32_t cible)
     {
         const stockage::Resultats r(a, b);
         for (int op = 0; op < NbOperationsParPaire; ++op) {
             if (!r.Forme[op])
                 continue;
             const auto valeur = static_cast<std::int32_t>(r.Valeur[op]);
-            ++bilan.Cinq.Formes;
+            bilan.Cinq.Formes += nombre;
             bilan.Cinq.Ecart = std::min(bilan.Cinq.Ecart, Ecart(valeur, cible));
             const Bilan six = BilanPaire(valeur, manquante, cible);
-            bilan.Six.Formes += six.Formes;
+            bilan.Six.Formes += six.Formes * nombre;
             bilan.Six.Ecart = std::min(bilan.Six.Ecart, six.Ecart);
         }
     }
@@ -344,8 +349,10 @@ namespace {
 
         bool parGroupes = GroupesPermis;
         std::int32_t nbGroupes = 0;
-        if (parGroupes)
+        if (parGroupes) {
+            DresserGroupesDroite();
             std::fill_n(groupes.Cles, groupe::NbCases, 0);
+        }
         for (std::int32_t i = 0; i < nbGauche; ++i) {
             const EnsemblePlaques masque = tables.Masques[premier + i];
             const std::int32_t a = tables.Valeurs[premier + i];
@@ -354,9 +361,12 @@ namespace {
                 const std::uint32_t h = stockage::CaseGroupe(groupes, cle);
                 if (groupes.Cles[h] == 0 && ++nbGroupes <= groupe::NbGroupesMax) {
                     BilanCinq bilan;
-                    for (std::int32_t k = listes.Debut[masque]; k < listes.Fin[masque]; ++k)
-                        AjouterPaireCinq(bilan, a, listes.Valeur[k],
-                            manquante[masque | listes.Masque[k]], cible);
+                    for (std::int32_t d = groupes.Debut[masque]; d < groupes.Fin[masque]; ++d) {
+                        const std::uint64_t droite = groupes.CleDroite[d];
+                        AjouterPaireCinq(bilan, a, stockage::ValeurGroupe(droite),
+                            manquante[masque | stockage::MasqueGroupe(droite)], groupes.Nombre[d],
+                            cible);
+                    }
                     groupes.Cles[h] = cle;
                     groupes.Resumes[h] = {static_cast<std::uint16_t>(bilan.Cinq.Formes),
                         static_cast<std::uint16_t>(bilan.Cinq.Ecart),

@@ -140,11 +140,10 @@ struct EtatCinq
 
 // Crossings counted by groups. Records of one level with the same plate set and the same value
 // behave alike as partners, so what a left record gives with its whole list is worked out once for
-// its group (`Resume`). A six-plate crossing evaluates each (left group, right group) once, with
-// the right group's number of records: the right groups of each left plate set are entries
-// Debut[m] to Fin[m] - 1 of Valeur and Nombre. A left group is found through `Cles`, by open
-// addressing on its key (`CleGroupe`; 0: an empty slot); its summary is in the slot of the same
-// number in `Resumes`.
+// its group (`Resume`), evaluating each (left group, right group) once, with the right group's
+// number of records. The right groups of each left plate set are entries Debut[m] to Fin[m] - 1
+// of CleDroite (`CleGroupe`) and Nombre. A left group is found through `Cles`, by open addressing
+// on its key (0: an empty slot); its summary is in the slot of the same number in `Resumes`.
 namespace groupe {
     constexpr int BitsCases = 12;
     constexpr std::int32_t NbCases = 1 << BitsCases;
@@ -172,11 +171,21 @@ inline std::uint64_t CleGroupe(EnsemblePlaques masque, std::int32_t valeur)
     return static_cast<std::uint64_t>(valeur) << NbPositions | masque; // values are positive
 }
 
+inline std::int32_t ValeurGroupe(std::uint64_t cle)
+{
+    return static_cast<std::int32_t>(cle >> NbPositions);
+}
+
+inline EnsemblePlaques MasqueGroupe(std::uint64_t cle)
+{
+    return static_cast<EnsemblePlaques>(cle & ToutesLesPlaques);
+}
+
 struct TablesGroupes
 {
     std::int32_t Debut[NbEnsembles];
     std::int32_t Fin[NbEnsembles];
-    std::int32_t Valeur[TailleListes];
+    std::uint64_t CleDroite[TailleListes];
     std::int32_t Nombre[TailleListes];
     std::uint64_t Cles[groupe::NbCases];
     Resume Resumes[groupe::NbCases];
