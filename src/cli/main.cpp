@@ -11,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -220,10 +221,49 @@ std::string Incompatibilite(int nbModes, bool atlas, bool lot, bool analyse, boo
     return {};
 }
 
+// The window's search on one draw, written as its answer block or as JSON.
+int ResoudreTirage(std::span<const std::string_view, cli::NbChamps> textes, bool json,
+    const solveur::PuitsProgression &puits)
+{
+    const auto lecture = cli::LireDonnees(textes);
+    if (const auto *refus = std::get_if<std::string_view>(&lecture)) {
+        EcrireErreur(std::string(*refus));
+        return SortieErreur;
+    }
+    const cli::Donnees &donnees = std::get<cli::Donnees>(lecture);
+    const auto reponse = commandes::Resoudre(donnees.Plaques, donnees.Cible, puits);
+    if (!reponse) {
+        EcrireErreur(std::string(commandes::MessageMemoire));
+        return SortieErreur;
+    }
+    Ecrire(json ? cli::RepondreJson(donnees, *reponse) + '\n' : cli::RepondreTexte(*reponse));
+    return Terminer(SortieSucces);
+}
+
+// The draw of seven arguments none of which can be an option: the parser would find no option
+// and the same seven fields. Building the parser and its option table costs more than a search
+// here, so the most common call goes straight to the search.
+std::optional<std::array<std::string_view, cli::NbChamps>> SeptChampsSansOption(
+    int argc, char **argv)
+{
+    if (argc != cli::NbChamps + 1)
+        return std::nullopt;
+    std::array<std::string_view, cli::NbChamps> textes;
+    for (std::size_t k = 0; k < cli::NbChamps; ++k) {
+        textes[k] = argv[k + 1];
+        if (textes[k].starts_with('-'))
+            return std::nullopt;
+    }
+    return textes;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (const auto textes = SeptChampsSansOption(argc, argv))
+        return ResoudreTirage(*textes, false, [](const solveur::Progression &) {});
+
     CLI::App app {std::string(Description), "calcivore-solve"};
     app.formatter(std::make_shared<Aide>());
     app.get_formatter()->column_width(16);
@@ -408,18 +448,7 @@ int main(int argc, char **argv)
         Ecrire(sortie.Texte);
         return Terminer(sortie.Statut);
     }
-    const auto lecture = cli::LireDonnees(
-        std::span<const std::string_view, cli::NbChamps>(textes.data(), cli::NbChamps));
-    if (const auto *refus = std::get_if<std::string_view>(&lecture)) {
-        EcrireErreur(std::string(*refus));
-        return SortieErreur;
-    }
-    const cli::Donnees &donnees = std::get<cli::Donnees>(lecture);
-    const auto reponse = commandes::Resoudre(donnees.Plaques, donnees.Cible, puits);
-    if (!reponse) {
-        EcrireErreur(std::string(commandes::MessageMemoire));
-        return SortieErreur;
-    }
-    Ecrire(json ? cli::RepondreJson(donnees, *reponse) + '\n' : cli::RepondreTexte(*reponse));
-    return Terminer(SortieSucces);
+    return ResoudreTirage(
+        std::span<const std::string_view, cli::NbChamps>(textes.data(), cli::NbChamps), json,
+        puits);
 }

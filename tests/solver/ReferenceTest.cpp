@@ -280,11 +280,11 @@ namespace {
         {"equal_values_in_pairs", {5, 5, 10, 10, 100, 100}, 997, 0, 0, 4},
         {"exact_in_crossing_7", {1, 2, 3, 4, 8, 10}, 584, 7, 0, 5},
         {"exact_in_crossing_7_after_level_4_best", {1, 3, 3, 8, 75, 100}, 939, 7, 0, 5},
-        // Level-5 records meet their lacking plate a chunk of 4096 at a time: hits at record
-        // 1, 4097 (a chunk's first) and 12288 (a chunk's last).
+        // Level-5 records meet their lacking plate as they are formed, counted by groups: hits
+        // at level-5 records 1, 4097 and 12288, after groups whose counts must stop there.
         {"exact_in_crossing_7_first_record", {2, 6, 10, 75, 100, 100}, 293, 7, 0, 5},
-        {"exact_in_crossing_7_first_record_of_a_chunk", {1, 2, 3, 7, 9, 50}, 821, 7, 0, 5},
-        {"exact_in_crossing_7_last_record_of_a_chunk", {1, 1, 2, 4, 7, 7}, 173, 7, 0, 5},
+        {"exact_in_crossing_7_record_4097", {1, 2, 3, 7, 9, 50}, 821, 7, 0, 5},
+        {"exact_in_crossing_7_record_12288", {1, 1, 2, 4, 7, 7}, 173, 7, 0, 5},
         {"exact_in_crossing_8", {4, 5, 7, 9, 25, 100}, 822, 8, 0, 5},
         {"exact_in_crossing_8_full_tables", {2, 3, 5, 5, 10, 100}, 739, 8, 0, 5},
         {"exact_in_crossing_9", {1, 5, 9, 25, 50, 100}, 382, 9, 0, 5},
