@@ -353,6 +353,26 @@ namespace {
             DresserGroupesDroite();
             std::fill_n(groupes.Cles, groupe::NbCases, 0);
         }
+        // What the group counts read and write, kept here while no pair goes through the store:
+        // the level's count, the six-plate results not yet added, and the distances to beat,
+        // which only a pair taken through the store can lower.
+        std::int32_t n = NbCombinaisons[niveau];
+        std::int32_t sixEnAttente = 0;
+        bool exactSix = false;
+        std::int32_t seuilCinq = 0;
+        std::int32_t seuilSix = 0; // 0 once the crossing with the lacking plate is exact
+        const auto lireEtat = [&] {
+            n = NbCombinaisons[niveau];
+            exactSix = cinq.Exact;
+            seuilCinq = MeilleureDifference;
+            seuilSix = exactSix ? 0 : std::min(cinq.EcartSix, seuilCinq);
+        };
+        const auto rendreEtat = [&] {
+            NbCombinaisons[niveau] = n;
+            tables.Cinq.NbSix += sixEnAttente;
+            sixEnAttente = 0;
+        };
+        lireEtat();
         for (std::int32_t i = 0; i < nbGauche; ++i) {
             const EnsemblePlaques masque = tables.Masques[premier + i];
             const std::int32_t a = tables.Valeurs[premier + i];
@@ -375,16 +395,14 @@ namespace {
                 }
                 parGroupes = groupes.Cles[h] != 0;
                 const stockage::Resume &resume = groupes.Resumes[h];
-                const std::int32_t n = NbCombinaisons[niveau];
-                if (parGroupes && resume.Formes <= capacite - n
-                    && resume.Ecart >= MeilleureDifference
-                    && (cinq.Exact
-                        || resume.EcartSix >= std::min(cinq.EcartSix, MeilleureDifference))) {
-                    NbCombinaisons[niveau] = n + resume.Formes;
-                    tables.Cinq.NbSix += cinq.Exact ? 0 : resume.FormesSix;
+                if (parGroupes && resume.Formes <= capacite - n && resume.Ecart >= seuilCinq
+                    && resume.EcartSix >= seuilSix) {
+                    n += resume.Formes;
+                    sixEnAttente += exactSix ? 0 : resume.FormesSix;
                     continue;
                 }
             }
+            rendreEtat();
             for (std::int32_t k = listes.Debut[masque]; k < listes.Fin[masque]; ++k) {
                 const auto utilisees = static_cast<EnsemblePlaques>(masque | listes.Masque[k]);
                 const std::uint32_t paire
@@ -397,7 +415,9 @@ namespace {
                 if (MeilleureDifference == 0 || NbCombinaisons[niveau] == capacite)
                     return; // nothing later in this crossing can be stored
             }
+            lireEtat();
         }
+        rendreEtat();
     }
 
 } // namespace
