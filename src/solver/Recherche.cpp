@@ -69,6 +69,7 @@ namespace {
     // Crossing whose results have 2 to 4 plates: every result is stored until the table is full.
     // While a pair's four results surely fit, each candidate is written at the end of the table
     // and the count moves on only when it exists; the last pairs go through the store itself.
+    // What each left record forms is noted as a block (`stockage::Bloc`).
     void CroiserVersTable(int niveauGauche, int niveauDroite)
     {
         stockage::Memoire &tables = *stockage::Tables;
@@ -81,9 +82,14 @@ namespace {
         const std::int32_t positionZero = stockage::Debut[niveau] - 1; // of entry 0
         const std::int32_t cible = NombreAAtteindre;
         std::int32_t n = NbCombinaisons[niveau];
+        stockage::Bloc *const blocs = tables.Blocs + stockage::DebutBlocs[niveau];
+        std::int32_t &nbBlocs = tables.NbBlocs[niveau];
         for (std::int32_t i = 0; i < nbGauche; ++i) {
             const EnsemblePlaques masque = tables.Masques[premier + i];
             const std::int32_t a = tables.Valeurs[premier + i];
+            assert(stockage::DebutBlocs[niveau] + nbBlocs < stockage::DebutBlocs[niveau + 1]);
+            stockage::Bloc &bloc = blocs[nbBlocs++];
+            bloc = {premier + i, n, n};
             for (std::int32_t k = listes.Debut[masque]; k < listes.Fin[masque]; ++k) {
                 const auto utilisees = static_cast<EnsemblePlaques>(masque | listes.Masque[k]);
                 const std::int32_t b = listes.Valeur[k];
@@ -98,8 +104,10 @@ namespace {
                                 stockage::origine::Resultat(paire, op, op != 0 && r.Echange),
                                 niveau);
                     n = NbCombinaisons[niveau];
-                    if (MeilleureDifference == 0 || n == capacite)
+                    if (MeilleureDifference == 0 || n == capacite) {
+                        bloc = {-1, bloc.Debut, n};
                         return; // nothing later in this crossing can be stored
+                    }
                     continue;
                 }
                 for (int op = 0; op < NbOperationsParPaire; ++op) {
@@ -118,9 +126,11 @@ namespace {
                 }
                 if (MeilleureDifference == 0) {
                     NbCombinaisons[niveau] = n;
+                    bloc = {-1, bloc.Debut, n};
                     return;
                 }
             }
+            bloc.Fin = n;
         }
         NbCombinaisons[niveau] = n;
     }
@@ -187,6 +197,72 @@ namespace {
         return bilan;
     }
 
+    // What a crossing makes of a block offered whole.
+    enum class Suite {
+        Prise, // taken whole
+        Refusee, // its records are to be taken one by one
+        Fin, // the crossing ends
+    };
+
+    // Hands the left records of level `niveau` (its first `nb`) to a crossing in order: each
+    // block that is whole to `bloc`, and each record not taken with its block to `enregistrement`,
+    // which returns false to end the walk.
+    template <typename PrendreBloc, typename PrendreEnregistrement>
+    void ParcourirParBlocs(
+        int niveau, std::int32_t nb, PrendreBloc &&bloc, PrendreEnregistrement &&enregistrement)
+    {
+        const stockage::Memoire &tables = *stockage::Tables;
+        std::int32_t i = 0;
+        const auto jusqua = [&](std::int32_t fin) {
+            for (; i < std::min(fin, nb); ++i)
+                if (!enregistrement(i))
+                    return false;
+            return true;
+        };
+        if (niveau >= 2 && niveau <= stockage::NiveauStocke) {
+            const stockage::Bloc *const blocs = tables.Blocs + stockage::DebutBlocs[niveau];
+            for (std::int32_t b = 0; b < tables.NbBlocs[niveau]; ++b) {
+                const stockage::Bloc &suivant = blocs[b];
+                if (suivant.Fin <= i || suivant.Fin > nb)
+                    continue;
+                if (!jusqua(suivant.Debut))
+                    return;
+                if (suivant.PositionGauche >= 0 && suivant.Debut == i && suivant.Fin > i) {
+                    const Suite suite = bloc(suivant);
+                    if (suite == Suite::Fin)
+                        return;
+                    if (suite == Suite::Prise) {
+                        i = suivant.Fin;
+                        continue;
+                    }
+                }
+                if (!jusqua(suivant.Fin))
+                    return;
+            }
+        }
+        jusqua(nb);
+    }
+
+    // The key of the group of the block's left record.
+    inline std::uint64_t CleBloc(const stockage::Bloc &bloc)
+    {
+        const stockage::Memoire &tables = *stockage::Tables;
+        return stockage::CleGroupe(
+            tables.Masques[bloc.PositionGauche], tables.Valeurs[bloc.PositionGauche]);
+    }
+
+    // Adds the summary `resume` of a record to that of its block.
+    inline void AjouterAuBloc(stockage::Resume &bloc, const stockage::Resume &resume)
+    {
+        bloc.Formes = static_cast<std::uint16_t>(bloc.Formes + resume.Formes);
+        bloc.Ecart = std::min(bloc.Ecart, resume.Ecart);
+        bloc.FormesSix = static_cast<std::uint16_t>(bloc.FormesSix + resume.FormesSix);
+        bloc.EcartSix = std::min(bloc.EcartSix, resume.EcartSix);
+    }
+
+    constexpr stockage::Resume ResumeVide {
+        0, stockage::groupe::EcartPlafond, 0, stockage::groupe::EcartPlafond};
+
     // The right groups of each left plate set: the distinct records (plate set and value) of its
     // list, with their numbers of records.
     void DresserGroupesDroite()
@@ -246,15 +322,18 @@ namespace {
         std::int32_t meilleure = MeilleureDifference;
         std::int32_t premierPlusProche = -1; // the first record that comes closer
         std::int64_t avantPremier = 0; // results of the pairs before its list
-        std::int32_t i = 0;
-        for (; i < nbGauche; ++i) {
-            const EnsemblePlaques masque = tables.Masques[premier + i];
-            const std::int32_t a = tables.Valeurs[premier + i];
+        std::int32_t i = 0; // the first left record not counted
+
+        // The summary of left record j's group, worked out at its first record; null when there
+        // are too many groups.
+        const auto resumeDe = [&](std::int32_t j) -> const stockage::Resume * {
+            const EnsemblePlaques masque = tables.Masques[premier + j];
+            const std::int32_t a = tables.Valeurs[premier + j];
             const std::uint64_t cle = stockage::CleGroupe(masque, a);
             const std::uint32_t h = stockage::CaseGroupe(groupes, cle);
             if (groupes.Cles[h] == 0) {
                 if (++nbGroupes > groupe::NbGroupesMax)
-                    break;
+                    return nullptr;
                 Bilan bilan;
                 for (std::int32_t d = groupes.Debut[masque]; d < groupes.Fin[masque]; ++d) {
                     const Bilan paire
@@ -263,22 +342,55 @@ namespace {
                     bilan.Ecart = std::min(bilan.Ecart, paire.Ecart);
                 }
                 groupes.Cles[h] = cle;
+                groupes.Resumes[h] = ResumeVide;
                 groupes.Resumes[h].Formes = static_cast<std::uint16_t>(bilan.Formes);
                 groupes.Resumes[h].Ecart = static_cast<std::uint16_t>(bilan.Ecart);
             }
-            const std::int32_t formes = groupes.Resumes[h].Formes;
-            const std::int32_t ecart = groupes.Resumes[h].Ecart;
-            if (ecart < meilleure) {
-                meilleure = ecart;
-                premierPlusProche = i;
+            return &groupes.Resumes[h];
+        };
+
+        const auto compter = [&](std::int32_t j) {
+            const stockage::Resume *resume = resumeDe(j);
+            if (resume == nullptr)
+                return false;
+            if (resume->Ecart < meilleure) {
+                meilleure = resume->Ecart;
+                premierPlusProche = j;
                 avantPremier = total;
-                if (ecart == 0) {
+                if (meilleure == 0) {
                     i = nbGauche;
-                    break;
+                    return false;
                 }
             }
-            total += formes;
-        }
+            total += resume->Formes;
+            i = j + 1;
+            return true;
+        };
+        // A block none of whose records comes closer only adds its results.
+        const auto compterBloc = [&](const stockage::Bloc &bloc) {
+            const std::uint64_t cle = CleBloc(bloc);
+            if (groupes.Cles[stockage::CaseGroupe(groupes, cle)] == 0) {
+                stockage::Resume somme = ResumeVide;
+                for (std::int32_t j = bloc.Debut; j < bloc.Fin; ++j) {
+                    const stockage::Resume *resume = resumeDe(j);
+                    if (resume == nullptr)
+                        return Suite::Refusee;
+                    AjouterAuBloc(somme, *resume);
+                }
+                if (++nbGroupes > groupe::NbGroupesMax)
+                    return Suite::Refusee;
+                const std::uint32_t h = stockage::CaseGroupe(groupes, cle); // after the records'
+                groupes.Cles[h] = cle;
+                groupes.Resumes[h] = somme;
+            }
+            const stockage::Resume &resume = groupes.Resumes[stockage::CaseGroupe(groupes, cle)];
+            if (resume.Ecart < meilleure)
+                return Suite::Refusee;
+            total += resume.Formes;
+            i = bloc.Fin;
+            return Suite::Prise;
+        };
+        ParcourirParBlocs(niveauGauche, nbGauche, compterBloc, compter);
         if (premierPlusProche < 0) {
             NbCombinaisons[NiveauMax] += static_cast<std::int32_t>(total);
             return i;
@@ -373,36 +485,53 @@ namespace {
             sixEnAttente = 0;
         };
         lireEtat();
-        for (std::int32_t i = 0; i < nbGauche; ++i) {
+
+        // The summary of left record i's group, worked out at its first record; null when there
+        // are too many groups, and from then on.
+        const auto resumeDe = [&](std::int32_t i) -> const stockage::Resume * {
+            if (!parGroupes)
+                return nullptr;
             const EnsemblePlaques masque = tables.Masques[premier + i];
             const std::int32_t a = tables.Valeurs[premier + i];
-            if (parGroupes) {
-                const std::uint64_t cle = stockage::CleGroupe(masque, a);
-                const std::uint32_t h = stockage::CaseGroupe(groupes, cle);
-                if (groupes.Cles[h] == 0 && ++nbGroupes <= groupe::NbGroupesMax) {
-                    BilanCinq bilan;
-                    for (std::int32_t d = groupes.Debut[masque]; d < groupes.Fin[masque]; ++d) {
-                        const std::uint64_t droite = groupes.CleDroite[d];
-                        AjouterPaireCinq(bilan, a, stockage::ValeurGroupe(droite),
-                            manquante[masque | stockage::MasqueGroupe(droite)], groupes.Nombre[d],
-                            cible);
-                    }
-                    groupes.Cles[h] = cle;
-                    groupes.Resumes[h] = {static_cast<std::uint16_t>(bilan.Cinq.Formes),
-                        static_cast<std::uint16_t>(bilan.Cinq.Ecart),
-                        static_cast<std::uint16_t>(bilan.Six.Formes),
-                        static_cast<std::uint16_t>(bilan.Six.Ecart)};
+            const std::uint64_t cle = stockage::CleGroupe(masque, a);
+            const std::uint32_t h = stockage::CaseGroupe(groupes, cle);
+            if (groupes.Cles[h] == 0) {
+                parGroupes = ++nbGroupes <= groupe::NbGroupesMax;
+                if (!parGroupes)
+                    return nullptr;
+                BilanCinq bilan;
+                for (std::int32_t d = groupes.Debut[masque]; d < groupes.Fin[masque]; ++d) {
+                    const std::uint64_t droite = groupes.CleDroite[d];
+                    AjouterPaireCinq(bilan, a, stockage::ValeurGroupe(droite),
+                        manquante[masque | stockage::MasqueGroupe(droite)], groupes.Nombre[d],
+                        cible);
                 }
-                parGroupes = groupes.Cles[h] != 0;
-                const stockage::Resume &resume = groupes.Resumes[h];
-                if (parGroupes && resume.Formes <= capacite - n && resume.Ecart >= seuilCinq
-                    && resume.EcartSix >= seuilSix) {
-                    n += resume.Formes;
-                    sixEnAttente += exactSix ? 0 : resume.FormesSix;
-                    continue;
-                }
+                groupes.Cles[h] = cle;
+                groupes.Resumes[h] = {static_cast<std::uint16_t>(bilan.Cinq.Formes),
+                    static_cast<std::uint16_t>(bilan.Cinq.Ecart),
+                    static_cast<std::uint16_t>(bilan.Six.Formes),
+                    static_cast<std::uint16_t>(bilan.Six.Ecart)};
             }
+            return &groupes.Resumes[h];
+        };
+        // Takes the records a summary stands for by their counts, when none of them can come
+        // closer, nor fill the level.
+        const auto prendre = [&](const stockage::Resume *resume) {
+            if (resume == nullptr || resume->Formes > capacite - n || resume->Ecart < seuilCinq
+                || resume->EcartSix < seuilSix)
+                return false;
+            n += resume->Formes;
+            sixEnAttente += exactSix ? 0 : resume->FormesSix;
+            return true;
+        };
+
+        bool termine = false; // by a pair taken through the store
+        const auto enregistrement = [&](std::int32_t i) {
+            if (prendre(resumeDe(i)))
+                return true;
             rendreEtat();
+            const EnsemblePlaques masque = tables.Masques[premier + i];
+            const std::int32_t a = tables.Valeurs[premier + i];
             for (std::int32_t k = listes.Debut[masque]; k < listes.Fin[masque]; ++k) {
                 const auto utilisees = static_cast<EnsemblePlaques>(masque | listes.Masque[k]);
                 const std::uint32_t paire
@@ -412,12 +541,38 @@ namespace {
                     if (r.Forme[op])
                         stockage::Ranger(static_cast<std::int32_t>(r.Valeur[op]), utilisees,
                             stockage::origine::Resultat(paire, op, op != 0 && r.Echange), niveau);
-                if (MeilleureDifference == 0 || NbCombinaisons[niveau] == capacite)
-                    return; // nothing later in this crossing can be stored
+                termine = MeilleureDifference == 0 || NbCombinaisons[niveau] == capacite;
+                if (termine)
+                    return false; // nothing later in this crossing can be stored
             }
             lireEtat();
-        }
-        rendreEtat();
+            return true;
+        };
+        const auto bloc = [&](const stockage::Bloc &unBloc) {
+            if (!parGroupes)
+                return Suite::Refusee;
+            const std::uint64_t cle = CleBloc(unBloc);
+            if (groupes.Cles[stockage::CaseGroupe(groupes, cle)] == 0) {
+                stockage::Resume somme = ResumeVide;
+                for (std::int32_t i = unBloc.Debut; i < unBloc.Fin; ++i) {
+                    const stockage::Resume *resume = resumeDe(i);
+                    if (resume == nullptr)
+                        return Suite::Refusee;
+                    AjouterAuBloc(somme, *resume);
+                }
+                parGroupes = ++nbGroupes <= groupe::NbGroupesMax;
+                if (!parGroupes)
+                    return Suite::Refusee;
+                const std::uint32_t h = stockage::CaseGroupe(groupes, cle); // after the records'
+                groupes.Cles[h] = cle;
+                groupes.Resumes[h] = somme;
+            }
+            return prendre(&groupes.Resumes[stockage::CaseGroupe(groupes, cle)]) ? Suite::Prise
+                                                                                 : Suite::Refusee;
+        };
+        ParcourirParBlocs(niveauGauche, nbGauche, bloc, enregistrement);
+        if (!termine)
+            rendreEtat();
     }
 
 } // namespace
@@ -464,6 +619,7 @@ void InitialiserUnePlaque()
 {
     NbCombinaisons.fill(0);
     stockage::Tables->Cinq = {};
+    std::fill_n(stockage::Tables->NbBlocs, stockage::NiveauStocke + 1, 0);
     // Farther than any plate can be from any target (at most 998: plate 1, target 999), so the
     // first plate always becomes the best and the best-so-far designates a stored record from
     // then on.

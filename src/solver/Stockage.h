@@ -200,6 +200,30 @@ inline std::uint32_t CaseGroupe(const TablesGroupes &groupes, std::uint64_t cle)
     return static_cast<std::uint32_t>(h);
 }
 
+// The records of levels 2 to 4 by blocks: a block is what one left record formed with its whole
+// list, in order. The left records of one group form blocks alike, record for record, so a
+// crossing can take a whole block through the group of its left record (`CleGroupe` of its
+// plate set and value). The blocks of level n are entries DebutBlocs[n] to
+// DebutBlocs[n] + NbBlocs[n] - 1 of `Blocs`, in the order of the level's records.
+struct Bloc
+{
+    std::int32_t PositionGauche; // of its left record in the tables; -1: cut short by a full table
+    std::int32_t Debut; // its first record (0-based) and the one after its last
+    std::int32_t Fin;
+};
+
+// A level's blocks come from the left records of its crossings, at most the capacity of each
+// left level.
+constexpr std::array<std::int32_t, NiveauStocke + 2> DebutBlocs = [] {
+    std::array<std::int32_t, NiveauStocke + 2> debut {};
+    for (int niveau = 2; niveau <= NiveauStocke; ++niveau) {
+        debut[niveau + 1] = debut[niveau];
+        for (int gauche = (niveau + 1) / 2; gauche < niveau; ++gauche)
+            debut[niveau + 1] += CapaciteNiveau[gauche];
+    }
+    return debut;
+}();
+
 struct Memoire
 {
     std::int32_t Valeurs[CapaciteTotale + Marge];
@@ -208,6 +232,8 @@ struct Memoire
     ListesDisjointes Listes;
     EtatCinq Cinq;
     TablesGroupes Groupes;
+    Bloc Blocs[DebutBlocs[NiveauStocke + 1]];
+    std::int32_t NbBlocs[NiveauStocke + 1];
 };
 
 // This thread's tables, once `ReserverTables` has reserved them.
