@@ -69,7 +69,10 @@ namespace {
     // Crossing whose results have 2 to 4 plates: every result is stored until the table is full.
     // While a pair's four results surely fit, each candidate is written at the end of the table
     // and the count moves on only when it exists; the last pairs go through the store itself.
-    // What each left record forms is noted as a block (`stockage::Bloc`).
+    // What each left record forms is noted as a block (`stockage::Bloc`). Left records of one
+    // group form the same block: from level 3 on, a left record whose group formed a whole block
+    // earlier in the crossing copies it, each origin naming the new left record, and compares
+    // nothing, since the earlier block was compared against a best-so-far no closer than now.
     void CroiserVersTable(int niveauGauche, int niveauDroite)
     {
         stockage::Memoire &tables = *stockage::Tables;
@@ -84,12 +87,36 @@ namespace {
         std::int32_t n = NbCombinaisons[niveau];
         stockage::Bloc *const blocs = tables.Blocs + stockage::DebutBlocs[niveau];
         std::int32_t &nbBlocs = tables.NbBlocs[niveau];
+        stockage::TablesGroupes &groupes = tables.Groupes;
+        const bool copier = GroupesPermis && niveau >= 3;
+        if (copier)
+            std::fill_n(groupes.Cles, stockage::groupe::NbCases, 0);
         for (std::int32_t i = 0; i < nbGauche; ++i) {
             const EnsemblePlaques masque = tables.Masques[premier + i];
             const std::int32_t a = tables.Valeurs[premier + i];
             assert(stockage::DebutBlocs[niveau] + nbBlocs < stockage::DebutBlocs[niveau + 1]);
             stockage::Bloc &bloc = blocs[nbBlocs++];
             bloc = {premier + i, n, n};
+            const std::uint64_t cle = stockage::CleGroupe(masque, a);
+            const std::uint32_t h = copier ? stockage::CaseGroupe(groupes, cle) : 0;
+            if (copier && groupes.Cles[h] != 0) {
+                const stockage::Bloc &modele = blocs[groupes.Blocs[h]];
+                const std::int32_t taille = modele.Fin - modele.Debut;
+                if (n + taille <= capacite) {
+                    const auto decalage
+                        = static_cast<std::uint32_t>(premier + i - modele.PositionGauche);
+                    const std::int32_t source = positionZero + 1 + modele.Debut;
+                    const std::int32_t destination = positionZero + 1 + n;
+                    for (std::int32_t t = 0; t < taille; ++t) {
+                        tables.Valeurs[destination + t] = tables.Valeurs[source + t];
+                        tables.Masques[destination + t] = tables.Masques[source + t];
+                        tables.Origines[destination + t] = tables.Origines[source + t] + decalage;
+                    }
+                    n += taille;
+                    bloc.Fin = n;
+                    continue;
+                }
+            }
             for (std::int32_t k = listes.Debut[masque]; k < listes.Fin[masque]; ++k) {
                 const auto utilisees = static_cast<EnsemblePlaques>(masque | listes.Masque[k]);
                 const std::int32_t b = listes.Valeur[k];
@@ -131,6 +158,10 @@ namespace {
                 }
             }
             bloc.Fin = n;
+            if (copier && groupes.Cles[h] == 0) {
+                groupes.Cles[h] = cle;
+                groupes.Blocs[h] = nbBlocs - 1;
+            }
         }
         NbCombinaisons[niveau] = n;
     }

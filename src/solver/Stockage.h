@@ -189,6 +189,7 @@ struct TablesGroupes
     std::int32_t Nombre[TailleListes];
     std::uint64_t Cles[groupe::NbCases];
     Resume Resumes[groupe::NbCases];
+    std::int32_t Blocs[groupe::NbCases]; // the first whole block of the group, while a level forms
 };
 
 // The slot of the group of key `cle` in `Cles`: its own, or the empty one where it goes.
