@@ -90,7 +90,7 @@ namespace {
         stockage::TablesGroupes &groupes = tables.Groupes;
         const bool copier = GroupesPermis && niveau >= 3;
         if (copier)
-            std::fill_n(groupes.Cles, stockage::groupe::NbCases, 0);
+            stockage::ViderGroupes(groupes);
         for (std::int32_t i = 0; i < nbGauche; ++i) {
             const EnsemblePlaques masque = tables.Masques[premier + i];
             const std::int32_t a = tables.Valeurs[premier + i];
@@ -99,7 +99,7 @@ namespace {
             bloc = {premier + i, n, n};
             const std::uint64_t cle = stockage::CleGroupe(masque, a);
             const std::uint32_t h = copier ? stockage::CaseGroupe(groupes, cle) : 0;
-            if (copier && groupes.Cles[h] != 0) {
+            if (copier && stockage::CaseOccupee(groupes, h)) {
                 const stockage::Bloc &modele = blocs[groupes.Blocs[h]];
                 const std::int32_t taille = modele.Fin - modele.Debut;
                 if (n + taille <= capacite) {
@@ -158,8 +158,8 @@ namespace {
                 }
             }
             bloc.Fin = n;
-            if (copier && groupes.Cles[h] == 0) {
-                groupes.Cles[h] = cle;
+            if (copier && !stockage::CaseOccupee(groupes, h)) {
+                stockage::OccuperCase(groupes, h, cle);
                 groupes.Blocs[h] = nbBlocs - 1;
             }
         }
@@ -346,7 +346,7 @@ namespace {
         const std::int64_t cible = NombreAAtteindre;
 
         DresserGroupesDroite();
-        std::fill_n(groupes.Cles, groupe::NbCases, 0);
+        stockage::ViderGroupes(groupes);
         std::int32_t nbGroupes = 0;
 
         std::int64_t total = 0;
@@ -362,7 +362,7 @@ namespace {
             const std::int32_t a = tables.Valeurs[premier + j];
             const std::uint64_t cle = stockage::CleGroupe(masque, a);
             const std::uint32_t h = stockage::CaseGroupe(groupes, cle);
-            if (groupes.Cles[h] == 0) {
+            if (!stockage::CaseOccupee(groupes, h)) {
                 if (++nbGroupes > groupe::NbGroupesMax)
                     return nullptr;
                 Bilan bilan;
@@ -372,7 +372,7 @@ namespace {
                     bilan.Formes += paire.Formes * groupes.Nombre[d];
                     bilan.Ecart = std::min(bilan.Ecart, paire.Ecart);
                 }
-                groupes.Cles[h] = cle;
+                stockage::OccuperCase(groupes, h, cle);
                 groupes.Resumes[h] = ResumeVide;
                 groupes.Resumes[h].Formes = static_cast<std::uint16_t>(bilan.Formes);
                 groupes.Resumes[h].Ecart = static_cast<std::uint16_t>(bilan.Ecart);
@@ -400,7 +400,7 @@ namespace {
         // A block none of whose records comes closer only adds its results.
         const auto compterBloc = [&](const stockage::Bloc &bloc) {
             const std::uint64_t cle = CleBloc(bloc);
-            if (groupes.Cles[stockage::CaseGroupe(groupes, cle)] == 0) {
+            if (!stockage::CaseOccupee(groupes, stockage::CaseGroupe(groupes, cle))) {
                 stockage::Resume somme = ResumeVide;
                 for (std::int32_t j = bloc.Debut; j < bloc.Fin; ++j) {
                     const stockage::Resume *resume = resumeDe(j);
@@ -411,7 +411,7 @@ namespace {
                 if (++nbGroupes > groupe::NbGroupesMax)
                     return Suite::Refusee;
                 const std::uint32_t h = stockage::CaseGroupe(groupes, cle); // after the records'
-                groupes.Cles[h] = cle;
+                stockage::OccuperCase(groupes, h, cle);
                 groupes.Resumes[h] = somme;
             }
             const stockage::Resume &resume = groupes.Resumes[stockage::CaseGroupe(groupes, cle)];
@@ -494,7 +494,7 @@ namespace {
         std::int32_t nbGroupes = 0;
         if (parGroupes) {
             DresserGroupesDroite();
-            std::fill_n(groupes.Cles, groupe::NbCases, 0);
+            stockage::ViderGroupes(groupes);
         }
         // What the group counts read and write, kept here while no pair goes through the store:
         // the level's count, the six-plate results not yet added, and the distances to beat,
@@ -526,7 +526,7 @@ namespace {
             const std::int32_t a = tables.Valeurs[premier + i];
             const std::uint64_t cle = stockage::CleGroupe(masque, a);
             const std::uint32_t h = stockage::CaseGroupe(groupes, cle);
-            if (groupes.Cles[h] == 0) {
+            if (!stockage::CaseOccupee(groupes, h)) {
                 parGroupes = ++nbGroupes <= groupe::NbGroupesMax;
                 if (!parGroupes)
                     return nullptr;
@@ -537,7 +537,7 @@ namespace {
                         manquante[masque | stockage::MasqueGroupe(droite)], groupes.Nombre[d],
                         cible);
                 }
-                groupes.Cles[h] = cle;
+                stockage::OccuperCase(groupes, h, cle);
                 groupes.Resumes[h] = {static_cast<std::uint16_t>(bilan.Cinq.Formes),
                     static_cast<std::uint16_t>(bilan.Cinq.Ecart),
                     static_cast<std::uint16_t>(bilan.Six.Formes),
@@ -583,7 +583,7 @@ namespace {
             if (!parGroupes)
                 return Suite::Refusee;
             const std::uint64_t cle = CleBloc(unBloc);
-            if (groupes.Cles[stockage::CaseGroupe(groupes, cle)] == 0) {
+            if (!stockage::CaseOccupee(groupes, stockage::CaseGroupe(groupes, cle))) {
                 stockage::Resume somme = ResumeVide;
                 for (std::int32_t i = unBloc.Debut; i < unBloc.Fin; ++i) {
                     const stockage::Resume *resume = resumeDe(i);
@@ -595,7 +595,7 @@ namespace {
                 if (!parGroupes)
                     return Suite::Refusee;
                 const std::uint32_t h = stockage::CaseGroupe(groupes, cle); // after the records'
-                groupes.Cles[h] = cle;
+                stockage::OccuperCase(groupes, h, cle);
                 groupes.Resumes[h] = somme;
             }
             return prendre(&groupes.Resumes[stockage::CaseGroupe(groupes, cle)]) ? Suite::Prise

@@ -143,7 +143,9 @@ struct EtatCinq
 // its group (`Resume`), evaluating each (left group, right group) once, with the right group's
 // number of records. The right groups of each left plate set are entries Debut[m] to Fin[m] - 1
 // of CleDroite (`CleGroupe`) and Nombre. A left group is found through `Cles`, by open addressing
-// on its key (0: an empty slot); its summary is in the slot of the same number in `Resumes`.
+// on its key; its summary is in the slot of the same number in `Resumes`. A slot holds its key
+// with the number of the crossing that filled it (`Generation`), so that a new crossing empties
+// the table by moving to the next number rather than by clearing it.
 namespace groupe {
     constexpr int BitsCases = 12;
     constexpr std::int32_t NbCases = 1 << BitsCases;
@@ -190,13 +192,41 @@ struct TablesGroupes
     std::uint64_t Cles[groupe::NbCases];
     Resume Resumes[groupe::NbCases];
     std::int32_t Blocs[groupe::NbCases]; // the first whole block of the group, while a level forms
+    std::uint64_t Generation = 0; // 0: the slots hold anything
 };
+
+namespace groupe {
+    constexpr int DecalageGeneration = 40; // keys take 37 bits
+    constexpr std::uint64_t GenerationMax = (std::uint64_t {1} << (64 - DecalageGeneration)) - 1;
+} // namespace groupe
+
+// Empties the table of groups for a new crossing.
+inline void ViderGroupes(TablesGroupes &groupes)
+{
+    if (groupes.Generation == 0 || groupes.Generation == groupe::GenerationMax) {
+        std::fill_n(groupes.Cles, groupe::NbCases, 0);
+        groupes.Generation = 0;
+    }
+    ++groupes.Generation;
+}
+
+// Whether the slot `h` holds a group of this crossing.
+inline bool CaseOccupee(const TablesGroupes &groupes, std::uint32_t h)
+{
+    return groupes.Cles[h] >> groupe::DecalageGeneration == groupes.Generation;
+}
+
+inline void OccuperCase(TablesGroupes &groupes, std::uint32_t h, std::uint64_t cle)
+{
+    groupes.Cles[h] = groupes.Generation << groupe::DecalageGeneration | cle;
+}
 
 // The slot of the group of key `cle` in `Cles`: its own, or the empty one where it goes.
 inline std::uint32_t CaseGroupe(const TablesGroupes &groupes, std::uint64_t cle)
 {
+    const std::uint64_t marquee = groupes.Generation << groupe::DecalageGeneration | cle;
     std::uint64_t h = (cle * 0x9E3779B97F4A7C15U) >> (64 - groupe::BitsCases);
-    while (groupes.Cles[h] != 0 && groupes.Cles[h] != cle)
+    while (CaseOccupee(groupes, static_cast<std::uint32_t>(h)) && groupes.Cles[h] != marquee)
         h = (h + 1) % groupe::NbCases;
     return static_cast<std::uint32_t>(h);
 }
