@@ -242,7 +242,7 @@ int ResoudreTirage(std::span<const std::string_view, cli::NbChamps> textes, bool
 
 // The draw of seven arguments none of which can be an option: the parser would find no option
 // and the same seven fields. Building the parser and its option table costs more than a search
-// here, so the most common call goes straight to the search.
+// here, so the most common call goes straight to the search (`ResoudreAvantLeReste`).
 std::optional<std::array<std::string_view, cli::NbChamps>> SeptChampsSansOption(
     int argc, char **argv)
 {
@@ -257,13 +257,20 @@ std::optional<std::array<std::string_view, cli::NbChamps>> SeptChampsSansOption(
     return textes;
 }
 
+// The one-draw path runs before the static objects of the option parser and of the C++ streams
+// are built, which it does not use: the C library calls its constructors with the program's
+// arguments, this one first. It reads, solves, writes and ends the program; anything else goes on
+// to main.
+[[gnu::constructor(101)]] void ResoudreAvantLeReste(int argc, char **argv, char **)
+{
+    if (const auto textes = SeptChampsSansOption(argc, argv))
+        std::exit(ResoudreTirage(*textes, false, [](const solveur::Progression &) {}));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (const auto textes = SeptChampsSansOption(argc, argv))
-        return ResoudreTirage(*textes, false, [](const solveur::Progression &) {});
-
     CLI::App app {std::string(Description), "calcivore-solve"};
     app.formatter(std::make_shared<Aide>());
     app.get_formatter()->column_width(16);
