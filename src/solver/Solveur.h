@@ -46,12 +46,13 @@ extern constinit thread_local RefCombinaison MeilleureCombinaison;
 // crossings on any machine. Set it only while no search runs.
 extern bool Avx2Permis;
 
-// Whether the crossings of levels 4 with 2 and 3 with 3 may count by groups of records with the
-// same plate set and value; on unless turned off. Same results either way: the switch lets the
-// tests and the benchmark run the pair-by-pair crossings. Set it only while no search runs.
+// Whether the crossings may count by groups of records with the same plate set and value, and
+// by blocks of records that left records of one group formed; on unless turned off. Same results
+// either way: the switch lets the tests and the benchmark run the pair-by-pair crossings. Set it
+// only while no search runs.
 extern bool GroupesPermis;
 
-// Reserves this thread's tables if they are not yet: about 380 KB, kept for the thread's life.
+// Reserves this thread's tables if they are not yet: about 500 KB, kept for the thread's life.
 // False when the memory cannot be had; nothing else in the solver can fail.
 bool ReserverTables();
 

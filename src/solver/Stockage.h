@@ -147,10 +147,11 @@ struct EtatCinq
 // with the number of the crossing that filled it (`Generation`), so that a new crossing empties
 // the table by moving to the next number rather than by clearing it.
 namespace groupe {
-    constexpr int BitsCases = 12;
+    constexpr int BitsCases = 13;
     constexpr std::int32_t NbCases = 1 << BitsCases;
-    // Beyond this many left groups the probes get long, and groups so many are little shared:
-    // the rest of the crossing runs pair by pair.
+    // Beyond this many groups the probes get long, and groups so many are little shared: the
+    // rest of the crossing runs pair by pair. With blocks, 1.5 % of random draws had more than
+    // 3,072 in a crossing (at most 3,075 among 4,000 draws).
     constexpr std::int32_t NbGroupesMax = NbCases / 4 * 3;
     constexpr std::int32_t EcartPlafond = 1023; // farther than any best-so-far
 } // namespace groupe

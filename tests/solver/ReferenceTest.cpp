@@ -183,8 +183,9 @@ namespace {
         return reference;
     }
 
-    // How the six-plate crossings run: counted by groups (the rest, if any, pair by pair with
-    // AVX2 where the processor has it), or pair by pair with AVX2, or plainly pair by pair.
+    // How the crossings run: counted by groups and blocks (the rest of a six-plate crossing, if
+    // any, pair by pair with AVX2 where the processor has it), or pair by pair with AVX2, or
+    // plainly pair by pair.
     struct Facon
     {
         bool Groupes;
