@@ -47,11 +47,20 @@ bool TraiterDansLOrdre(unsigned nbFils, Lire &&lire, Traiter &&traiter, Ecrire &
     std::vector<std::optional<Resultat>> prets(fenetre); // by item number modulo the window
     std::mutex verrou; // guards everything below and `prets`
     std::mutex verrouLecture;
-    std::condition_variable changement;
     std::size_t nbLus = 0; // items read so far
     std::size_t nbEcrits = 0; // results written so far
     bool finLecture = false;
     bool arret = false;
+    // Each side is woken only when it can go on: the writer when the result it waits for is
+    // there or nothing more will come, a reader when the window has room. Waking everyone for
+    // every item took a tenth of a small batch's time on two cores.
+    std::condition_variable pretAEcrire;
+    std::condition_variable placeLibre;
+    const auto arreter = [&] { // under `verrou`
+        arret = true;
+        pretAEcrire.notify_all();
+        placeLibre.notify_all();
+    };
 
     const auto travailler = [&] {
         Element element;
@@ -63,7 +72,7 @@ bool TraiterDansLOrdre(unsigned nbFils, Lire &&lire, Traiter &&traiter, Ecrire &
                 const std::lock_guard lecture(verrouLecture);
                 {
                     std::unique_lock verrouille(verrou);
-                    changement.wait(verrouille,
+                    placeLibre.wait(verrouille,
                         [&] { return arret || finLecture || nbLus - nbEcrits < fenetre; });
                     if (arret || finLecture)
                         return;
@@ -72,18 +81,21 @@ bool TraiterDansLOrdre(unsigned nbFils, Lire &&lire, Traiter &&traiter, Ecrire &
                 const std::lock_guard verrouille(verrou);
                 if (!lu) {
                     finLecture = true;
-                    changement.notify_all();
+                    pretAEcrire.notify_all();
+                    placeLibre.notify_all();
                     return;
                 }
                 numero = nbLus++;
             }
             std::optional<Resultat> resultat = traiter(element);
             const std::lock_guard verrouille(verrou);
-            if (!resultat)
-                arret = true;
-            else
-                prets[numero % fenetre] = std::move(resultat);
-            changement.notify_all();
+            if (!resultat) {
+                arreter();
+                return;
+            }
+            prets[numero % fenetre] = std::move(resultat);
+            if (numero == nbEcrits)
+                pretAEcrire.notify_one();
         }
     };
 
@@ -95,9 +107,8 @@ bool TraiterDansLOrdre(unsigned nbFils, Lire &&lire, Traiter &&traiter, Ecrire &
     } catch (...) {
         {
             const std::lock_guard verrouille(verrou);
-            arret = true;
+            arreter();
         }
-        changement.notify_all();
         throw; // the threads already started end at once and are joined on the way out
     }
 
@@ -105,7 +116,7 @@ bool TraiterDansLOrdre(unsigned nbFils, Lire &&lire, Traiter &&traiter, Ecrire &
         std::optional<Resultat> resultat;
         {
             std::unique_lock verrouille(verrou);
-            changement.wait(verrouille, [&] {
+            pretAEcrire.wait(verrouille, [&] {
                 return arret || prets[nbEcrits % fenetre].has_value()
                     || (finLecture && nbEcrits == nbLus);
             });
@@ -120,14 +131,16 @@ bool TraiterDansLOrdre(unsigned nbFils, Lire &&lire, Traiter &&traiter, Ecrire &
         }
         const bool ecrit = ecrire(*resultat);
         const std::lock_guard verrouille(verrou);
+        // A reader may be waiting only if the window was full.
+        const bool etaitPleine = nbLus - nbEcrits >= fenetre;
         ++nbEcrits;
         if (!ecrit) {
-            arret = true;
+            arreter();
             complet = false;
-        }
-        changement.notify_all();
-        if (!ecrit)
             break;
+        }
+        if (etaitPleine)
+            placeLibre.notify_one();
     }
     return complet; // the threads are joined here
 }
