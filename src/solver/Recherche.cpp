@@ -294,6 +294,33 @@ namespace {
     constexpr stockage::Resume ResumeVide {
         0, stockage::groupe::EcartPlafond, 0, stockage::groupe::EcartPlafond};
 
+    // The summary of a whole block: the sum of those of its records' groups (`resumeDe(i)` for
+    // left record i, null when there are too many groups), kept in the table of groups under the
+    // key of its left record's group at its first block. Null when there are too many groups.
+    template <typename ResumeDe>
+    const stockage::Resume *ResumeDuBloc(
+        const stockage::Bloc &bloc, std::int32_t &nbGroupes, ResumeDe &&resumeDe)
+    {
+        stockage::TablesGroupes &groupes = stockage::Tables->Groupes;
+        const std::uint64_t cle = CleBloc(bloc);
+        std::uint32_t h = stockage::CaseGroupe(groupes, cle);
+        if (!stockage::CaseOccupee(groupes, h)) {
+            stockage::Resume somme = ResumeVide;
+            for (std::int32_t i = bloc.Debut; i < bloc.Fin; ++i) {
+                const stockage::Resume *resume = resumeDe(i);
+                if (resume == nullptr)
+                    return nullptr;
+                AjouterAuBloc(somme, *resume);
+            }
+            if (++nbGroupes > stockage::groupe::NbGroupesMax)
+                return nullptr;
+            h = stockage::CaseGroupe(groupes, cle); // the records' groups may have taken its slot
+            stockage::OccuperCase(groupes, h, cle);
+            groupes.Resumes[h] = somme;
+        }
+        return &groupes.Resumes[h];
+    }
+
     // The right groups of each left plate set: the distinct records (plate set and value) of its
     // list, with their numbers of records.
     void DresserGroupesDroite()
@@ -399,25 +426,10 @@ namespace {
         };
         // A block none of whose records comes closer only adds its results.
         const auto compterBloc = [&](const stockage::Bloc &bloc) {
-            const std::uint64_t cle = CleBloc(bloc);
-            if (!stockage::CaseOccupee(groupes, stockage::CaseGroupe(groupes, cle))) {
-                stockage::Resume somme = ResumeVide;
-                for (std::int32_t j = bloc.Debut; j < bloc.Fin; ++j) {
-                    const stockage::Resume *resume = resumeDe(j);
-                    if (resume == nullptr)
-                        return Suite::Refusee;
-                    AjouterAuBloc(somme, *resume);
-                }
-                if (++nbGroupes > groupe::NbGroupesMax)
-                    return Suite::Refusee;
-                const std::uint32_t h = stockage::CaseGroupe(groupes, cle); // after the records'
-                stockage::OccuperCase(groupes, h, cle);
-                groupes.Resumes[h] = somme;
-            }
-            const stockage::Resume &resume = groupes.Resumes[stockage::CaseGroupe(groupes, cle)];
-            if (resume.Ecart < meilleure)
+            const stockage::Resume *resume = ResumeDuBloc(bloc, nbGroupes, resumeDe);
+            if (resume == nullptr || resume->Ecart < meilleure)
                 return Suite::Refusee;
-            total += resume.Formes;
+            total += resume->Formes;
             i = bloc.Fin;
             return Suite::Prise;
         };
@@ -582,24 +594,9 @@ namespace {
         const auto bloc = [&](const stockage::Bloc &unBloc) {
             if (!parGroupes)
                 return Suite::Refusee;
-            const std::uint64_t cle = CleBloc(unBloc);
-            if (!stockage::CaseOccupee(groupes, stockage::CaseGroupe(groupes, cle))) {
-                stockage::Resume somme = ResumeVide;
-                for (std::int32_t i = unBloc.Debut; i < unBloc.Fin; ++i) {
-                    const stockage::Resume *resume = resumeDe(i);
-                    if (resume == nullptr)
-                        return Suite::Refusee;
-                    AjouterAuBloc(somme, *resume);
-                }
-                parGroupes = ++nbGroupes <= groupe::NbGroupesMax;
-                if (!parGroupes)
-                    return Suite::Refusee;
-                const std::uint32_t h = stockage::CaseGroupe(groupes, cle); // after the records'
-                stockage::OccuperCase(groupes, h, cle);
-                groupes.Resumes[h] = somme;
-            }
-            return prendre(&groupes.Resumes[stockage::CaseGroupe(groupes, cle)]) ? Suite::Prise
-                                                                                 : Suite::Refusee;
+            const stockage::Resume *resume = ResumeDuBloc(unBloc, nbGroupes, resumeDe);
+            parGroupes = parGroupes && nbGroupes <= groupe::NbGroupesMax;
+            return prendre(resume) ? Suite::Prise : Suite::Refusee;
         };
         ParcourirParBlocs(niveauGauche, nbGauche, bloc, enregistrement);
         if (!termine)
