@@ -6,14 +6,14 @@
 // met in the same order as in the full i, j square, so every result, drop and tie-break is the
 // same. Results of six plates are only counted and compared: a record is built only for a pair
 // that may come closer than the best-so-far. Records of one level with the same plate set and
-// value form the same results with any partner, so the crossings of levels 4 with 2 and 3 with 3
-// evaluate each pair of such groups once.
+// value form the same results with any partner, so the crossings from levels 3 and 4 evaluate
+// each pair of such groups once, and take the records a left record formed (a block) at once
+// through that record's group; levels 3 and 4 copy the blocks of a group they already formed.
 #include "Stockage.h"
 
 #include <algorithm>
 #include <bit>
 #include <cassert>
-#include <limits>
 
 namespace solveur {
 
@@ -352,16 +352,16 @@ namespace {
         }
     }
 
-    // The six-plate crossing counted by groups. The left records are walked in order, each
-    // finding its group (evaluated against the right groups at its first record); the count runs
-    // on, and the first record whose group comes closer than all before it is noted with the
-    // count before it. Only that record's list is then walked pair by pair, to the first pair at
-    // the smallest distance, which goes through the full record path: it is the answer the
-    // pair-by-pair crossing keeps. An exact hit ends that crossing after the hit pair, so the
-    // count is then the results of the pairs before it and those of that pair.
-    // When the left records have too many groups, what was walked is taken into the search as
-    // above and the crossing goes on pair by pair: the result is the left record to go on from,
-    // `NbCombinaisons[niveauGauche]` when the crossing is done.
+    // The six-plate crossing counted by groups. The left records are walked in order, a whole
+    // block at a time where none of its records comes closer, each finding its group (evaluated
+    // against the right groups at its first record); the count runs on, and the first record whose
+    // group comes closer than all before it is noted with the count before it. Only that record's
+    // list is then walked pair by pair, to the first pair at the smallest distance, which goes
+    // through the full record path: it is the answer the pair-by-pair crossing keeps. An exact hit
+    // ends that crossing after the hit pair, so the count is then the results of the pairs before
+    // it and those of that pair. When the left records have too many groups, what was walked is
+    // taken into the search as above and the crossing goes on pair by pair: the result is the left
+    // record to go on from, `NbCombinaisons[niveauGauche]` when the crossing is done.
     std::int32_t CroiserVersSixParGroupes(int niveauGauche, int niveauDroite)
     {
         namespace groupe = stockage::groupe;
