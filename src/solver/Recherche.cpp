@@ -125,11 +125,7 @@ namespace {
                 const stockage::Resultats r(a, b);
                 if (n + NbOperationsParPaire > capacite) {
                     NbCombinaisons[niveau] = n;
-                    for (int op = 0; op < NbOperationsParPaire; ++op)
-                        if (r.Forme[op])
-                            stockage::Ranger(static_cast<std::int32_t>(r.Valeur[op]), utilisees,
-                                stockage::origine::Resultat(paire, op, op != 0 && r.Echange),
-                                niveau);
+                    stockage::RangerResultats(r, utilisees, paire, niveau);
                     n = NbCombinaisons[niveau];
                     if (MeilleureDifference == 0 || n == capacite) {
                         bloc = {-1, bloc.Debut, n};
@@ -232,7 +228,6 @@ namespace {
     enum class Suite {
         Prise, // taken whole
         Refusee, // its records are to be taken one by one
-        Fin, // the crossing ends
     };
 
     // Hands the left records of level `niveau` (its first `nb`) to a crossing in order: each
@@ -258,14 +253,10 @@ namespace {
                     continue;
                 if (!jusqua(suivant.Debut))
                     return;
-                if (suivant.PositionGauche >= 0 && suivant.Debut == i && suivant.Fin > i) {
-                    const Suite suite = bloc(suivant);
-                    if (suite == Suite::Fin)
-                        return;
-                    if (suite == Suite::Prise) {
-                        i = suivant.Fin;
-                        continue;
-                    }
+                if (suivant.PositionGauche >= 0 && suivant.Debut == i && suivant.Fin > i
+                    && bloc(suivant) == Suite::Prise) {
+                    i = suivant.Fin;
+                    continue;
                 }
                 if (!jusqua(suivant.Fin))
                     return;
@@ -285,6 +276,8 @@ namespace {
     // Adds the summary `resume` of a record to that of its block.
     inline void AjouterAuBloc(stockage::Resume &bloc, const stockage::Resume &resume)
     {
+        assert(
+            bloc.Formes + resume.Formes <= 0xFFFF && bloc.FormesSix + resume.FormesSix <= 0xFFFF);
         bloc.Formes = static_cast<std::uint16_t>(bloc.Formes + resume.Formes);
         bloc.Ecart = std::min(bloc.Ecart, resume.Ecart);
         bloc.FormesSix = static_cast<std::uint16_t>(bloc.FormesSix + resume.FormesSix);
@@ -579,11 +572,8 @@ namespace {
                 const auto utilisees = static_cast<EnsemblePlaques>(masque | listes.Masque[k]);
                 const std::uint32_t paire
                     = stockage::origine::Paire(niveauGauche, i + 1, niveauDroite, listes.Indice[k]);
-                const stockage::Resultats r(a, listes.Valeur[k]);
-                for (int op = 0; op < NbOperationsParPaire; ++op)
-                    if (r.Forme[op])
-                        stockage::Ranger(static_cast<std::int32_t>(r.Valeur[op]), utilisees,
-                            stockage::origine::Resultat(paire, op, op != 0 && r.Echange), niveau);
+                stockage::RangerResultats(
+                    stockage::Resultats(a, listes.Valeur[k]), utilisees, paire, niveau);
                 termine = MeilleureDifference == 0 || NbCombinaisons[niveau] == capacite;
                 if (termine)
                     return false; // nothing later in this crossing can be stored

@@ -418,6 +418,17 @@ struct Resultats
     }
 };
 
+// Stores through `Ranger`, in their order, the results of `r` that exist, as the pair `paire`
+// (`origine::Paire`) formed them, into level `niveau`.
+inline void RangerResultats(
+    const Resultats &r, EnsemblePlaques utilisees, std::uint32_t paire, int niveau)
+{
+    for (int op = 0; op < NbOperationsParPaire; ++op)
+        if (r.Forme[op])
+            Ranger(static_cast<std::int32_t>(r.Valeur[op]), utilisees,
+                origine::Resultat(paire, op, op != 0 && r.Echange), niveau);
+}
+
 // Forms the results of two disjoint records, in the order of `CombinerDeux`, and hands each that
 // exists to `ranger`.
 template <typename Ranger>
