@@ -710,12 +710,12 @@ bool RechercherSolution(const PuitsProgression &puits)
         return true;
 
     annoncer(3);
+    stockage::PreparerPages();
     CroiserNiveaux(2, 1);
     if (trouve())
         return true;
 
     annoncer(4);
-    stockage::PreparerPages();
     CroiserNiveaux(3, 1);
     CroiserNiveaux(2, 2);
     compter(4);

@@ -272,7 +272,7 @@ struct Memoire
 extern constinit thread_local Memoire *Tables;
 
 // Maps all of this thread's tables at once, the first time a search needs more than a few pages
-// of them (from stage 4 on); later calls do nothing.
+// of them (from stage 3 on); later calls do nothing.
 void PreparerPages();
 
 // The level-6 slot: the best six-plate record met so far, whole.

@@ -42,9 +42,11 @@ namespace stockage {
             return;
         PagesPreparees = true;
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-        // The first touch of each page of fresh memory is a fault, some 12 µs each on a virtual
-        // machine, a millisecond for the whole tables: one call maps them all for a fraction of
-        // that. Where the kernel lacks it, the pages are faulted in as before.
+        // The first touch of each page of fresh memory is a fault, 5 to 25 µs each on a virtual
+        // machine: a search that goes past stage 3 touches some fifty pages of the tables (the
+        // table of groups alone is sixteen), a full search all of them. One call maps them all
+        // for a fraction of that; stage 2 touches too few to be worth it. Where the kernel lacks
+        // it, the pages are faulted in as they are touched.
         madvise(Tables, sizeof(Memoire), MADV_POPULATE_WRITE);
 #endif
     }
