@@ -5,10 +5,11 @@
 // right records that use none of those plates; the left record then walks its list. The pairs are
 // met in the same order as in the full i, j square, so every result, drop and tie-break is the
 // same. Results of six plates are only counted and compared: a record is built only for a pair
-// that may come closer than the best-so-far. Records of one level with the same plate set and
-// value form the same results with any partner, so the crossings from levels 3 and 4 evaluate
-// each pair of such groups once, and take the records a left record formed (a block) at once
-// through that record's group; levels 3 and 4 copy the blocks of a group they already formed.
+// that may come closer than the best-so-far. Records of one level with the same value and plate
+// sets of the same values form the same results with their lists, so the crossings from levels 3
+// and 4 evaluate each pair of such groups once, and take the records a left record formed (a block)
+// at once through that record's group; levels 3 and 4 copy the blocks of a group they already
+// formed.
 #include "Stockage.h"
 
 #include <algorithm>
@@ -23,6 +24,31 @@ namespace {
 
     using stockage::NbEnsembles;
     using stockage::ToutesLesPlaques;
+
+    // The plate sets that group records together (`stockage::TablesGroupes::Semblable`), and
+    // the sums of their values.
+    void DresserSemblables()
+    {
+        stockage::TablesGroupes &groupes = stockage::Tables->Groupes;
+        groupes.Semblable[0] = 0;
+        groupes.Somme[0] = 0;
+        for (unsigned ensemble = 1; ensemble < NbEnsembles; ++ensemble) {
+            // Built from the set without its last plate, which takes the first plate of the same
+            // value that it lacks.
+            const int derniere = std::bit_width(ensemble);
+            const unsigned reste = ensemble ^ (1U << (derniere - 1));
+            unsigned semblable = groupes.Semblable[reste];
+            for (int position = 1; position <= NbPositions; ++position) {
+                const unsigned plaque = 1U << (position - 1);
+                if (Plaques[position] == Plaques[derniere] && (semblable & plaque) == 0) {
+                    semblable |= plaque;
+                    break;
+                }
+            }
+            groupes.Semblable[ensemble] = static_cast<EnsemblePlaques>(semblable);
+            groupes.Somme[ensemble] = groupes.Somme[reste] + Plaques[derniere];
+        }
+    }
 
     int Cardinal(unsigned ensemble)
     {
@@ -269,8 +295,8 @@ namespace {
     inline std::uint64_t CleBloc(const stockage::Bloc &bloc)
     {
         const stockage::Memoire &tables = *stockage::Tables;
-        return stockage::CleGroupe(
-            tables.Masques[bloc.PositionGauche], tables.Valeurs[bloc.PositionGauche]);
+        return stockage::CleSemblable(tables.Groupes, tables.Masques[bloc.PositionGauche],
+            tables.Valeurs[bloc.PositionGauche]);
     }
 
     // Adds the summary `resume` of a record to that of its block.
@@ -314,8 +340,9 @@ namespace {
         return &groupes.Resumes[h];
     }
 
-    // The right groups of each left plate set: the distinct records (plate set and value) of its
-    // list, with their numbers of records.
+    // The right groups of each left plate set: the distinct records (by `CleSemblable`) of its
+    // list, with their numbers of records. A group's plate set may then meet the left one: only
+    // its values are read.
     void DresserGroupesDroite()
     {
         const stockage::ListesDisjointes &listes = stockage::Tables->Listes;
@@ -328,8 +355,8 @@ namespace {
             const std::int32_t nb = listes.Fin[ensemble] - premier;
             std::uint64_t *cles = groupes.CleDroite + debut;
             for (std::int32_t k = 0; k < nb; ++k)
-                cles[k]
-                    = stockage::CleGroupe(listes.Masque[premier + k], listes.Valeur[premier + k]);
+                cles[k] = stockage::CleSemblable(
+                    groupes, listes.Masque[premier + k], listes.Valeur[premier + k]);
             std::sort(cles, cles + nb);
             for (std::int32_t j = 0; j < nb; ++j) {
                 const std::uint64_t cle = cles[j];
@@ -380,7 +407,7 @@ namespace {
         const auto resumeDe = [&](std::int32_t j) -> const stockage::Resume * {
             const EnsemblePlaques masque = tables.Masques[premier + j];
             const std::int32_t a = tables.Valeurs[premier + j];
-            const std::uint64_t cle = stockage::CleGroupe(masque, a);
+            const std::uint64_t cle = stockage::CleSemblable(groupes, masque, a);
             const std::uint32_t h = stockage::CaseGroupe(groupes, cle);
             if (!stockage::CaseOccupee(groupes, h)) {
                 if (++nbGroupes > groupe::NbGroupesMax)
@@ -491,9 +518,12 @@ namespace {
         const std::int32_t nbGauche = NbCombinaisons[niveauGauche];
         const std::int32_t premier = stockage::Position(niveauGauche, 1);
         const std::int32_t cible = NombreAAtteindre;
-        std::int32_t manquante[NbEnsembles] = {}; // the plate each five-plate set lacks
-        for (int position = 1; position <= NbPositions; ++position)
-            manquante[ToutesLesPlaques ^ (1U << (position - 1))] = Plaques[position];
+        // A left and a right plate set leave one plate out. Its value is what their sums leave
+        // of the six, since a right group's plate set may be another one of the same values.
+        const std::int32_t sommeSix = groupes.Somme[ToutesLesPlaques];
+        const auto manquante = [&groupes, sommeSix](EnsemblePlaques gauche, std::uint64_t droite) {
+            return sommeSix - groupes.Somme[gauche] - groupes.Somme[stockage::MasqueGroupe(droite)];
+        };
 
         bool parGroupes = GroupesPermis;
         std::int32_t nbGroupes = 0;
@@ -529,7 +559,7 @@ namespace {
                 return nullptr;
             const EnsemblePlaques masque = tables.Masques[premier + i];
             const std::int32_t a = tables.Valeurs[premier + i];
-            const std::uint64_t cle = stockage::CleGroupe(masque, a);
+            const std::uint64_t cle = stockage::CleSemblable(groupes, masque, a);
             const std::uint32_t h = stockage::CaseGroupe(groupes, cle);
             if (!stockage::CaseOccupee(groupes, h)) {
                 parGroupes = ++nbGroupes <= groupe::NbGroupesMax;
@@ -539,8 +569,7 @@ namespace {
                 for (std::int32_t d = groupes.Debut[masque]; d < groupes.Fin[masque]; ++d) {
                     const std::uint64_t droite = groupes.CleDroite[d];
                     AjouterPaireCinq(bilan, a, stockage::ValeurGroupe(droite),
-                        manquante[masque | stockage::MasqueGroupe(droite)], groupes.Nombre[d],
-                        cible);
+                        manquante(masque, droite), groupes.Nombre[d], cible);
                 }
                 stockage::OccuperCase(groupes, h, cle);
                 groupes.Resumes[h] = {static_cast<std::uint16_t>(bilan.Cinq.Formes),
@@ -638,6 +667,7 @@ void InitialiserUnePlaque()
     NbCombinaisons.fill(0);
     stockage::Tables->Cinq = {};
     std::fill_n(stockage::Tables->NbBlocs, stockage::NiveauStocke + 1, 0);
+    DresserSemblables();
     // Farther than any plate can be from any target (at most 998: plate 1, target 999), so the
     // first plate always becomes the best and the best-so-far designates a stored record from
     // then on.

@@ -138,14 +138,18 @@ struct EtatCinq
     Combinaison CandidatSix; // the first result at the smallest distance, when it may win
 };
 
-// Crossings counted by groups. Records of one level with the same plate set and the same value
-// behave alike as partners, so what a left record gives with its whole list is worked out once for
-// its group (`Resume`), evaluating each (left group, right group) once, with the right group's
-// number of records. The right groups of each left plate set are entries Debut[m] to Fin[m] - 1
-// of CleDroite (`CleGroupe`) and Nombre. A left group is found through `Cles`, by open addressing
-// on its key; its summary is in the slot of the same number in `Resumes`. A slot holds its key
-// with the number of the crossing that filled it (`Generation`), so that a new crossing empties
-// the table by moving to the next number rather than by clearing it.
+// Crossings counted by groups. Records of one level with the same value whose plate sets hold
+// the same plate values behave alike as partners: their lists hold the same values, with the same
+// plates left over. What a left record gives with its whole list is worked out once for its group
+// (`Resume`), evaluating each (left group, right group) once, with the right group's number of
+// records. A group is keyed by its value and the plate set of the same values that takes the
+// first plates of the draw with each value (`Semblable`, `CleSemblable`): with a pair of equal
+// plates, the records using one or the other fall in one group. The right groups of each left
+// plate set are entries Debut[m] to Fin[m] - 1 of CleDroite and Nombre. A left group is found
+// through `Cles`, by open addressing on its key; its summary is in the slot of the same number in
+// `Resumes`. A slot holds its key with the number of the crossing that filled it (`Generation`),
+// so that a new crossing empties the table by moving to the next number rather than by clearing
+// it.
 namespace groupe {
     constexpr int BitsCases = 13;
     constexpr std::int32_t NbCases = 1 << BitsCases;
@@ -194,7 +198,18 @@ struct TablesGroupes
     Resume Resumes[groupe::NbCases];
     std::int32_t Blocs[groupe::NbCases]; // the first whole block of the group, while a level forms
     std::uint64_t Generation = 0; // 0: the slots hold anything
+    // Of each plate set, for this draw: the set of the same plate values that takes the first
+    // plates with each value, and the sum of its plates' values.
+    EnsemblePlaques Semblable[NbEnsembles];
+    std::int32_t Somme[NbEnsembles];
 };
+
+// The key of the group of a record of plate set `masque` and value `valeur`.
+inline std::uint64_t CleSemblable(
+    const TablesGroupes &groupes, EnsemblePlaques masque, std::int32_t valeur)
+{
+    return CleGroupe(groupes.Semblable[masque], valeur);
+}
 
 namespace groupe {
     constexpr int DecalageGeneration = 40; // keys take 37 bits
