@@ -30,6 +30,7 @@ namespace {
     void DresserSemblables()
     {
         stockage::TablesGroupes &groupes = stockage::Tables->Groupes;
+        const std::array<std::int32_t, NbPositions + 1> plaques = Plaques;
         groupes.Semblable[0] = 0;
         groupes.Somme[0] = 0;
         for (unsigned ensemble = 1; ensemble < NbEnsembles; ++ensemble) {
@@ -40,13 +41,13 @@ namespace {
             unsigned semblable = groupes.Semblable[reste];
             for (int position = 1; position <= NbPositions; ++position) {
                 const unsigned plaque = 1U << (position - 1);
-                if (Plaques[position] == Plaques[derniere] && (semblable & plaque) == 0) {
+                if (plaques[position] == plaques[derniere] && (semblable & plaque) == 0) {
                     semblable |= plaque;
                     break;
                 }
             }
             groupes.Semblable[ensemble] = static_cast<EnsemblePlaques>(semblable);
-            groupes.Somme[ensemble] = groupes.Somme[reste] + Plaques[derniere];
+            groupes.Somme[ensemble] = groupes.Somme[reste] + plaques[derniere];
         }
     }
 
@@ -520,9 +521,10 @@ namespace {
         const std::int32_t cible = NombreAAtteindre;
         // A left and a right plate set leave one plate out. Its value is what their sums leave
         // of the six, since a right group's plate set may be another one of the same values.
-        const std::int32_t sommeSix = groupes.Somme[ToutesLesPlaques];
+        const std::int64_t sommeSix = groupes.Somme[ToutesLesPlaques];
         const auto manquante = [&groupes, sommeSix](EnsemblePlaques gauche, std::uint64_t droite) {
-            return sommeSix - groupes.Somme[gauche] - groupes.Somme[stockage::MasqueGroupe(droite)];
+            return static_cast<std::int32_t>(
+                sommeSix - groupes.Somme[gauche] - groupes.Somme[stockage::MasqueGroupe(droite)]);
         };
 
         bool parGroupes = GroupesPermis;

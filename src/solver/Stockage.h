@@ -201,7 +201,7 @@ struct TablesGroupes
     // Of each plate set, for this draw: the set of the same plate values that takes the first
     // plates with each value, and the sum of its plates' values.
     EnsemblePlaques Semblable[NbEnsembles];
-    std::int32_t Somme[NbEnsembles];
+    std::int64_t Somme[NbEnsembles]; // plates may be any positive 32-bit value
 };
 
 // The key of the group of a record of plate set `masque` and value `valeur`.
