@@ -8,8 +8,8 @@
 // that may come closer than the best-so-far. Records of one level with the same value and plate
 // sets of the same values form the same results with their lists, so the crossings from levels 3
 // and 4 evaluate each pair of such groups once, and take the records a left record formed (a block)
-// at once through that record's group; levels 3 and 4 copy the blocks of a group they already
-// formed.
+// at once through that record's group; levels 3 and 4 copy the blocks of a plate set and value
+// they already formed.
 #include "Stockage.h"
 
 #include <algorithm>
@@ -97,9 +97,10 @@ namespace {
     // While a pair's four results surely fit, each candidate is written at the end of the table
     // and the count moves on only when it exists; the last pairs go through the store itself.
     // What each left record forms is noted as a block (`stockage::Bloc`). Left records of one
-    // group form the same block: from level 3 on, a left record whose group formed a whole block
-    // earlier in the crossing copies it, each origin naming the new left record, and compares
-    // nothing, since the earlier block was compared against a best-so-far no closer than now.
+    // plate set and value form the same block, plate sets included: from level 3 on, a left record
+    // whose plate set and value formed a whole block earlier in the crossing copies it, each
+    // origin naming the new left record, and compares nothing, since the earlier block was
+    // compared against a best-so-far no closer than now.
     void CroiserVersTable(int niveauGauche, int niveauDroite)
     {
         stockage::Memoire &tables = *stockage::Tables;

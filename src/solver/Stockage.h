@@ -196,7 +196,8 @@ struct TablesGroupes
     std::int32_t Nombre[TailleListes];
     std::uint64_t Cles[groupe::NbCases];
     Resume Resumes[groupe::NbCases];
-    std::int32_t Blocs[groupe::NbCases]; // the first whole block of the group, while a level forms
+    // While a level forms, keyed by `CleGroupe`: the first whole block of each plate set and value.
+    std::int32_t Blocs[groupe::NbCases];
     std::uint64_t Generation = 0; // 0: the slots hold anything
     // Of each plate set, for this draw: the set of the same plate values that takes the first
     // plates with each value, and the sum of its plates' values.
