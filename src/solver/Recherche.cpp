@@ -486,9 +486,9 @@ namespace {
         Bilan Six;
     };
 
-    // `nombre` such pairs.
+    // `nombre` such pairs. Without `avecSix`, the six-plate part is left as it is.
     inline void AjouterPaireCinq(BilanCinq &bilan, std::int32_t a, std::int32_t b,
-        std::int32_t manquante, std::int32_t nombre, std::int32_t cible)
+        std::int32_t manquante, std::int32_t nombre, std::int32_t cible, bool avecSix)
     {
         const stockage::Resultats r(a, b);
         for (int op = 0; op < NbOperationsParPaire; ++op) {
@@ -497,6 +497,8 @@ namespace {
             const auto valeur = static_cast<std::int32_t>(r.Valeur[op]);
             bilan.Cinq.Formes += nombre;
             bilan.Cinq.Ecart = std::min(bilan.Cinq.Ecart, Ecart(valeur, cible));
+            if (!avecSix)
+                continue;
             const Bilan six = BilanPaire(valeur, manquante, cible);
             bilan.Six.Formes += six.Formes * nombre;
             bilan.Six.Ecart = std::min(bilan.Six.Ecart, six.Ecart);
@@ -556,7 +558,10 @@ namespace {
         lireEtat();
 
         // The summary of left record i's group, worked out at its first record; null when there
-        // are too many groups, and from then on.
+        // are too many groups, and from then on. Once the crossing with the lacking plate is
+        // exact, its count has stopped and nothing beats its candidate: the summaries worked out
+        // from then on leave out the six-plate part, which nothing reads any more (`prendre`
+        // neither compares nor adds it), and their blocks' sums of it are meaningless.
         const auto resumeDe = [&](std::int32_t i) -> const stockage::Resume * {
             if (!parGroupes)
                 return nullptr;
@@ -572,7 +577,7 @@ namespace {
                 for (std::int32_t d = groupes.Debut[masque]; d < groupes.Fin[masque]; ++d) {
                     const std::uint64_t droite = groupes.CleDroite[d];
                     AjouterPaireCinq(bilan, a, stockage::ValeurGroupe(droite),
-                        manquante(masque, droite), groupes.Nombre[d], cible);
+                        manquante(masque, droite), groupes.Nombre[d], cible, !exactSix);
                 }
                 stockage::OccuperCase(groupes, h, cle);
                 groupes.Resumes[h] = {static_cast<std::uint16_t>(bilan.Cinq.Formes),
