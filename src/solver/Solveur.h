@@ -46,10 +46,10 @@ extern constinit thread_local RefCombinaison MeilleureCombinaison;
 // crossings on any machine. Set it only while no search runs.
 extern bool Avx2Permis;
 
-// Whether the crossings may count by groups of records with the same plate set and value, and
-// by blocks of records that left records of one group formed; on unless turned off. Same results
-// either way: the switch lets the tests and the benchmark run the pair-by-pair crossings. Set it
-// only while no search runs.
+// Whether the crossings may count by groups of records with the same value and plate sets of
+// the same values, and by blocks of records that left records of one group formed; on unless
+// turned off. Same results either way: the switch lets the tests and the benchmark run the
+// pair-by-pair crossings. Set it only while no search runs.
 extern bool GroupesPermis;
 
 // Reserves this thread's tables if they are not yet: about 500 KB, kept for the thread's life.

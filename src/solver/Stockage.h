@@ -249,10 +249,10 @@ inline std::uint32_t CaseGroupe(const TablesGroupes &groupes, std::uint64_t cle)
 }
 
 // The records of levels 2 to 4 by blocks: a block is what one left record formed with its whole
-// list, in order. The left records of one group form blocks alike, record for record, so a
-// crossing can take a whole block through the group of its left record (`CleGroupe` of its
-// plate set and value). The blocks of level n are entries DebutBlocs[n] to
-// DebutBlocs[n] + NbBlocs[n] - 1 of `Blocs`, in the order of the level's records.
+// list, in order. The left records of one plate set and value form blocks alike, record for
+// record, and those of one group form blocks of the same summary, so a crossing can take a whole
+// block through the group of its left record (`CleSemblable`). The blocks of level n are entries
+// DebutBlocs[n] to DebutBlocs[n] + NbBlocs[n] - 1 of `Blocs`, in the order of the level's records.
 struct Bloc
 {
     std::int32_t PositionGauche; // of its left record in the tables; -1: cut short by a full table
