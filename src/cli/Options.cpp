@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <string_view>
 
 namespace cli {
@@ -31,6 +32,31 @@ std::optional<std::string> RefusValeurDrapeau(const CLI::App &app, std::span<cha
             return "l'option " + nom + " ne prend pas de valeur : " + std::string(texte);
     }
     return std::nullopt;
+}
+
+std::variant<std::uint64_t, std::string> LireEntierOption(std::string_view nom,
+    std::string_view texte, std::uint64_t min, std::uint64_t max, bool deuxValeurs)
+{
+    // A minus sign is read so that "-1" is a number out of range rather than a word.
+    const bool negatif = texte.starts_with('-');
+    const std::string_view chiffres = texte.substr(negatif ? 1 : 0);
+    std::uint64_t valeur = 0;
+    const auto [fin, erreur]
+        = std::from_chars(chiffres.data(), chiffres.data() + chiffres.size(), valeur);
+    // from_chars takes no sign and no blank for an unsigned type; a number too large for it is
+    // still read to its last digit.
+    if (erreur == std::errc::invalid_argument || fin != chiffres.data() + chiffres.size())
+        return "valeur illisible pour l'option " + std::string(nom) + " : « " + std::string(texte)
+            + " » n'est pas un nombre entier";
+    const bool dedans = erreur == std::errc {} && (!negatif || valeur == 0) && valeur >= min
+        && valeur <= max && (!deuxValeurs || valeur == min || valeur == max);
+    if (!dedans)
+        return "valeur hors des limites permises pour l'option " + std::string(nom) + " : "
+            + std::string(texte)
+            + (deuxValeurs
+                    ? " n'est ni " + std::to_string(min) + " ni " + std::to_string(max)
+                    : " n'est pas entre " + std::to_string(min) + " et " + std::to_string(max));
+    return valeur;
 }
 
 std::string MessageErreurAnalyse(const CLI::ParseError &erreur)

@@ -2,9 +2,12 @@
 // and its errors in the program's language.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <variant>
 
 namespace CLI {
 class App;
@@ -18,6 +21,13 @@ namespace cli {
 // flag's state, so that "--json=false" would quietly mean no JSON. No value: nothing to refuse.
 std::optional<std::string> RefusValeurDrapeau(
     const CLI::App &app, std::span<char *const> arguments);
+
+// The value of the integer option `nom` written `texte`, or the reason to refuse it: not a whole
+// number in decimal, or one outside [min, max] (with `deuxValeurs`, other than min or max). The
+// program reads these itself: CLI11 takes a number too large for its type as the type's largest
+// value, and says "out of range" of a word.
+std::variant<std::uint64_t, std::string> LireEntierOption(std::string_view nom,
+    std::string_view texte, std::uint64_t min, std::uint64_t max, bool deuxValeurs = false);
 
 // The parser's own error in French, naming the option concerned when CLI11's message names one.
 std::string MessageErreurAnalyse(const CLI::ParseError &erreur);

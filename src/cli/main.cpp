@@ -286,13 +286,10 @@ int main(int argc, char **argv)
     bool progression = false;
     bool verifier = false;
     bool optimal = false, toutes = false, carte = false, atlas = false, compter = false;
-    // Signed, so that a negative count is refused rather than read modulo 2^64.
-    std::int64_t max = -1;
-    int jeu = 28;
-    unsigned nbFils = 0; // 0: one per core, looked up only when threads are used
+    // The integer options are taken as texts and read after the parser (cli::LireEntierOption).
+    std::string texteMax, texteJeu, texteJobs, texteApproche, texteGrandes;
     std::vector<std::string> arguments;
     bool generer = false, unique = false, six = false;
-    int approche = 0, grandes = 0;
     std::string graine;
     app.add_flag("--json", json, "Écrit la réponse en un objet JSON, sur une ligne");
     app.add_flag("--batch", lot, "Lit les tirages sur l'entrée standard, un par ligne");
@@ -304,27 +301,28 @@ int main(int argc, char **argv)
     app.add_flag("--atlas", atlas, "Tous les tirages du jeu et les cibles atteintes");
     app.add_flag("--compter", compter, "Avec --carte : compte les solutions distinctes");
     const CLI::Option *optionMax
-        = app.add_option("--max", max, "Avec --toutes : N solutions au plus")
-              ->check(CLI::Range(std::int64_t {0}, std::numeric_limits<std::int64_t>::max()));
+        = app.add_option("--max", texteMax, "Avec --toutes : N solutions au plus")
+              ->option_text("N");
     const CLI::Option *optionJeu
-        = app.add_option("--jeu", jeu, "Le jeu : 28 (défaut) ou 24 plaques")
-              ->check(CLI::IsMember({24, 28}));
+        = app.add_option("--jeu", texteJeu, "Le jeu : 28 (défaut) ou 24 plaques")
+              ->option_text("24|28");
     const CLI::Option *optionJobs
-        = app.add_option("--jobs", nbFils, "Fils de --batch et --atlas (défaut : un par cœur)")
-              ->check(CLI::Range(1U, MaxFils));
+        = app.add_option("--jobs", texteJobs, "Fils de --batch et --atlas (défaut : un par cœur)")
+              ->option_text("N");
     app.add_flag("--generer", generer, "Écrit un problème qui a les propriétés demandées");
     const CLI::Option *optionUnique
         = app.add_flag("--unique", unique, "Avec --generer : une seule solution distincte");
     const CLI::Option *optionSix
         = app.add_flag("--six", six, "Avec --generer : un compte exact qui prend six plaques");
-    const CLI::Option *optionApproche
-        = app.add_option("--approche", approche, "Avec --generer : pas de compte exact, écart N")
-              ->check(CLI::Range(1, 999));
+    const CLI::Option *optionApproche = app.add_option("--approche", texteApproche,
+                                               "Avec --generer : pas de compte exact, écart N")
+                                            ->option_text("N");
     const CLI::Option *optionGrandes
-        = app.add_option("--grandes", grandes, "Avec --generer : K grandes plaques")
-              ->check(CLI::Range(0, 6));
+        = app.add_option("--grandes", texteGrandes, "Avec --generer : K grandes plaques")
+              ->option_text("K");
     const CLI::Option *optionGraine
-        = app.add_option("--graine", graine, "Avec --generer : la graine du hasard");
+        = app.add_option("--graine", graine, "Avec --generer : la graine du hasard")
+              ->option_text("S");
     app.add_option("tirage", arguments)->group("");
 
     const std::span<char *const> apresNom(
@@ -337,6 +335,31 @@ int main(int argc, char **argv)
         if (erreur.get_exit_code() == 0)
             return Terminer(app.exit(erreur)); // --help, --version
         return RefuserArguments(cli::MessageErreurAnalyse(erreur));
+    }
+    struct OptionEntiere
+    {
+        const CLI::Option *Option;
+        const std::string &Texte;
+        std::uint64_t Min, Max;
+        std::uint64_t Valeur; // the default until read
+        bool DeuxValeurs = false;
+    };
+    // Without --max, every solution is written.
+    OptionEntiere max {optionMax, texteMax, 0,
+        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()),
+        std::numeric_limits<std::uint64_t>::max()};
+    OptionEntiere jeu {optionJeu, texteJeu, 24, 28, 28, true};
+    OptionEntiere jobs {optionJobs, texteJobs, 1, MaxFils, 0}; // 0: one per core
+    OptionEntiere approche {optionApproche, texteApproche, 1, 999, 0};
+    OptionEntiere grandes {optionGrandes, texteGrandes, 0, 6, 0};
+    for (OptionEntiere *option : {&max, &jeu, &jobs, &approche, &grandes}) {
+        if (option->Option->count() == 0)
+            continue;
+        const auto lue = cli::LireEntierOption(option->Option->get_name(), option->Texte,
+            option->Min, option->Max, option->DeuxValeurs);
+        if (const auto *refus = std::get_if<std::string>(&lue))
+            return RefuserArguments(*refus);
+        option->Valeur = std::get<std::uint64_t>(lue);
     }
     // CLI11 keeps the -- mark among the remaining arguments, but does not count it.
     if (app.remaining_size() > 0) {
@@ -359,13 +382,13 @@ int main(int argc, char **argv)
             return RefuserArguments("--generer ne prend pas de tirage et ne va qu'avec --unique, "
                                     "--six, --approche, --grandes, --graine, --jeu et --json");
         analyse::Exigences exigences;
-        exigences.Regles = jeu == 24 ? analyse::Jeu::Plaques24 : analyse::Jeu::Plaques28;
+        exigences.Regles = jeu.Valeur == 24 ? analyse::Jeu::Plaques24 : analyse::Jeu::Plaques28;
         exigences.Unique = unique;
         exigences.Six = six;
         if (optionApproche->count() > 0)
-            exigences.Approche = approche;
+            exigences.Approche = static_cast<int>(approche.Valeur);
         if (optionGrandes->count() > 0)
-            exigences.Grandes = grandes;
+            exigences.Grandes = static_cast<int>(grandes.Valeur);
         if (const std::string_view raison = cli::Incoherence(exigences); !raison.empty())
             return RefuserArguments(std::string(raison));
         std::optional<std::uint64_t> lue;
@@ -394,8 +417,11 @@ int main(int argc, char **argv)
             compter, optionJeu->count() > 0, optionJobs->count() > 0, progression);
     if (!incompatibilite.empty())
         return RefuserArguments(incompatibilite);
-    const auto fils = [nbFils] { return nbFils == 0 ? cli::NbFilsParDefaut() : nbFils; };
-    const analyse::Jeu regles = jeu == 24 ? analyse::Jeu::Plaques24 : analyse::Jeu::Plaques28;
+    const auto fils = [&jobs] {
+        return jobs.Valeur == 0 ? cli::NbFilsParDefaut() : static_cast<unsigned>(jobs.Valeur);
+    };
+    const analyse::Jeu regles
+        = jeu.Valeur == 24 ? analyse::Jeu::Plaques24 : analyse::Jeu::Plaques28;
     if (atlas) {
         if (!arguments.empty())
             return RefuserArguments("--atlas ne prend pas de tirage");
@@ -408,8 +434,7 @@ int main(int argc, char **argv)
     const cli::OptionsAnalyse analyse {optimal ? cli::ModeAnalyse::Optimal
             : toutes                           ? cli::ModeAnalyse::Toutes
                                                : cli::ModeAnalyse::Carte,
-        regles, max < 0 ? std::numeric_limits<std::size_t>::max() : static_cast<std::size_t>(max),
-        compter};
+        regles, static_cast<std::size_t>(max.Valeur), compter};
 
     if (lot) {
         if (!arguments.empty())

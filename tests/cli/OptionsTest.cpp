@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,30 @@ TEST_P(EnFrancais, NamesTheOption)
 
 INSTANTIATE_TEST_SUITE_P(Parser, EnFrancais, testing::ValuesIn(Erreurs),
     [](const testing::TestParamInfo<ErreurAnalyse> &info) { return info.param.Nom; });
+
+// The values at the edges that are read, not refused: the refusals are run on the program itself.
+TEST(EntierOption, ReadsEveryValueWithinTheBounds)
+{
+    struct Cas
+    {
+        const char *Texte;
+        std::uint64_t Min, Max;
+        bool DeuxValeurs;
+        std::uint64_t Valeur;
+    };
+    constexpr std::uint64_t Plus = std::numeric_limits<std::uint64_t>::max();
+    for (const Cas &cas :
+        {Cas {"0", 0, 6, false, 0}, Cas {"6", 0, 6, false, 6}, Cas {"-0", 0, 6, false, 0},
+            Cas {"007", 0, 9, false, 7}, Cas {"18446744073709551615", 0, Plus, false, Plus},
+            Cas {"24", 24, 28, true, 24}, Cas {"28", 24, 28, true, 28}}) {
+        const auto lue = cli::LireEntierOption("--n", cas.Texte, cas.Min, cas.Max, cas.DeuxValeurs);
+        ASSERT_TRUE(std::holds_alternative<std::uint64_t>(lue)) << cas.Texte;
+        EXPECT_EQ(std::get<std::uint64_t>(lue), cas.Valeur) << cas.Texte;
+    }
+    EXPECT_EQ(std::get<std::string>(cli::LireEntierOption("--n", "18446744073709551616", 0, Plus)),
+        "valeur hors des limites permises pour l'option --n : 18446744073709551616 n'est pas entre "
+        "0 et 18446744073709551615");
+}
 
 TEST(EnFrancais, AnErrorOfAnotherKindGetsAFrenchMessage)
 {

@@ -261,6 +261,79 @@ TEST_P(Refuse, ExplainsOnStandardErrorAndPrintsNothing)
 INSTANTIATE_TEST_SUITE_P(Refusals, Refuse, testing::ValuesIn(Refusals),
     [](const testing::TestParamInfo<Refus> &info) { return info.param.Nom; });
 
+// Each integer option, in a call where it is allowed, given a value out of its range or no number
+// at all. The parser once took a number too large for its type as the type's largest value.
+struct ValeurRefusee
+{
+    const char *Nom;
+    std::vector<std::string> Arguments;
+    std::string Message; // after "calcivore-solve : "
+};
+
+const std::vector<std::string> Tirage100 {"1", "2", "3", "4", "5", "6", "100"};
+
+std::vector<std::string> Toutes(std::vector<std::string> options)
+{
+    options.insert(options.begin(), "--toutes");
+    options.insert(options.end(), Tirage100.begin(), Tirage100.end());
+    return options;
+}
+
+const std::string HorsLimitesMax = " n'est pas entre 0 et 9223372036854775807";
+
+const ValeurRefusee ValeursRefusees[] = {
+    {"MaxAboveTwoToThe64", Toutes({"--max", "99999999999999999999"}),
+        "valeur hors des limites permises pour l'option --max : 99999999999999999999"
+            + HorsLimitesMax},
+    {"MaxTwoToThe64", Toutes({"--max", "18446744073709551616"}),
+        "valeur hors des limites permises pour l'option --max : 18446744073709551616"
+            + HorsLimitesMax},
+    {"MaxTwoToThe63", Toutes({"--max", "9223372036854775808"}),
+        "valeur hors des limites permises pour l'option --max : 9223372036854775808"
+            + HorsLimitesMax},
+    {"MaxNegative", Toutes({"--max=-1"}),
+        "valeur hors des limites permises pour l'option --max : -1" + HorsLimitesMax},
+    {"MaxWord", Toutes({"--max", "abc"}),
+        "valeur illisible pour l'option --max : « abc » n'est pas un nombre entier"},
+    {"MaxDecimal", Toutes({"--max", "1.5"}),
+        "valeur illisible pour l'option --max : « 1.5 » n'est pas un nombre entier"},
+    {"MaxWithPlusSign", Toutes({"--max", "+3"}),
+        "valeur illisible pour l'option --max : « +3 » n'est pas un nombre entier"},
+    {"JobsWithSuffix", {"--batch", "--jobs", "1k"},
+        "valeur illisible pour l'option --jobs : « 1k » n'est pas un nombre entier"},
+    {"JobsZero", {"--batch", "--jobs", "0"},
+        "valeur hors des limites permises pour l'option --jobs : 0 n'est pas entre 1 et 256"},
+    {"JobsAboveTheCap", {"--atlas", "--jobs", "4294967297"},
+        "valeur hors des limites permises pour l'option --jobs : 4294967297 n'est pas entre 1 et "
+        "256"},
+    {"JeuWord", {"--carte", "--jeu", "vingt", "1", "2", "3", "4", "5", "6"},
+        "valeur illisible pour l'option --jeu : « vingt » n'est pas un nombre entier"},
+    {"JeuBetweenTheTwo", {"--carte", "--jeu", "25", "1", "2", "3", "4", "5", "6"},
+        "valeur hors des limites permises pour l'option --jeu : 25 n'est ni 24 ni 28"},
+    {"ApprocheInHexadecimal", {"--generer", "--approche", "0x10"},
+        "valeur illisible pour l'option --approche : « 0x10 » n'est pas un nombre entier"},
+    {"ApprocheAboveTwoToThe64", {"--generer", "--approche", "18446744073709551617"},
+        "valeur hors des limites permises pour l'option --approche : 18446744073709551617 n'est "
+        "pas entre 1 et 999"},
+    {"GrandesWord", {"--generer", "--grandes", "deux"},
+        "valeur illisible pour l'option --grandes : « deux » n'est pas un nombre entier"},
+    {"GrandesSeven", {"--generer", "--grandes", "7"},
+        "valeur hors des limites permises pour l'option --grandes : 7 n'est pas entre 0 et 6"},
+};
+
+class OptionEntiere : public testing::TestWithParam<ValeurRefusee>
+{
+};
+
+TEST_P(OptionEntiere, RefusesWithTheReason)
+{
+    const Execution r = Lancer(GetParam().Arguments);
+    VerifierRefus(r, "calcivore-solve : " + GetParam().Message + '\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, OptionEntiere, testing::ValuesIn(ValeursRefusees),
+    [](const testing::TestParamInfo<ValeurRefusee> &info) { return info.param.Nom; });
+
 TEST(Conventions, HelpAndVersionGoToStandardOutput)
 {
     const Execution aide = Lancer({"--help"});
