@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -17,13 +17,39 @@ QFont DemanderPasFixe(QFont police)
 
 } // namespace
 
+const QStringView CaracteresFenetre
+    = u" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+      u"abcdefghijklmnopqrstuvwxyz{|}~"
+      u"àâäçéèêëîïôöùûüÿæœÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸÆŒ«»©’";
+
+bool ChasseFixe(const QFont &police)
+{
+    const QFontMetrics mesure(police);
+    const int chasse = mesure.horizontalAdvance(CaracteresFenetre.front());
+    for (const QChar caractere : CaracteresFenetre)
+        if (mesure.horizontalAdvance(caractere) != chasse)
+            return false;
+    return true;
+}
+
 QFont PoliceFenetre(const QFont &proposee)
 {
     const QFont police = DemanderPasFixe(proposee);
-    if (QFontInfo(police).fixedPitch())
+    if (ChasseFixe(police))
         return police;
-    // Fontconfig's alias for the system's monospace face; the size stays the theme's.
+    // Fontconfig's alias for the system's monospace face first, then the faces that declare a
+    // fixed pitch, then the others; the size stays the theme's.
+    QStringList familles {QStringLiteral("monospace")};
+    QStringList autres;
+    for (const QString &famille : QFontDatabase::families())
+        (QFontDatabase::isFixedPitch(famille) ? familles : autres) << famille;
+    familles << autres;
     QFont repli = police;
+    for (const QString &famille : std::as_const(familles)) {
+        repli.setFamilies({famille});
+        if (ChasseFixe(repli))
+            return repli;
+    }
     repli.setFamilies({QStringLiteral("monospace")});
     return repli;
 }

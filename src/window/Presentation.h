@@ -6,10 +6,19 @@
 
 class QApplication;
 
+// Every character the window shows: its captions, the rules and About texts, the messages, the
+// answers and the progress lines, with room for the other letters of French.
+extern const QStringView CaracteresFenetre;
+
+// Whether `police` gives every character of CaracteresFenetre the same advance: the plate captions
+// and the rules text are laid out for that. Qt's own fixed-pitch flag is not the measure: it
+// refuses a dual-width face (a few wide symbols, as Noto Sans Mono) that is even on all of these.
+bool ChasseFixe(const QFont &police);
+
 // The window's font: `proposee` (the platform theme's fixed font by default) with fixed pitch
-// requested. When the face the system actually picks is proportional, the system's monospace
-// family in the same size instead: the plate captions and the rules text are laid out for fixed
-// pitch.
+// requested. When the face the system actually picks is not even on the window's characters, the
+// system's monospace family in the same size instead, or failing that the first installed family
+// that is.
 QFont PoliceFenetre(const QFont &proposee);
 QFont PoliceFenetre();
 

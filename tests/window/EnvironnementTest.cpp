@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -55,10 +56,10 @@ class TestEnvironnement : public QObject
     void VerifierPolices()
     {
         const QFont police = fenetre->font();
-        QVERIFY(QFontInfo(police).fixedPitch());
+        QVERIFY(ChasseFixe(police));
         for (QWidget *controle : ControlesNommes(*fenetre)) {
             const QFont vue = controle->font();
-            QVERIFY2(QFontInfo(vue).fixedPitch(), qPrintable(controle->objectName()));
+            QVERIFY2(ChasseFixe(vue), qPrintable(controle->objectName()));
             QVERIFY2(vue.family() == police.family(), qPrintable(controle->objectName()));
             QCOMPARE(vue.pointSizeF(), police.pointSizeF());
         }
@@ -81,28 +82,78 @@ private slots:
     void policeAPasFixe_data()
     {
         QTest::addColumn<QFont>("proposee");
+        QTest::addColumn<bool>("gardee");
         QTest::newRow("the theme's fixed font")
-            << QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        QString proportionnelle;
-        for (const QString &famille : QFontDatabase::families())
-            if (!QFontDatabase::isFixedPitch(famille) && proportionnelle.isEmpty())
-                proportionnelle = famille;
-        if (!proportionnelle.isEmpty())
-            QTest::newRow("a theme whose fixed font is proportional") << QFont(proportionnelle, 11);
+            << QFontDatabase::systemFont(QFontDatabase::FixedFont) << false;
+        // Every font configuration of the suite holds DejaVu.
+        QTest::newRow("a theme whose fixed font is proportional")
+            << QFont(QStringLiteral("DejaVu Sans"), 11) << false;
+        QTest::newRow("a face of fixed pitch")
+            << QFont(QStringLiteral("DejaVu Sans Mono"), 11) << true;
+        // Qt does not call this dual-width face fixed pitch, yet it is even on every character
+        // the window shows.
+        if (QFontDatabase::hasFamily(QStringLiteral("Noto Sans Mono")))
+            QTest::newRow("a dual-width face")
+                << QFont(QStringLiteral("Noto Sans Mono"), 11) << true;
     }
 
     // Whatever face is offered, the window gets one whose characters all take the same width,
-    // in the size offered.
+    // in the size offered; a face that already has that is kept.
     void policeAPasFixe()
     {
         QFETCH(QFont, proposee);
+        QFETCH(bool, gardee);
         const QFont police = PoliceFenetre(proposee);
         QVERIFY(police.fixedPitch());
         QCOMPARE(police.styleHint(), QFont::Monospace);
-        QVERIFY2(QFontInfo(police).fixedPitch(), qPrintable(QFontInfo(police).family()));
+        QVERIFY2(ChasseFixe(police), qPrintable(QFontInfo(police).family()));
         QCOMPARE(police.pointSizeF(), proposee.pointSizeF());
         const QFontMetrics mesure(police);
         QCOMPARE(mesure.horizontalAdvance(u'i'), mesure.horizontalAdvance(u'W'));
+        QCOMPARE(mesure.horizontalAdvance(u'é'), mesure.horizontalAdvance(u'-'));
+        if (gardee)
+            QCOMPARE(QFontInfo(police).family(), proposee.family());
+    }
+
+    // The measure: a proportional face fails it, and it covers every character the window can
+    // show, captions, rules and About texts, messages, progress lines and answers.
+    void chasseFixeMesuree()
+    {
+        QVERIFY(!ChasseFixe(QFont(QStringLiteral("DejaVu Sans"), 11)));
+        QVERIFY(ChasseFixe(QFont(QStringLiteral("DejaVu Sans Mono"), 11)));
+
+        fenetre = OuvrirFenetre();
+        QStringList textes {fenetre->windowTitle()};
+        for (QWidget *controle : ControlesNommes(*fenetre)) {
+            if (auto *bouton = qobject_cast<QAbstractButton *>(controle))
+                textes << bouton->text();
+            else if (auto *groupe = qobject_cast<QGroupBox *>(controle))
+                textes << groupe->title();
+            else if (auto *etiquette = qobject_cast<QLabel *>(controle))
+                textes << etiquette->text();
+            else if (auto *memo = qobject_cast<QPlainTextEdit *>(controle))
+                textes << memo->toPlainText();
+        }
+        for (std::string_view message :
+            {commandes::MessageCible, commandes::MessagePlaques, commandes::MessageMemoire})
+            textes << QString::fromUtf8(message.data(), qsizetype(message.size()));
+        std::vector<std::string> lignes {commandes::TitreEtape(1), commandes::TitreEtape(6),
+            commandes::LigneOperations(2147483647)};
+        for (const auto &[plaques, cible] :
+            {std::pair {commandes::Tirage {1, 3, 7, 25, 50, 100}, 423},
+                std::pair {commandes::Tirage {1, 1, 2, 2, 3, 3}, 999}}) {
+            const auto reponse = commandes::Resoudre(plaques, cible);
+            QVERIFY(reponse);
+            for (const std::string &ligne : commandes::LignesReponse(*reponse))
+                lignes.push_back(ligne);
+        }
+        for (const std::string &ligne : lignes)
+            textes << QString::fromStdString(ligne);
+
+        for (const QString &texte : std::as_const(textes))
+            for (const QChar caractere : texte)
+                QVERIFY2(caractere == u'\n' || CaracteresFenetre.contains(caractere),
+                    qPrintable(QStringLiteral("%1 in \"%2\"").arg(caractere, texte.left(60))));
     }
 
     // Every plate box shows its whole caption ("100" and not "10") within its width.

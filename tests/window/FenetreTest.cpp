@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -152,7 +151,7 @@ private slots:
         const QFontMetrics mesure(fenetre->font());
         QCOMPARE(mesure.horizontalAdvance(u'i'), mesure.horizontalAdvance(u'W'));
         QCOMPARE(fenetre->font(), PoliceFenetre());
-        QVERIFY(QFontInfo(fenetre->font()).fixedPitch());
+        QVERIFY(ChasseFixe(fenetre->font()));
     }
 
     void controles_data()
