@@ -1,5 +1,6 @@
 // Reading a batch line by line from a file descriptor: any line end (LF, CR LF or a lone CR), and
-// no line kept beyond a fixed length, whatever the input holds.
+// no line kept beyond a fixed length, whatever the input holds. And why a read or a write failed,
+// in French.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +20,10 @@ struct LigneLue
     std::string Texte; // without its line end; empty when too long
     bool TropLongue = false; // more than LongueurLigneMax bytes
 };
+
+// The reason of a system error (errno) met reading or writing, in French whatever the machine's
+// locale: the C library's texts are English in a program that sets none.
+std::string TexteErreurSysteme(int numero);
 
 class LecteurLignes
 {

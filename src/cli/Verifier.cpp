@@ -1,12 +1,12 @@
 #include "Verifier.h"
 
+#include "Lecture.h"
 #include "analyse/Analyse.h"
 #include "verification/Verification.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
-#include <cstring>
 
 namespace cli {
 
@@ -47,8 +47,8 @@ Sortie Verifier(std::span<const std::string_view, NbChamps> textes, bool json, s
     const auto calcul = LireCalcul(entree);
     if (!calcul)
         return {2, {},
-            std::string("calcivore-solve : lecture impossible sur l'entrée standard : ")
-                + std::strerror(errno)};
+            "calcivore-solve : lecture impossible sur l'entrée standard : "
+                + TexteErreurSysteme(errno)};
 
     const verification::Verdict verdict
         = verification::Verifier(donnees.Plaques, donnees.Cible, *calcul);

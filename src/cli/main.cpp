@@ -2,6 +2,7 @@
 // the answer block or as JSON, or a batch of draws from standard input, one JSON line each.
 #include "Analyses.h"
 #include "Generer.h"
+#include "Lecture.h"
 #include "Lot.h"
 #include "Options.h"
 #include "Parallele.h"
@@ -15,7 +16,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -105,11 +105,21 @@ constexpr std::string_view Epilogue
       "2 pour des arguments incorrects, un tirage refusé, ou une lecture ou une écriture\n"
       "impossible.";
 
-// The help puts the usage first, as is usual, and describes the arguments in its text.
+// The help puts the usage first, as is usual, and describes the arguments in its text. CLI11's
+// own words are left out: the options' values are named by option_text, and the group's title is
+// written the French way.
 class Aide : public CLI::Formatter
 {
 public:
     std::string make_description(const CLI::App *) const override { return {}; }
+    std::string make_group(std::string groupe, bool positionnels,
+        std::vector<const CLI::Option *> options) const override
+    {
+        std::string texte = "\n" + groupe + " :\n";
+        for (const CLI::Option *option : options)
+            texte += make_option(option, positionnels);
+        return texte;
+    }
     std::string make_usage(const CLI::App *app, std::string) const override
     {
         return std::string(Usage) + '\n' + app->get_description();
@@ -139,8 +149,8 @@ bool Ecrire(const std::string &texte)
 int Terminer(int statut)
 {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        EcrireErreur(std::string("calcivore-solve : écriture impossible sur la sortie standard : ")
-            + std::strerror(errno));
+        EcrireErreur("calcivore-solve : écriture impossible sur la sortie standard : "
+            + cli::TexteErreurSysteme(errno));
         return SortieErreur;
     }
     return statut;
@@ -159,8 +169,8 @@ int ResoudreLot(unsigned nbFils, const cli::RepondreLigneTexte &repondre)
             return sortie.Texte.empty() || (Ecrire(sortie.Texte) && std::fflush(stdout) == 0);
         });
     } catch (const std::system_error &erreur) {
-        EcrireErreur(std::string("calcivore-solve : fils de calcul impossibles à lancer : ")
-            + erreur.what());
+        EcrireErreur("calcivore-solve : fils de calcul impossibles à lancer : "
+            + cli::TexteErreurSysteme(erreur.code().value()));
         return Terminer(SortieErreur);
     }
     if (bilan.MemoireManquante) {
@@ -301,13 +311,15 @@ int main(int argc, char **argv)
     app.add_flag("--atlas", atlas, "Tous les tirages du jeu et les cibles atteintes");
     app.add_flag("--compter", compter, "Avec --carte : compte les solutions distinctes");
     const CLI::Option *optionMax
-        = app.add_option("--max", texteMax, "Avec --toutes : N solutions au plus")
+        = app.add_option(
+                 "--max", texteMax, "Avec --toutes : N solutions au plus (0 à 9223372036854775807)")
               ->option_text("N");
     const CLI::Option *optionJeu
         = app.add_option("--jeu", texteJeu, "Le jeu : 28 (défaut) ou 24 plaques")
               ->option_text("24|28");
     const CLI::Option *optionJobs
-        = app.add_option("--jobs", texteJobs, "Fils de --batch et --atlas (défaut : un par cœur)")
+        = app.add_option(
+                 "--jobs", texteJobs, "Fils de --batch et --atlas : 1 à 256 (défaut : un par cœur)")
               ->option_text("N");
     app.add_flag("--generer", generer, "Écrit un problème qui a les propriétés demandées");
     const CLI::Option *optionUnique

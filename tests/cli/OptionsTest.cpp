@@ -1,11 +1,13 @@
 // The option parser's own errors, raised by CLI11 itself on options of each kind, come out in
-// French and name the option concerned.
+// French and name the option concerned; so do the system's reasons for a failed read or write.
 #include "cli/Options.h"
+#include "cli/Lecture.h"
 
 #include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <string>
 #include <vector>
@@ -91,6 +93,15 @@ TEST(EnFrancais, AnErrorOfAnotherKindGetsAFrenchMessage)
 {
     EXPECT_EQ(cli::MessageErreurAnalyse(CLI::HorribleError("Something went wrong")),
         "arguments incorrects");
+}
+
+// Those the process tests cannot bring about, and a number the table does not know.
+TEST(EnFrancais, SystemErrors)
+{
+    EXPECT_EQ(cli::TexteErreurSysteme(EBADF), "descripteur de fichier fermé ou invalide");
+    EXPECT_EQ(cli::TexteErreurSysteme(EFBIG), "fichier trop grand");
+    EXPECT_EQ(cli::TexteErreurSysteme(EPIPE), "tube fermé à l'autre bout");
+    EXPECT_EQ(cli::TexteErreurSysteme(0x7fff), "erreur système n° 32767");
 }
 
 } // namespace

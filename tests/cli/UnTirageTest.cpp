@@ -349,7 +349,20 @@ TEST(Conventions, HelpAndVersionGoToStandardOutput)
     EXPECT_EQ(version.Erreurs, "");
 }
 
-// An answer that cannot be written is a failure, not a success.
+// CLI11 writes its own words around the options ("Options:", "INT:INT in [1 - 256]", "TEXT"):
+// none of them is left in the help.
+TEST(Conventions, HelpIsAllFrench)
+{
+    const Execution aide = Lancer({"--help"});
+    EXPECT_NE(aide.Sortie.find("\nOptions :\n"), std::string::npos) << aide.Sortie;
+    for (const char *valeur : {"--max N ", "--jeu 24|28 ", "--jobs N ", "--graine S "})
+        EXPECT_NE(aide.Sortie.find(valeur), std::string::npos) << valeur;
+    for (const char *anglais :
+        {"Options:", "INT", "TEXT", " in [", "REQUIRED", "Positionals", "Usage:", "Needs"})
+        EXPECT_EQ(aide.Sortie.find(anglais), std::string::npos) << anglais;
+}
+
+// An answer that cannot be written is a failure, not a success, and the reason is in French.
 TEST(Conventions, AnOutputThatCannotBeWrittenFails)
 {
     for (const bool json : {false, true}) {
@@ -358,9 +371,9 @@ TEST(Conventions, AnOutputThatCannotBeWrittenFails)
             arguments.insert(arguments.begin(), "--json");
         const Execution r = Lancer(arguments, "", "/dev/full");
         EXPECT_EQ(r.Statut, 2);
-        EXPECT_TRUE(
-            r.Erreurs.starts_with("calcivore-solve : écriture impossible sur la sortie standard"))
-            << r.Erreurs;
+        EXPECT_EQ(r.Erreurs,
+            "calcivore-solve : écriture impossible sur la sortie standard : plus de place sur le "
+            "périphérique\n");
     }
 }
 

@@ -114,8 +114,8 @@ TEST(Verifier, EntreeIllisible)
 {
     const Execution r = LancerDepuis(Tirage423, "/");
     EXPECT_EQ(r.Statut, 2);
-    EXPECT_TRUE(r.Erreurs.starts_with("calcivore-solve : lecture impossible sur l'entrée standard"))
-        << r.Erreurs;
+    EXPECT_EQ(r.Erreurs,
+        "calcivore-solve : lecture impossible sur l'entrée standard : c'est un répertoire\n");
 }
 
 } // namespace
