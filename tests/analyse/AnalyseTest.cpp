@@ -38,6 +38,8 @@ const Cas TableCas[] = {
     {"PlateIsTheTarget", {5, 10, 25, 50, 75, 100}, 100},
     {"SmallDraw", {1, 2, 3, 4, 5, 6}, 997},
     {"TwoLargePairs", {25, 25, 100, 100, 7, 7}, 919},
+    // The simplest of the five-plate ways is not in the first five-plate set tried.
+    {"CheapestAmongSetsOfOneSize", {1, 4, 4, 5, 10, 50}, 662},
 };
 
 class ContreReference : public testing::TestWithParam<Cas>

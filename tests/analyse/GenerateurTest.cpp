@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -117,24 +117,47 @@ TEST(Graine, SameSeedSameProblemOnEveryMachine)
     EXPECT_EQ(Probleme(rien, ~0ULL), Probleme(rien, ~0ULL));
 }
 
-// The first draw is distributed as a real draw of six plates among 28: about 51 % of them have
-// six different values (C(14, 6) 2^6 / C(28, 6)), where a choice among the distinct draws
-// alone would give 23 % (3003 of 13243).
-TEST(Graine, FirstDrawFollowsTheOddsOfTheGame)
+// The first draw is distributed as a real draw of six plates among the game's: in the 28-plate
+// game about 51 % of them have six different values (C(14, 6) 2^6 / C(28, 6)), where a choice among
+// the distinct draws alone would give 23 % (3003 of 13243), and 10.3 % have no large plate
+// (C(20, 6) / C(28, 6)). In the 24-plate game, each large plate has one copy: 52 % have six
+// different values, 28.8 % no large plate (C(20, 6) / C(24, 6)), where weighing the large plates
+// as in the 28-plate game would give 12.2 %.
+struct Cotes
 {
-    constexpr int Essais = 2000;
+    const char *Nom;
+    Jeu Regles;
+    double Essais;
+    double Differentes; // share of draws with six different values
+    double SansGrande; // share of draws with no large plate
+};
+
+class PremierTirage : public testing::TestWithParam<Cotes>
+{
+};
+
+TEST_P(PremierTirage, FollowsTheOddsOfTheGame)
+{
+    const Cotes &cotes = GetParam();
+    Exigences e;
+    e.Regles = cotes.Regles;
     int differentes = 0;
-    std::map<int, int> grandes;
-    for (std::uint64_t graine = 0; graine < Essais; ++graine) {
-        const analyse::Tirage t = Probleme({}, graine).first;
+    int sansGrande = 0;
+    for (std::uint64_t graine = 0; graine < std::uint64_t(cotes.Essais); ++graine) {
+        const analyse::Tirage t = Probleme(e, graine).first;
         differentes += std::adjacent_find(t.begin(), t.end()) == t.end() ? 1 : 0;
-        ++grandes[static_cast<int>(
-            std::count_if(t.begin(), t.end(), [](int v) { return v > 10; }))];
+        sansGrande += std::none_of(t.begin(), t.end(), [](int v) { return v > 10; }) ? 1 : 0;
     }
-    EXPECT_NEAR(differentes / double {Essais}, 0.5101, 0.035);
-    // No large plate: C(20, 6) / C(28, 6) = 10.3 %.
-    EXPECT_NEAR(grandes[0] / double {Essais}, 0.1029, 0.02);
+    // Three standard deviations of the share over this many draws.
+    const auto ecart = [&](double p) { return 3 * std::sqrt(p * (1 - p) / cotes.Essais); };
+    EXPECT_NEAR(differentes / cotes.Essais, cotes.Differentes, ecart(cotes.Differentes));
+    EXPECT_NEAR(sansGrande / cotes.Essais, cotes.SansGrande, ecart(cotes.SansGrande));
 }
+
+INSTANTIATE_TEST_SUITE_P(Jeux, PremierTirage,
+    testing::Values(Cotes {"Plaques28", Jeu::Plaques28, 2000, 0.5101, 0.1029},
+        Cotes {"Plaques24", Jeu::Plaques24, 1000, 0.5191, 0.2880}),
+    [](const testing::TestParamInfo<Cotes> &info) { return std::string(info.param.Nom); });
 
 // Six with Approche is a contradiction; among the 19 draws of six large plates, each is tried
 // once, and then the answer is that none has the property.

@@ -66,7 +66,7 @@ private slots:
     }
 
     // A whole round in the window: the clock runs out on an empty answer, then a round won with
-    // hints; the session score and the history add them up.
+    // hints, which cost their points; the session score and the history add them up.
     void MancheDansLaFenetre()
     {
         QTemporaryDir dossier;
@@ -96,7 +96,6 @@ private slots:
         QCOMPARE(fenetre.LHistorique().Parties()[0].Points, 0);
 
         QTest::keyClick(&fenetre, Qt::Key_T, Qt::ControlModifier);
-        const atelier::Donne donne = *fenetre.DonneCourante();
         QTRY_VERIFY_WITH_TIMEOUT(fenetre.MeilleurPossible().has_value(), 120000);
         QTest::keyClick(&fenetre, Qt::Key_I, Qt::ControlModifier);
         const analyse::Optimum meilleur = *fenetre.MeilleurPossible();
@@ -109,17 +108,28 @@ private slots:
             QString("utilise %1 plaque").arg(meilleur.LaPlusSimple.NbPlaques)));
         QVERIFY(indices->text().endsWith("Coût des indices : 3 sur 10"));
 
-        // Any two plates added make a right answer; its points follow the television rule.
+        // The answer is the best possible's own steps: its points are the television rule's less
+        // the two hints.
         horloge.Avancer(12300);
-        QTest::keyClicks(reponse, QString("%1 + %2").arg(donne.Plaques[0]).arg(donne.Plaques[1]));
+        QStringList etapes;
+        for (const std::string &etape : meilleur.LaPlusSimple.Etapes)
+            etapes << QString::fromStdString(etape);
+        if (etapes.isEmpty()) // the target is a plate
+            etapes << QString::number(meilleur.LaPlusSimple.Valeur);
+        for (qsizetype i = 0; i < etapes.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(reponse, Qt::Key_Return, Qt::ShiftModifier);
+            QTest::keyClicks(reponse, etapes[i]);
+        }
         QTest::keyClick(reponse, Qt::Key_Return);
-        const std::int64_t valeur = donne.Plaques[0] + donne.Plaques[1];
-        const int points = verification::PointsManche(
-            verification::PointsTelevision(std::abs(valeur - donne.Cible)), 2);
-        QVERIFY2(verdict->toPlainText().startsWith(
-                     QString("Calcul accepté\nValeur atteinte : %1\n").arg(valeur)),
+        const int television = verification::PointsTelevision(meilleur.Difference);
+        const int points = verification::PointsManche(television, 2);
+        QCOMPARE(points, std::max(0, television - 3));
+        QVERIFY2(verdict->toPlainText().startsWith(QString("Calcul accepté\nValeur atteinte : %1\n")
+                                                       .arg(meilleur.LaPlusSimple.Valeur)),
             qPrintable(verdict->toPlainText()));
         QVERIFY(verdict->toPlainText().contains("Indices : 2 (coût : 3)\n"));
+        QVERIFY(verdict->toPlainText().contains(QString("Points de la manche : %1\n").arg(points)));
         QVERIFY(verdict->toPlainText().contains(
             QString("Temps : %1 s\n").arg(QLocale().toString(12.3, 'f', 1))));
         if (!meilleur.LaPlusSimple.Etapes.empty())
@@ -127,9 +137,9 @@ private slots:
                 QString::fromStdString(meilleur.LaPlusSimple.Etapes.back())));
         QCOMPARE(fenetre.ScoreSession(), points);
         QCOMPARE(fenetre.LHistorique().Parties().size(), 2);
+        QCOMPARE(fenetre.LHistorique().Parties()[1].Points, points);
         QCOMPARE(fenetre.LHistorique().Parties()[1].TempsMs, 12300);
-        QCOMPARE(fenetre.LHistorique().Parties()[1].Reponse,
-            QString("%1 + %2").arg(donne.Plaques[0]).arg(donne.Plaques[1]));
+        QCOMPARE(fenetre.LHistorique().Parties()[1].Reponse, etapes.join('\n'));
         QVERIFY(!horloge.EstActive());
     }
 };

@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Calculs, Acceptee,
         Juste {
             "ResultatApresUneExpression", "(100 - 1) * 3 = 297\n297 + 25 * (50 - 7)", 1372, 949, 0},
         Juste {"LignesVidesEtCRLF", "\r\n50 * 7 = 350\r\n\r\n350 + 100 = 450\r\n", 450, 27, 0},
+        Juste {"CRSeulEtMoinsTypographique", "50 × 7 = 350\r350 + 100\r450 − 25 = 425", 425, 2, 7},
         Juste {"EspacesInsecables", "50\u00a0×\u00a07\u00a0=\u00a0350\n350\u202f+\u202f100", 450,
             27, 0},
         Juste {"UnePlaqueSeule", "100", 100, 323, 0},
@@ -103,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Calculs, Refusee,
             "Ligne 1 : la plaque 7 est déjà utilisée."},
         Faux {"PlaqueReprise", "50 * 7 = 350\n\n350 + 7", Raison::PlaqueDejaUtilisee, 3,
             "Ligne 3 : la plaque 7 est déjà utilisée."},
+        Faux {"CRLFPuisCRSeul", "50 * 7 = 350\r\n\r350 + 7", Raison::PlaqueDejaUtilisee, 3,
+            "Ligne 3 : la plaque 7 est déjà utilisée."},
         Faux {"TroisiemeCinq", "5 + 5 = 10\n10 * 5", Raison::PlaqueDejaUtilisee, 2,
             "Ligne 2 : la plaque 5 est déjà utilisée.", DeuxCinq},
         Faux {"ResultatReprisDeuxFois", "50 * 7 = 350\n350 + 1\n350 + 3",
@@ -147,12 +150,19 @@ INSTANTIATE_TEST_SUITE_P(Calculs, Refusee,
             Raison::TropDeParentheses, 2, "Ligne 2 : plus de 32 parenthèses ouvertes à la fois."}),
     [](const testing::TestParamInfo<Faux> &info) { return std::string(info.param.Nom); });
 
-// The depth cap is a limit, not a ban: exactly that many parentheses are read.
+// The depth cap is a limit, not a ban: exactly that many parentheses are read, and it caps the
+// nesting, not the parentheses a line opens in all.
 TEST(Refusee, ParenthesesJusquALaLimite)
 {
-    const std::string calcul
-        = std::string(ProfondeurMax, '(') + "3 + 7" + std::string(ProfondeurMax, ')');
-    EXPECT_EQ(Verifier(Jeu423, 423, calcul).Valeur, 10);
+    const auto entre = [](const std::string &dedans) {
+        return std::string(ProfondeurMax, '(') + dedans + std::string(ProfondeurMax, ')');
+    };
+    const Verdict imbriquees = Verifier(Jeu423, 423, entre("3 + 7"));
+    ASSERT_TRUE(imbriquees.Valide()) << Expliquer(*imbriquees.Erreur);
+    EXPECT_EQ(imbriquees.Valeur, 10);
+    const Verdict coteACote = Verifier(Jeu423, 423, entre("3") + " + " + entre("7"));
+    ASSERT_TRUE(coteACote.Valide()) << Expliquer(*coteACote.Erreur);
+    EXPECT_EQ(coteACote.Valeur, 10);
 }
 
 // Texts built to be costly stay within the caps: thousands of parentheses or operations are
