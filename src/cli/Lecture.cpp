@@ -69,17 +69,10 @@ bool LecteurLignes::Suivante(LigneLue &ligne)
             ligne.Numero = ++Numero;
             return true;
         }
-        if (ApresCR) {
-            ApresCR = false;
-            if (Tampon[Debut] == '\n') {
-                ++Debut;
-                continue;
-            }
-        }
-        std::size_t fin = Debut;
-        while (fin < Fin && Tampon[fin] != '\n' && Tampon[fin] != '\r')
-            ++fin;
-        const std::string_view morceau(Tampon + Debut, fin - Debut);
+        std::string_view reste(Tampon + Debut, Fin - Debut);
+        bool finie = false;
+        const std::string_view morceau = Decoupeur.Couper(reste, finie);
+        Debut = Fin - reste.size();
         entamee = entamee || !morceau.empty();
         if (!ligne.TropLongue) {
             if (ligne.Texte.size() + morceau.size() <= LongueurLigneMax) {
@@ -89,14 +82,10 @@ bool LecteurLignes::Suivante(LigneLue &ligne)
                 ligne.Texte.clear();
             }
         }
-        if (fin == Fin) {
-            Debut = Fin;
-            continue;
+        if (finie) {
+            ligne.Numero = ++Numero;
+            return true;
         }
-        ApresCR = Tampon[fin] == '\r';
-        Debut = fin + 1;
-        ligne.Numero = ++Numero;
-        return true;
     }
 }
 

@@ -3,6 +3,8 @@
 // in French.
 #pragma once
 
+#include "verification/Lignes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -45,7 +47,7 @@ private:
     int Descripteur;
     char Tampon[65536];
     std::size_t Debut = 0, Fin = 0;
-    bool ApresCR = false; // the last line ended with CR: a LF right after it ends nothing
+    verification::DecoupeurLignes Decoupeur;
     bool EnErreur = false;
     std::uintmax_t Numero = 0;
 };

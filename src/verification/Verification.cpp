@@ -8,6 +8,8 @@
 // "too large" without being converted.
 #include "Verification.h"
 
+#include "Lignes.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -174,7 +176,7 @@ namespace {
         bool Blanc()
         {
             const std::string_view reste = Texte.substr(Position);
-            if (reste.starts_with(' ') || reste.starts_with('\t') || reste.starts_with('\r')) {
+            if (reste.starts_with(' ') || reste.starts_with('\t')) {
                 ++Position;
                 return true;
             }
@@ -231,6 +233,9 @@ namespace {
                 return Jeton::Fois;
             if (reste.starts_with("\xC3\xB7")) // ÷
                 return Jeton::Divise;
+            LongueurJeton = 3;
+            if (reste.starts_with("\xE2\x88\x92")) // − (U+2212), the minus sign of typeset text
+                return Jeton::Moins;
             LongueurJeton = std::max<std::size_t>(1, LongueurCaractere(reste));
             return Jeton::Autre;
         }
@@ -353,7 +358,7 @@ namespace {
 
     bool LigneBlanche(std::string_view ligne)
     {
-        return ligne.find_first_not_of(" \t\r") == std::string_view::npos;
+        return ligne.find_first_not_of(" \t") == std::string_view::npos;
     }
 
 } // namespace
@@ -368,10 +373,10 @@ Verdict Verifier(const Tirage &plaques, std::int32_t cible, std::string_view cal
     Reserve reserve(plaques);
     std::optional<std::int64_t> derniere;
     int numero = 0;
-    for (std::size_t debut = 0; debut <= calcul.size();) {
-        const std::size_t fin = std::min(calcul.find('\n', debut), calcul.size());
-        const std::string_view ligne = calcul.substr(debut, fin - debut);
-        debut = fin + 1;
+    DecoupeurLignes decoupeur;
+    std::string_view reste = calcul;
+    for (bool encore = true; encore;) {
+        const std::string_view ligne = decoupeur.Couper(reste, encore);
         ++numero;
         if (LigneBlanche(ligne))
             continue;

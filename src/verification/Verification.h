@@ -1,8 +1,9 @@
 // Checking a player's own calculation against a draw. The calculation is text: step lines, one per
 // line, the way the solver writes them ("75 * 6 = 450"), or expressions with parentheses; each
 // line's result can be used by the later lines, and the last line's result is the value the player
-// announces. Signs: + and -, then ×, x, X or * for multiplication and :, / or ÷ for division; the
-// "= result" part is optional. No toolkit here.
+// announces. Lines end at LF, CR LF or a lone CR (Lignes.h). Signs: + and - or − (U+2212), then ×,
+// x, X or * for multiplication and :, / or ÷ for division; the "= result" part is optional. No
+// toolkit here.
 #pragma once
 
 #include <array>

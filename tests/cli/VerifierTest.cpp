@@ -27,6 +27,14 @@ TEST(Verifier, CalculJusteEnTexte)
     EXPECT_EQ(r.Erreurs, "");
 }
 
+// Lines ended by a lone CR, as old Mac editors save them, and the typeset minus sign.
+TEST(Verifier, CRSeulEtMoinsTypographique)
+{
+    const Execution r = Lancer(Tirage423, "50 × 7 = 350\r350 + 100\r450 − 25 = 425");
+    EXPECT_EQ(r.Statut, 0) << r.Sortie;
+    EXPECT_TRUE(r.Sortie.starts_with("Calcul accepté\nValeur atteinte : 425\n")) << r.Sortie;
+}
+
 TEST(Verifier, CalculJusteEnJson)
 {
     const Execution r = Lancer(Avec(Tirage423, "--json"), "(50 * 7 + 1 - 3 - 25) + 100");

@@ -2,6 +2,7 @@
 // behaviour": blanks added between the tokens change nothing in the verdict, and a calculation it
 // accepts evaluates, line by line and operation by operation, to the value it reports, every
 // operation giving a positive whole number.
+#include "verification/Lignes.h"
 #include "verification/Verification.h"
 
 #include <cstdio>
@@ -24,15 +25,20 @@ bool Chiffre(char c)
     return c >= '0' && c <= '9';
 }
 
+bool FinDeLigne(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
 // A blank before every token but the first of its line: never inside a number, nor inside a
-// character of several bytes, nor beside a line end.
+// character of several bytes, nor beside a line end (nor between the CR and the LF of one).
 std::string Espacer(std::string_view texte)
 {
     std::string espace;
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const char c = texte[i];
         const bool suite = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-        if (i > 0 && !suite && c != '\n' && texte[i - 1] != '\n'
+        if (i > 0 && !suite && !FinDeLigne(c) && !FinDeLigne(texte[i - 1])
             && !(Chiffre(c) && Chiffre(texte[i - 1])))
             espace += ' ';
         espace += c;
@@ -54,7 +60,7 @@ bool MemeVerdict(const Verdict &a, const Verdict &b)
         && x.ValeurJuste == y.ValeurJuste;
 }
 
-// A second evaluation of an accepted line, written from the notation alone: numbers, + and -
+// A second evaluation of an accepted line, written from the notation alone: numbers, + and - or −
 // below ×, x, X, * and :, /, ÷, parentheses, and an optional "= result" at the end.
 class Evaluation
 {
@@ -81,7 +87,7 @@ private:
     {
         for (bool encore = true; encore;) {
             encore = false;
-            for (const std::string_view blanc : {" ", "\t", "\r", "\xC2\xA0", "\xE2\x80\xAF"})
+            for (const std::string_view blanc : {" ", "\t", "\xC2\xA0", "\xE2\x80\xAF"})
                 if (Reste.starts_with(blanc)) {
                     Reste.remove_prefix(blanc.size());
                     encore = true;
@@ -143,7 +149,7 @@ private:
         for (;;) {
             if (Prendre("+"))
                 valeur = Operer(valeur, '+', Produit());
-            else if (Prendre("-"))
+            else if (Prendre("-") || Prendre("\xE2\x88\x92"))
                 valeur = Operer(valeur, '-', Produit());
             else
                 return valeur;
@@ -176,12 +182,12 @@ private:
 
 std::int64_t Evaluer(std::string_view calcul)
 {
+    // The lines are cut as the checker cuts them: the property is about the evaluation.
     std::int64_t derniere = -1;
-    for (std::size_t debut = 0; debut <= calcul.size();) {
-        const std::size_t fin = std::min(calcul.find('\n', debut), calcul.size());
-        const std::string_view ligne = calcul.substr(debut, fin - debut);
-        debut = fin + 1;
-        if (ligne.find_first_not_of(" \t\r") != std::string_view::npos)
+    verification::DecoupeurLignes decoupeur;
+    for (bool encore = true; encore;) {
+        const std::string_view ligne = decoupeur.Couper(calcul, encore);
+        if (ligne.find_first_not_of(" \t") != std::string_view::npos)
             derniere = Evaluation(ligne).Ligne();
     }
     return derniere;
