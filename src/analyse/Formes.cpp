@@ -1,5 +1,6 @@
 #include "Formes.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace analyse::detail {
@@ -82,11 +83,13 @@ std::uint32_t Catalogue::Interner(Forme forme)
 std::vector<std::string> Catalogue::Etapes(std::uint32_t numero) const
 {
     std::vector<std::string> etapes;
-    Ecrire(numero, etapes);
+    std::vector<std::int64_t> libres;
+    Ecrire(numero, etapes, libres);
     return etapes;
 }
 
-std::int64_t Catalogue::Ecrire(std::uint32_t numero, std::vector<std::string> &etapes) const
+std::int64_t Catalogue::Ecrire(
+    std::uint32_t numero, std::vector<std::string> &etapes, std::vector<std::int64_t> &libres) const
 {
     const Forme &f = Formes_[numero];
     if (f.Sorte == Genre::Plaque)
@@ -106,15 +109,28 @@ std::int64_t Catalogue::Ecrire(std::uint32_t numero, std::vector<std::string> &e
     const bool somme = f.Sorte == Genre::Somme;
     // Adding (multiplying) first, then subtracting (dividing), keeps every step a positive whole
     // number: the running total only falls to the final value at the end.
-    std::int64_t total = Ecrire(plus.front(), etapes);
+    std::int64_t total = Ecrire(plus.front(), etapes, libres);
+    bool totalPlaque = Formes_[plus.front()].Sorte == Genre::Plaque;
+    // Each operand written by itself is a plate; a worked-out one is the latest free result, or
+    // the one before it when both operands are worked out. Those leave the free results, the
+    // step's own result joins them.
+    const auto operande = [&libres](std::int64_t valeur, bool plaque) {
+        const bool marquee
+            = plaque && std::find(libres.begin(), libres.end(), valeur) != libres.end();
+        return marquee ? '[' + std::to_string(valeur) + ']' : std::to_string(valeur);
+    };
     const auto etape = [&](std::uint32_t terme, bool retrait) {
-        const std::int64_t v = Ecrire(terme, etapes);
+        const std::int64_t v = Ecrire(terme, etapes, libres);
+        const bool plaque = Formes_[terme].Sorte == Genre::Plaque;
         const std::int64_t suivant
             = somme ? (retrait ? total - v : total + v) : (retrait ? total / v : total * v);
         const char *signe = somme ? (retrait ? " - " : " + ") : (retrait ? " : " : " * ");
-        etapes.push_back(
-            std::to_string(total) + signe + std::to_string(v) + " = " + std::to_string(suivant));
+        etapes.push_back(operande(total, totalPlaque) + signe + operande(v, plaque) + " = "
+            + std::to_string(suivant));
+        libres.resize(libres.size() - (plaque ? 0 : 1) - (totalPlaque ? 0 : 1));
+        libres.push_back(suivant);
         total = suivant;
+        totalPlaque = false;
     };
     for (std::size_t i = 1; i < plus.size(); ++i)
         etape(plus[i], false);

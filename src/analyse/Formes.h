@@ -33,12 +33,17 @@ public:
     // :).
     std::uint32_t Combiner(Operation op, std::uint32_t gauche, std::uint32_t droite);
     const Forme &operator[](std::uint32_t numero) const { return Formes_[numero]; }
-    // One member of the form written as step lines.
+    // One member of the form written as step lines. A plate is written in brackets, "[9]", when
+    // the result of an earlier line with its value is still unused: the lines then say which of
+    // the two each step takes, and two distinct forms never read the same.
     std::vector<std::string> Etapes(std::uint32_t numero) const;
 
 private:
     std::uint32_t Interner(Forme forme);
-    std::int64_t Ecrire(std::uint32_t numero, std::vector<std::string> &etapes) const;
+    // `libres`: the results of the lines written so far that no line has used yet, the latest
+    // last; the lines use them as a stack.
+    std::int64_t Ecrire(std::uint32_t numero, std::vector<std::string> &etapes,
+        std::vector<std::int64_t> &libres) const;
 
     std::vector<Forme> Formes_;
     std::unordered_map<std::string, std::uint32_t> Index_;

@@ -28,6 +28,15 @@ namespace {
         return tirage;
     }
 
+    // A solution's lines, as --toutes writes them and as JSON gives them: a plate alone has no
+    // step and is written as itself.
+    std::vector<std::string> Lignes(const analyse::Solution &solution)
+    {
+        if (solution.Etapes.empty())
+            return {std::to_string(solution.Valeur)};
+        return solution.Etapes;
+    }
+
     std::string Optimal(const analyse::Tirage &plaques, std::int32_t cible, bool json)
     {
         const analyse::Optimum optimum = analyse::ChercherOptimum(plaques, cible);
@@ -38,10 +47,10 @@ namespace {
             objet["cible"] = cible;
             objet["exact"] = optimum.Difference == 0;
             objet["difference"] = optimum.Difference;
-            objet["etapes"] = etapes;
+            objet["etapes"] = Lignes(optimum.LaPlusSimple);
             return Ecrire(objet);
         }
-        // The window's answer block.
+        // The window's answer block, which has no line for a plate alone.
         std::string texte = std::string(optimum.Difference == 0 ? commandes::EnteteExact
                                                                 : commandes::EnteteApprochant)
             + "\n\n";
@@ -59,7 +68,7 @@ namespace {
         if (json) {
             Json solutions = Json::array();
             for (const analyse::Solution &s : toutes.Solutions)
-                solutions.push_back(s.Etapes);
+                solutions.push_back(Lignes(s));
             Json objet;
             objet["plaques"] = plaques;
             objet["cible"] = cible;
@@ -76,11 +85,8 @@ namespace {
         texte += '\n';
         for (const analyse::Solution &s : toutes.Solutions) {
             texte += '\n';
-            // A plate alone has no step: it is written as itself.
-            if (s.Etapes.empty())
-                texte += std::to_string(s.Valeur) + '\n';
-            for (const std::string &etape : s.Etapes)
-                texte += etape + '\n';
+            for (const std::string &ligne : Lignes(s))
+                texte += ligne + '\n';
         }
         return texte;
     }

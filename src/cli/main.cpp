@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 #include <random>
 #include <string>
@@ -76,12 +77,16 @@ constexpr std::string_view Epilogue
       "Analyse complète, hors de la recherche de la fenêtre :\n"
       "  --optimal  le meilleur compte garanti et sa solution la plus simple ;\n"
       "  --toutes   toutes les solutions distinctes de ce compte, la plus simple d'abord\n"
-      "             (--max N : N au plus ; le nombre écrit est toujours le total) ;\n"
+      "             (--max N : N au plus ; le nombre écrit est toujours le total) ; une\n"
+      "             plaque s'écrit entre crochets, [9], là où un résultat de même valeur\n"
+      "             n'a pas encore servi ;\n"
       "  --carte    pour chaque cible de 100 à 999, l'écart du meilleur compte et le moins de\n"
       "             plaques d'un compte exact (--compter : et le nombre de solutions distinctes) "
       ";\n"
       "  --atlas    tous les tirages du jeu et les cibles que chacun atteint (--json : une ligne\n"
       "             par tirage ; sinon un résumé) ; --progress y montre l'avancement.\n"
+      "En JSON, une solution de --optimal ou de --toutes est la liste de ses lignes ; une\n"
+      "plaque seule y est la ligne qui l'écrit, [\"100\"].\n"
       "--jeu 24 prend le jeu à 24 plaques (une seule de 25, 50, 75 et 100) ; 28, le défaut,\n"
       "celui de la fenêtre. --jobs N répartit --atlas et --batch sur N fils (défaut : un par\n"
       "cœur) ; la sortie ne dépend pas de N.\n"
@@ -97,8 +102,9 @@ constexpr std::string_view Epilogue
       "propriétés (tous les tirages ont été essayés).\n"
       "\n"
       "--verifier lit sur l'entrée standard un calcul du joueur, une étape par ligne\n"
-      "(« 75 * 6 = 450 », le résultat facultatif) ou une expression avec parenthèses, le\n"
-      "vérifie sur le tirage et le compare au meilleur possible.\n"
+      "(« 75 * 6 = 450 », le résultat facultatif ; LF, CR LF et CR seul terminent une ligne)\n"
+      "ou une expression avec parenthèses, le vérifie sur le tirage et le compare au meilleur\n"
+      "possible.\n"
       "\n"
       "Statut de sortie : 0 si tout est résolu ; 1 si le lot a refusé au moins une ligne\n"
       "ou si --verifier refuse le calcul ;\n"
@@ -126,10 +132,10 @@ public:
     }
 };
 
-void EcrireErreur(const std::string &texte)
+bool EcrireErreur(const std::string &texte)
 {
     const std::string ligne = texte + '\n';
-    std::fwrite(ligne.data(), 1, ligne.size(), stderr);
+    return std::fwrite(ligne.data(), 1, ligne.size(), stderr) == ligne.size();
 }
 
 int RefuserArguments(const std::string &raison)
@@ -145,7 +151,8 @@ bool Ecrire(const std::string &texte)
     return std::fwrite(texte.data(), 1, texte.size(), stdout) == texte.size();
 }
 
-// Output that cannot be written is a failure, not a success with a lost answer.
+// Output that cannot be written is a failure, not a success with a lost answer; so is progress
+// lost on standard error, where no message can be written either.
 int Terminer(int statut)
 {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -153,7 +160,28 @@ int Terminer(int statut)
             + cli::TexteErreurSysteme(errno));
         return SortieErreur;
     }
-    return statut;
+    return std::ferror(stderr) ? SortieErreur : statut;
+}
+
+// For an exception that no mode handles itself, such as memory running out in an analysis or
+// while its output is put together: a message and status 2 rather than an abort. The messages
+// are written without allocating.
+int TerminerSurException()
+{
+    const auto ecrire
+        = [](std::string_view texte) { std::fwrite(texte.data(), 1, texte.size(), stderr); };
+    try {
+        throw;
+    } catch (const std::bad_alloc &) {
+        ecrire(commandes::MessageMemoire);
+    } catch (const std::exception &erreur) {
+        ecrire("calcivore-solve : erreur inattendue : ");
+        ecrire(erreur.what());
+    } catch (...) {
+        ecrire("calcivore-solve : erreur inattendue");
+    }
+    ecrire("\n");
+    return Terminer(SortieErreur);
 }
 
 // One JSON line per non-blank input line, in input order, each written as soon as it and the
@@ -161,18 +189,14 @@ int Terminer(int statut)
 // turn. The lines are answered on `nbFils` threads, each with its own solver state.
 int ResoudreLot(unsigned nbFils, const cli::RepondreLigneTexte &repondre)
 {
-    cli::BilanLot bilan;
-    try {
-        bilan = cli::TraiterLot(STDIN_FILENO, nbFils, repondre, [](const cli::SortieLigne &sortie) {
-            if (!sortie.Progression.empty())
-                EcrireErreur(sortie.Progression.substr(0, sortie.Progression.size() - 1));
-            return sortie.Texte.empty() || (Ecrire(sortie.Texte) && std::fflush(stdout) == 0);
-        });
-    } catch (const std::system_error &erreur) {
-        EcrireErreur("calcivore-solve : fils de calcul impossibles à lancer : "
-            + cli::TexteErreurSysteme(erreur.code().value()));
-        return Terminer(SortieErreur);
-    }
+    const cli::BilanLot bilan
+        = cli::TraiterLot(STDIN_FILENO, nbFils, repondre, [](const cli::SortieLigne &sortie) {
+              // Progress that cannot be written stops the batch as an answer would.
+              if (!sortie.Progression.empty()
+                  && !EcrireErreur(sortie.Progression.substr(0, sortie.Progression.size() - 1)))
+                  return false;
+              return sortie.Texte.empty() || (Ecrire(sortie.Texte) && std::fflush(stdout) == 0);
+          });
     if (bilan.MemoireManquante) {
         EcrireErreur(std::string(commandes::MessageMemoire));
         return Terminer(SortieErreur);
@@ -273,14 +297,19 @@ std::optional<std::array<std::string_view, cli::NbChamps>> SeptChampsSansOption(
 // to main.
 [[gnu::constructor(101)]] void ResoudreAvantLeReste(int argc, char **argv, char **)
 {
-    if (const auto textes = SeptChampsSansOption(argc, argv))
-        std::exit(ResoudreTirage(*textes, false, [](const solveur::Progression &) {}));
+    if (const auto textes = SeptChampsSansOption(argc, argv)) {
+        try {
+            std::exit(ResoudreTirage(*textes, false, [](const solveur::Progression &) {}));
+        } catch (...) {
+            std::exit(TerminerSurException());
+        }
+    }
 }
 
 } // namespace
 
 int main(int argc, char **argv)
-{
+try {
     CLI::App app {std::string(Description), "calcivore-solve"};
     app.formatter(std::make_shared<Aide>());
     app.get_formatter()->column_width(16);
@@ -495,4 +524,6 @@ int main(int argc, char **argv)
     return ResoudreTirage(
         std::span<const std::string_view, cli::NbChamps>(textes.data(), cli::NbChamps), json,
         puits);
+} catch (...) {
+    return TerminerSurException();
 }

@@ -18,6 +18,15 @@ namespace {
 
 using analyse::Tirage;
 
+// The lines without the brackets that mark a plate: the reference tries every reading of each
+// number, a plate's as an earlier result's.
+std::vector<std::string> SansMarques(std::vector<std::string> etapes)
+{
+    for (std::string &etape : etapes)
+        std::erase_if(etape, [](char c) { return c == '[' || c == ']'; });
+    return etapes;
+}
+
 struct Cas
 {
     const char *Nom;
@@ -85,7 +94,7 @@ TEST_P(ContreReference, OptimumIsTheClosestWithFewestPlates)
     EXPECT_EQ(o.Difference, ecart);
     const analyse::Solution &s = o.LaPlusSimple;
     EXPECT_EQ(Ecart(s.Valeur, c.Cible), ecart);
-    const reference::Lecture lue = ref.Lire(s.Etapes, s.Valeur);
+    const reference::Lecture lue = ref.Lire(SansMarques(s.Etapes), s.Valeur);
     EXPECT_FALSE(lue.Cles.empty()) << testing::PrintToString(s.Etapes);
     EXPECT_EQ(lue.Plaques, s.NbPlaques);
     int plaquesMin = 0;
@@ -113,10 +122,13 @@ TEST_P(ContreReference, DistinctSolutionsAreExactlyTheReferenceOnes)
         }
     EXPECT_EQ(toutes.Nombre, static_cast<std::int64_t>(attendues.size()));
 
-    // Each solution is a reading of one reference solution, a different one each time.
+    // Each solution is a reading of one reference solution, a different one each time, and no two
+    // are written the same.
     std::vector<std::vector<std::string>> lectures;
+    std::set<std::vector<std::string>> textes;
     for (const analyse::Solution &s : toutes.Solutions) {
-        const reference::Lecture lue = ref.Lire(s.Etapes, s.Valeur);
+        EXPECT_TRUE(textes.insert(s.Etapes).second) << testing::PrintToString(s.Etapes);
+        const reference::Lecture lue = ref.Lire(SansMarques(s.Etapes), s.Valeur);
         EXPECT_EQ(lue.Plaques, s.NbPlaques) << testing::PrintToString(s.Etapes);
         EXPECT_EQ(Ecart(s.Valeur, c.Cible), ecart);
         std::vector<std::string> possibles;
@@ -178,6 +190,34 @@ TEST(Toutes, MaxCutsTheListButNotTheCount)
     EXPECT_EQ(deux.Nombre, toutes.Nombre);
     ASSERT_EQ(deux.Solutions.size(), 1u);
     EXPECT_EQ(deux.Solutions.front().Etapes, toutes.Solutions.front().Etapes);
+}
+
+// Where a result equals a plate still unused, the lines alone once read the same for two distinct
+// solutions: the plate taken is now written in brackets. The count is the same as ever.
+TEST(Toutes, APlateBesideAResultOfItsValueIsMarked)
+{
+    struct Tirage
+    {
+        analyse::Tirage Plaques;
+        std::int32_t Cible;
+        std::int64_t Nombre;
+    };
+    for (const Tirage &t :
+        {Tirage {{1, 5, 7, 9, 10, 100}, 120, 202}, Tirage {{1, 2, 6, 8, 9, 50}, 408, 171}}) {
+        const analyse::Toutes toutes = analyse::ChercherToutes(t.Plaques, t.Cible);
+        EXPECT_EQ(toutes.Nombre, t.Nombre);
+        std::set<std::vector<std::string>> textes;
+        for (const analyse::Solution &s : toutes.Solutions)
+            EXPECT_TRUE(textes.insert(s.Etapes).second) << testing::PrintToString(s.Etapes);
+    }
+    // (9 + 1) : 10 and 10 : (9 + 1).
+    std::set<std::vector<std::string>> textes;
+    for (const analyse::Solution &s : analyse::ChercherToutes({1, 5, 7, 9, 10, 100}, 120).Solutions)
+        textes.insert(s.Etapes);
+    for (const char *division : {"10 : [10] = 1", "[10] : 10 = 1"})
+        EXPECT_TRUE(textes.contains(
+            {"9 + 1 = 10", division, "7 - 1 = 6", "6 * 100 = 600", "600 : 5 = 120"}))
+            << division;
 }
 
 TEST(Optimum, Example149IsExactWhereTheStagedSearchIsOneAway)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <sstream>
 
 namespace {
@@ -52,6 +53,18 @@ TEST(OptimalAnalyse, JsonHasTheDocumentedFields)
     EXPECT_EQ(objet["etapes"], Json(Etapes149));
 }
 
+// A plate alone: JSON says which one; the answer block, like the window's, has no line for it.
+TEST(OptimalAnalyse, APlateAloneIsWrittenAsItselfInJson)
+{
+    const std::vector<std::string> tirage {"5", "10", "25", "50", "75", "100", "100"};
+    std::vector<std::string> json = tirage;
+    json.insert(json.begin(), {"--optimal", "--json"});
+    EXPECT_EQ(Json::parse(Lancer(json).Sortie)["etapes"], Json::array({"100"}));
+    std::vector<std::string> texte = tirage;
+    texte.insert(texte.begin(), "--optimal");
+    EXPECT_EQ(Lancer(texte).Sortie, "---- COMPTE EXACT ----\n\n");
+}
+
 TEST(ToutesAnalyse, TextGivesTheCountThenEachSolution)
 {
     const Execution r = Lancer({"--toutes", "50", "6", "75", "100", "10", "8", "899"});
@@ -83,8 +96,8 @@ TEST(ToutesAnalyse, JsonCountsAllEvenWhenMaxCutsTheList)
     EXPECT_EQ(a["nombre"], b["nombre"]);
     EXPECT_EQ(a["solutions"].size(), a["nombre"].get<std::size_t>());
     ASSERT_EQ(b["solutions"].size(), 2u);
-    // The plate 100 alone comes first, without any step.
-    EXPECT_EQ(b["solutions"][0], Json::array());
+    // The plate 100 alone comes first, written as itself, as in the text.
+    EXPECT_EQ(b["solutions"][0], Json::array({"100"}));
     EXPECT_EQ(b["solutions"][1], a["solutions"][1]);
 }
 
@@ -215,6 +228,41 @@ TEST(AtlasAnalyse, TwentyFourPlateGameWhateverTheNumberOfJobs)
     EXPECT_EQ(texte[0], "Tirages : 13243");
     EXPECT_EQ(texte[1], "Tirages qui atteignent toutes les cibles de 100 à 999 : 1226");
     EXPECT_EQ(texte[4], "  947 : atteinte par 9017 tirages");
+}
+
+// Draws where a result equals a plate still unused: two distinct solutions once had the same
+// lines. Each solution now reads its own way, in the text as in JSON, and the count is the same.
+TEST(ToutesAnalyse, NoTwoSolutionsReadTheSame)
+{
+    struct Probleme
+    {
+        std::vector<std::string> Tirage;
+        int Nombre;
+    };
+    for (const Probleme &p : {Probleme {{"1", "5", "7", "9", "10", "100", "120"}, 202},
+             Probleme {{"1", "2", "6", "8", "9", "50", "408"}, 171}}) {
+        std::vector<std::string> arguments = p.Tirage;
+        arguments.insert(arguments.begin(), "--toutes");
+        const Execution texte = Lancer(arguments);
+        std::vector<std::string> blocs;
+        std::istringstream lignes(texte.Sortie);
+        for (std::string ligne; std::getline(lignes, ligne);) {
+            if (ligne.empty())
+                blocs.emplace_back();
+            else if (!blocs.empty())
+                blocs.back() += ligne + '\n';
+        }
+        EXPECT_TRUE(texte.Sortie.starts_with(std::to_string(p.Nombre) + " solutions distinctes\n"));
+        EXPECT_EQ(blocs.size(), static_cast<std::size_t>(p.Nombre));
+        EXPECT_EQ(std::set<std::string>(blocs.begin(), blocs.end()).size(), blocs.size());
+
+        arguments.insert(arguments.begin(), "--json");
+        const Json objet = Json::parse(Lancer(arguments).Sortie);
+        EXPECT_EQ(objet["nombre"], p.Nombre);
+        const std::vector<Json> solutions = objet["solutions"];
+        EXPECT_EQ(std::set<Json>(solutions.begin(), solutions.end()).size(),
+            static_cast<std::size_t>(p.Nombre));
+    }
 }
 
 struct Incompatible
