@@ -47,8 +47,9 @@ struct BilanLot
 };
 
 // Reads `descripteur` to its end, answers its lines on `nbFils` threads, and hands each output in
-// input order to `ecrire` (false: stop) on the calling thread. Throws std::system_error when the
-// threads cannot be started.
+// input order to `ecrire` (false: stop) on the calling thread. Fewer threads than asked run it
+// when the system refuses some. What a line's answer throws, such as std::bad_alloc, stops the
+// batch and is thrown again here.
 BilanLot TraiterLot(int descripteur, unsigned nbFils, const RepondreLigneTexte &repondre,
     const std::function<bool(const SortieLigne &)> &ecrire);
 

@@ -8,8 +8,11 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <mutex>
+#include <new>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -29,19 +32,22 @@ constexpr std::size_t Fenetre(unsigned nbFils)
 // `ecrire(resultat)` (false: stop everything). `lire` is called on one thread at a time and
 // `ecrire` on the calling thread only, each while no lock is held; `traiter` runs on `nbFils`
 // threads at once and must only touch what belongs to its item or to its thread. With one thread,
-// everything runs on the calling thread, item after item. False when `traiter` or `ecrire` stopped
-// the work.
+// or when no thread can be started, everything runs on the calling thread, item after item. False
+// when `traiter` or `ecrire` stopped the work; what any of the three throws stops the work too and
+// is thrown again on the calling thread.
 template <typename Element, typename Resultat, typename Lire, typename Traiter, typename Ecrire>
 bool TraiterDansLOrdre(unsigned nbFils, Lire &&lire, Traiter &&traiter, Ecrire &&ecrire)
 {
-    if (nbFils <= 1) {
+    const auto unParUn = [&] {
         for (Element element; lire(element);) {
             std::optional<Resultat> resultat = traiter(element);
             if (!resultat || !ecrire(*resultat))
                 return false;
         }
         return true;
-    }
+    };
+    if (nbFils <= 1)
+        return unParUn();
 
     const std::size_t fenetre = Fenetre(nbFils);
     std::vector<std::optional<Resultat>> prets(fenetre); // by item number modulo the window
@@ -51,6 +57,7 @@ bool TraiterDansLOrdre(unsigned nbFils, Lire &&lire, Traiter &&traiter, Ecrire &
     std::size_t nbEcrits = 0; // results written so far
     bool finLecture = false;
     bool arret = false;
+    std::exception_ptr erreur; // what a thread threw first, thrown again on the calling thread
     // Each side is woken only when it can go on: the writer when the result it waits for is
     // there or nothing more will come, a reader when the window has room. Waking everyone for
     // every item took a tenth of a small batch's time on two cores.
@@ -62,7 +69,7 @@ bool TraiterDansLOrdre(unsigned nbFils, Lire &&lire, Traiter &&traiter, Ecrire &
         placeLibre.notify_all();
     };
 
-    const auto travailler = [&] {
+    const auto traiterLesElements = [&] {
         Element element;
         for (;;) {
             std::size_t numero;
@@ -99,50 +106,75 @@ bool TraiterDansLOrdre(unsigned nbFils, Lire &&lire, Traiter &&traiter, Ecrire &
         }
     };
 
-    std::vector<std::jthread> fils;
-    bool complet = true;
-    try {
-        for (unsigned k = 0; k < nbFils; ++k)
-            fils.emplace_back(travailler);
-    } catch (...) {
-        {
+    // An exception thrown on a thread, such as std::bad_alloc, stops everything and is thrown
+    // again on the calling thread once the threads are joined, rather than ending the process.
+    const auto travailler = [&] {
+        try {
+            traiterLesElements();
+        } catch (...) {
             const std::lock_guard verrouille(verrou);
+            if (!erreur)
+                erreur = std::current_exception();
             arreter();
         }
-        throw; // the threads already started end at once and are joined on the way out
-    }
+    };
 
-    for (;;) {
-        std::optional<Resultat> resultat;
-        {
-            std::unique_lock verrouille(verrou);
-            pretAEcrire.wait(verrouille, [&] {
-                return arret || prets[nbEcrits % fenetre].has_value()
-                    || (finLecture && nbEcrits == nbLus);
-            });
-            if (arret) {
-                complet = false;
-                break;
+    // The results in order, on the calling thread. False when the work was stopped.
+    const auto ecrireDansLOrdre = [&] {
+        for (;;) {
+            std::optional<Resultat> resultat;
+            {
+                std::unique_lock verrouille(verrou);
+                pretAEcrire.wait(verrouille, [&] {
+                    return arret || prets[nbEcrits % fenetre].has_value()
+                        || (finLecture && nbEcrits == nbLus);
+                });
+                if (arret)
+                    return false;
+                if (!prets[nbEcrits % fenetre])
+                    return true; // everything read has been written
+                resultat = std::move(prets[nbEcrits % fenetre]);
+                prets[nbEcrits % fenetre].reset();
             }
-            if (!prets[nbEcrits % fenetre])
-                break; // everything read has been written
-            resultat = std::move(prets[nbEcrits % fenetre]);
-            prets[nbEcrits % fenetre].reset();
+            const bool ecrit = ecrire(*resultat);
+            const std::lock_guard verrouille(verrou);
+            // A reader may be waiting only if the window was full.
+            const bool etaitPleine = nbLus - nbEcrits >= fenetre;
+            ++nbEcrits;
+            if (!ecrit) {
+                arreter();
+                return false;
+            }
+            if (etaitPleine)
+                placeLibre.notify_one();
         }
-        const bool ecrit = ecrire(*resultat);
+    };
+
+    // A thread the system refuses (no memory for its stack, too many threads) leaves the items to
+    // those already started; without any, nothing has been read and the calling thread does it
+    // all. The output is the same.
+    std::vector<std::jthread> fils;
+    try {
+        fils.reserve(nbFils);
+        while (fils.size() < nbFils)
+            fils.emplace_back(travailler);
+    } catch (const std::system_error &) {
+    } catch (const std::bad_alloc &) { }
+    if (fils.empty())
+        return unParUn();
+
+    bool complet = false;
+    try {
+        complet = ecrireDansLOrdre();
+    } catch (...) {
         const std::lock_guard verrouille(verrou);
-        // A reader may be waiting only if the window was full.
-        const bool etaitPleine = nbLus - nbEcrits >= fenetre;
-        ++nbEcrits;
-        if (!ecrit) {
-            arreter();
-            complet = false;
-            break;
-        }
-        if (etaitPleine)
-            placeLibre.notify_one();
+        arreter();
+        throw; // the threads end at once and are joined on the way out
     }
-    return complet; // the threads are joined here
+    fils.clear(); // joins them
+    if (erreur)
+        std::rethrow_exception(erreur);
+    return complet;
 }
 
 } // namespace cli
