@@ -16,6 +16,25 @@ namespace {
 
 constexpr int Format = 1;
 
+// Far above any real history (a game takes some 150 bytes: this is a hundred thousand games), and
+// small enough to read at once.
+constexpr qint64 TailleMax = 16 * 1024 * 1024;
+
+// Why the history could not be written, in the player's words: Qt's own texts name the
+// temporary file and are not all translated.
+QString RaisonEcriture(QFileDevice::FileError erreur)
+{
+    switch (erreur) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+        return Historique::tr("le fichier ne peut pas être créé dans ce dossier");
+    case QFileDevice::RenameError:
+        return Historique::tr("l'ancien fichier ne peut pas être remplacé");
+    default:
+        return Historique::tr("l'écriture a échoué (le disque est peut-être plein)");
+    }
+}
+
 // One game from its JSON object, or nothing if any field is missing or out of its range.
 std::optional<Partie> LirePartie(const QJsonValue &valeur)
 {
@@ -74,27 +93,38 @@ Historique::Chargement Historique::Charger()
     Bloque = false;
     Chargement chargement;
     QFile fichier(Fichier);
-    if (!fichier.exists())
+    const QFileInfo info(Fichier);
+    if (!info.exists())
         return chargement;
 
+    // A pipe or a device in its place is never opened: reading it could wait or never end.
     QString raison;
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        raison = fichier.errorString();
-    } else {
+    QByteArray octets;
+    if (!info.isFile())
+        raison = Historique::tr("ce n'est pas un fichier ordinaire");
+    else if (!fichier.open(QIODevice::ReadOnly))
+        raison = Historique::tr("le fichier ne peut pas être lu");
+    else
+        octets = fichier.read(TailleMax + 1);
+    fichier.close();
+    if (raison.isEmpty() && octets.size() > TailleMax)
+        raison
+            = Historique::tr("plus de %1 Mo, bien plus qu'un historique réel").arg(TailleMax >> 20);
+    if (raison.isEmpty()) {
         QJsonParseError erreur;
-        const QJsonDocument document = QJsonDocument::fromJson(fichier.readAll(), &erreur);
-        fichier.close();
+        const QJsonDocument document = QJsonDocument::fromJson(octets, &erreur);
+        octets.clear();
         const QJsonObject racine = document.object();
         if (erreur.error != QJsonParseError::NoError)
-            raison = erreur.errorString();
+            raison
+                = Historique::tr("le fichier est tronqué ou abîmé (octet %1)").arg(erreur.offset);
         else if (racine.value("format").toInt() != Format || !racine.value("parties").isArray())
-            raison = QCoreApplication::translate("Historique", "format inconnu");
+            raison = Historique::tr("format inconnu");
         else
             for (const QJsonValue &valeur : racine.value("parties").toArray()) {
                 const auto partie = LirePartie(valeur);
                 if (!partie) {
-                    raison = QCoreApplication::translate("Historique", "partie %1 invalide")
-                                 .arg(LesParties.size() + 1);
+                    raison = Historique::tr("partie %1 invalide").arg(LesParties.size() + 1);
                     LesParties.clear();
                     break;
                 }
@@ -113,7 +143,7 @@ Historique::Chargement Historique::Charger()
         chargement.Detail = nouveau;
     } else {
         chargement.Resultat = Etat::Bloque;
-        chargement.Detail = fichier.errorString();
+        chargement.Detail = Historique::tr("le système refuse de le renommer");
         Bloque = true;
         RaisonBlocage = chargement.Detail;
     }
@@ -136,7 +166,7 @@ bool Historique::Enregistrer(QString *erreur) const
     if (Bloque)
         return echec(RaisonBlocage);
     if (!QDir().mkpath(Dossier))
-        return echec(QCoreApplication::translate("Historique", "le dossier ne peut pas être créé"));
+        return echec(Historique::tr("le dossier ne peut pas être créé"));
     QJsonArray parties;
     for (const Partie &partie : LesParties)
         parties.append(EcrirePartie(partie));
@@ -144,10 +174,13 @@ bool Historique::Enregistrer(QString *erreur) const
 
     QSaveFile fichier(Fichier);
     if (!fichier.open(QIODevice::WriteOnly))
-        return echec(fichier.errorString());
-    const QByteArray octets = QJsonDocument(racine).toJson();
-    if (fichier.write(octets) != octets.size() || !fichier.commit())
-        return echec(fichier.errorString());
+        return echec(RaisonEcriture(fichier.error()));
+    const QByteArray octets = QJsonDocument(racine).toJson(QJsonDocument::Compact);
+    // Qt 6.4's commit() renames the file into place even when the flush it makes fails (a full
+    // disk, a file size limit), which would replace the history with its truncated copy: the
+    // flush is made and checked first, and a failed one leaves the old file as it was.
+    if (fichier.write(octets) != octets.size() || !fichier.flush() || !fichier.commit())
+        return echec(RaisonEcriture(fichier.error()));
     return true;
 }
 

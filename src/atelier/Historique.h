@@ -1,11 +1,12 @@
-// The history of timed games, kept as one JSON file in the user's data folder. The file is always
-// replaced whole and atomically; a file that cannot be read is set aside under a new name, never
-// written over.
+// The history of timed games, kept as one compact JSON file in the user's data folder. The file is
+// always replaced whole and atomically; a file that cannot be read (damaged, far too large, or not
+// a regular file at all) is set aside under a new name, never written over.
 #pragma once
 
 #include "analyse/Analyse.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -22,6 +23,8 @@ struct Partie
 
 class Historique
 {
+    Q_DECLARE_TR_FUNCTIONS(Historique)
+
 public:
     // The history of `dossier`, in its file historique.json. Nothing is read before Charger.
     explicit Historique(const QString &dossier);

@@ -1,5 +1,6 @@
-// The history file: written whole and atomically, read back, a damaged file set aside under a new
-// name and reported, a folder that cannot be written reported while the game goes on.
+// The history file: written whole, compactly and atomically, read back, a damaged file or anything
+// but a file set aside under a new name and reported, a folder or a write that fails reported
+// while the game goes on.
 #include "atelier/FenetreAtelier.h"
 
 #include <QDir>
@@ -10,6 +11,11 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -50,6 +56,8 @@ private slots:
         QVERIFY(historique.Ajouter(UnePartie(10), &erreur));
         // Nothing but the file itself: the temporary file of the atomic write is gone.
         QCOMPARE(QDir(sousDossier).entryList(QDir::Files), QStringList {"historique.json"});
+        // Written compactly: a long history stays as small as its games.
+        QVERIFY(!Lire(QDir(sousDossier).filePath("historique.json")).contains('\n'));
 
         Historique relu(sousDossier);
         QCOMPARE(relu.Charger().Resultat, Historique::Etat::Charge);
@@ -97,6 +105,68 @@ private slots:
         QCOMPARE(second.Resultat, Historique::Etat::MisDeCote);
         QVERIFY(second.Detail != chargement.Detail);
         QCOMPARE(Lire(chargement.Detail), contenu);
+    }
+
+    // What stands in the history's place and is no file to read: it is set aside at once, without
+    // being opened (a pipe would wait for a writer, a device never end), and reported.
+    void FichierSpecialMisDeCote_data()
+    {
+        QTest::addColumn<QString>("genre");
+        QTest::newRow("named pipe") << "tube";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("folder") << "dossier";
+        QTest::newRow("beyond the size bound") << "enorme";
+    }
+    void FichierSpecialMisDeCote()
+    {
+        QFETCH(QString, genre);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("historique.json");
+        if (genre == "tube")
+            QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+        else if (genre == "zero")
+            QVERIFY(QFile::link("/dev/zero", chemin));
+        else if (genre == "dossier")
+            QVERIFY(QDir().mkdir(chemin));
+        else {
+            QFile fichier(chemin); // sparse: costs no disk
+            QVERIFY(fichier.open(QIODevice::WriteOnly));
+            QVERIFY(fichier.resize(16 * 1024 * 1024 + 1));
+        }
+        Historique historique(dossier.path());
+        const Historique::Chargement chargement = historique.Charger();
+        QCOMPARE(chargement.Resultat, Historique::Etat::MisDeCote);
+        QVERIFY(!chargement.Raison.isEmpty());
+        QVERIFY(QFileInfo(chargement.Detail).fileName().startsWith("historique-illisible-"));
+        QVERIFY(!QFileInfo::exists(chemin) && !QFileInfo(chemin).isSymLink());
+        QVERIFY(historique.Ajouter(UnePartie(5), nullptr));
+        QCOMPARE(Historique(dossier.path()).Charger().Resultat, Historique::Etat::Charge);
+    }
+
+    // A write that fails midway (here past the process's file size limit, which holds even for
+    // root) leaves the previous history whole, and says why in French.
+    void EcritureInterrompue()
+    {
+        QTemporaryDir dossier;
+        Historique historique(dossier.path());
+        QVERIFY(historique.Ajouter(UnePartie(7), nullptr));
+        const QByteArray avant = Lire(dossier.filePath("historique.json"));
+
+        rlimit limite {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+        const rlimit reduite {rlim_t(avant.size()), limite.rlim_max};
+        const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &reduite), 0);
+        QString erreur;
+        const bool ecrit = historique.Ajouter(UnePartie(10), &erreur);
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        std::signal(SIGXFSZ, signalAvant);
+
+        QVERIFY(!ecrit);
+        QCOMPARE(erreur, QString("l'écriture a échoué (le disque est peut-être plein)"));
+        QCOMPARE(Lire(dossier.filePath("historique.json")), avant);
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList {"historique.json"});
+        QCOMPARE(historique.Parties().size(), 2);
     }
 
     // A folder that cannot be made (its parent is a file, which holds even for root): the game

@@ -633,17 +633,57 @@
 <context>
     <name>Historique</name>
     <message>
-        <location filename="../Historique.cpp" line="91"/>
+        <location filename="../Historique.cpp" line="30"/>
+        <source>le fichier ne peut pas être créé dans ce dossier</source>
+        <translation>the file cannot be created in this folder</translation>
+    </message>
+    <message>
+        <location filename="../Historique.cpp" line="32"/>
+        <source>l&apos;ancien fichier ne peut pas être remplacé</source>
+        <translation>the old file cannot be replaced</translation>
+    </message>
+    <message>
+        <location filename="../Historique.cpp" line="34"/>
+        <source>l&apos;écriture a échoué (le disque est peut-être plein)</source>
+        <translation>writing failed (the disk may be full)</translation>
+    </message>
+    <message>
+        <location filename="../Historique.cpp" line="104"/>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <location filename="../Historique.cpp" line="106"/>
+        <source>le fichier ne peut pas être lu</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <location filename="../Historique.cpp" line="112"/>
+        <source>plus de %1 Mo, bien plus qu&apos;un historique réel</source>
+        <translation>over %1 MB, far more than a real history</translation>
+    </message>
+    <message>
+        <location filename="../Historique.cpp" line="120"/>
+        <source>le fichier est tronqué ou abîmé (octet %1)</source>
+        <translation>the file is truncated or damaged (byte %1)</translation>
+    </message>
+    <message>
+        <location filename="../Historique.cpp" line="122"/>
         <source>format inconnu</source>
         <translation>unknown format</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="96"/>
+        <location filename="../Historique.cpp" line="127"/>
         <source>partie %1 invalide</source>
         <translation>game %1 invalid</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="139"/>
+        <location filename="../Historique.cpp" line="146"/>
+        <source>le système refuse de le renommer</source>
+        <translation>the system refuses to rename it</translation>
+    </message>
+    <message>
+        <location filename="../Historique.cpp" line="169"/>
         <source>le dossier ne peut pas être créé</source>
         <translation>the folder cannot be created</translation>
     </message>
@@ -651,37 +691,37 @@
 <context>
     <name>ModeleHistorique</name>
     <message>
-        <location filename="../Historique.cpp" line="210"/>
+        <location filename="../Historique.cpp" line="243"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="220"/>
+        <location filename="../Historique.cpp" line="253"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="222"/>
+        <location filename="../Historique.cpp" line="255"/>
         <source>Tirage</source>
         <translation>Draw</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="224"/>
+        <location filename="../Historique.cpp" line="257"/>
         <source>Cible</source>
         <translation>Target</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="226"/>
+        <location filename="../Historique.cpp" line="259"/>
         <source>Réponse</source>
         <translation>Answer</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="228"/>
+        <location filename="../Historique.cpp" line="261"/>
         <source>Points</source>
         <translation>Points</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="230"/>
+        <location filename="../Historique.cpp" line="263"/>
         <source>Temps</source>
         <translation>Time</translation>
     </message>
