@@ -204,4 +204,22 @@ TEST(Lot, InputOrOutputFailingIsAnError)
         << ecriture.Erreurs;
 }
 
+// Progress lost on standard error is a failure too: the batch stops at the first line whose
+// progress cannot be written, before writing its answer.
+TEST(Lot, ProgressThatCannotBeWrittenIsAnError)
+{
+    const std::string entree = "1 3 7 25 50 100 101\n1 3 7 25 50 100 423\n";
+    for (const std::vector<std::string> &arguments :
+        {std::vector<std::string> {"--batch", "--progress", "--jobs", "1"},
+            std::vector<std::string> {"--batch", "--progress", "--jobs", "3"},
+            std::vector<std::string> {"--progress", "1", "3", "7", "25", "50", "100", "423"}}) {
+        SCOPED_TRACE(testing::Message() << arguments[0] << ' ' << arguments[2]);
+        const Execution r = Lancer(arguments, entree, "", "/dev/full");
+        EXPECT_EQ(r.Statut, 2);
+        if (arguments[0] == "--batch") {
+            EXPECT_EQ(r.Sortie, "");
+        }
+    }
+}
+
 } // namespace

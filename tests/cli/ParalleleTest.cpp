@@ -36,7 +36,8 @@ TEST(Jobs, OutputIsTheSameWhateverTheNumberOfThreads)
     const Execution seul = Lancer({"--batch", "--jobs", "1", "--progress"}, entree);
     EXPECT_EQ(seul.Statut, 1);
     EXPECT_GT(seul.Lignes().size(), 300U);
-    for (const char *nbFils : {"2", "3", "8"}) {
+    // Far more threads than cores, as on a large machine by default.
+    for (const char *nbFils : {"2", "3", "64", "129", "256"}) {
         const Execution plusieurs = Lancer({"--batch", "--progress", "--jobs", nbFils}, entree);
         EXPECT_EQ(plusieurs.Statut, seul.Statut) << nbFils << " threads";
         EXPECT_EQ(plusieurs.Sortie, seul.Sortie) << nbFils << " threads";
@@ -44,6 +45,29 @@ TEST(Jobs, OutputIsTheSameWhateverTheNumberOfThreads)
     }
     const Execution parDefaut = Lancer({"--batch", "--progress"}, entree);
     EXPECT_EQ(parDefaut.Sortie, seul.Sortie);
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool SousSanitizer = true;
+#else
+constexpr bool SousSanitizer = false;
+#endif
+
+// The threads outnumber the slices of work that are left long before the end: each run ends, with
+// the same atlas.
+TEST(Jobs, AtlasEndsWithTheSameOutputOnFarMoreThreadsThanCores)
+{
+    if (SousSanitizer)
+        GTEST_SKIP()
+            << "the whole atlas is left to the release build; fils_test runs it on threads";
+    const Execution un = Lancer({"--atlas", "--jeu", "24", "--json", "--jobs", "1"});
+    EXPECT_EQ(un.Statut, 0);
+    EXPECT_EQ(un.Lignes().size(), 13243U);
+    for (const char *nbFils : {"129", "256"}) {
+        const Execution plusieurs = Lancer({"--atlas", "--jeu", "24", "--json", "--jobs", nbFils});
+        EXPECT_EQ(plusieurs.Statut, 0) << nbFils << " threads";
+        EXPECT_TRUE(plusieurs.Sortie == un.Sortie) << nbFils << " threads";
+    }
 }
 
 TEST(Jobs, ZeroThreadsIsRefused)

@@ -93,23 +93,28 @@ std::vector<std::string> Execution::Lignes() const
 }
 
 Execution Lancer(const std::vector<std::string> &arguments, std::string_view entree,
-    const std::string &cheminSortie)
+    const std::string &cheminSortie, const std::string &cheminErreurs)
 {
     const FichierTemporaire fichierEntree, sortie, erreurs;
     std::ofstream(fichierEntree.Chemin, std::ios::binary)
         .write(entree.data(), static_cast<std::streamsize>(entree.size()));
     Execution execution = Executer(arguments, fichierEntree.Chemin,
-        cheminSortie.empty() ? sortie.Chemin : cheminSortie, erreurs.Chemin);
+        cheminSortie.empty() ? sortie.Chemin : cheminSortie,
+        cheminErreurs.empty() ? erreurs.Chemin : cheminErreurs);
     if (cheminSortie.empty())
         execution.Sortie = sortie.Lire();
-    execution.Erreurs = erreurs.Lire();
+    if (cheminErreurs.empty())
+        execution.Erreurs = erreurs.Lire();
     return execution;
 }
 
-Execution LancerLimite(const std::vector<std::string> &arguments, long limiteKo)
+Execution LancerLimite(
+    const std::vector<std::string> &arguments, long limiteKo, std::string_view entree)
 {
-    const FichierTemporaire entree, sortie, erreurs;
-    Execution execution = Executer(arguments, entree.Chemin, sortie.Chemin, erreurs.Chemin,
+    const FichierTemporaire fichierEntree, sortie, erreurs;
+    std::ofstream(fichierEntree.Chemin, std::ios::binary)
+        .write(entree.data(), static_cast<std::streamsize>(entree.size()));
+    Execution execution = Executer(arguments, fichierEntree.Chemin, sortie.Chemin, erreurs.Chemin,
         {"/bin/sh", "-c", "ulimit -v " + std::to_string(limiteKo) + " && exec \"$@\"", "sh"});
     execution.Sortie = sortie.Lire();
     execution.Erreurs = erreurs.Lire();

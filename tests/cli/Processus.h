@@ -16,12 +16,14 @@ struct Execution
 };
 
 // Runs the program with `arguments`, giving it `entree` on standard input. With `cheminSortie`,
-// such as /dev/full, standard output goes to that path and is not captured.
+// such as /dev/full, standard output goes to that path and is not captured; the same for standard
+// error with `cheminErreurs`.
 Execution Lancer(const std::vector<std::string> &arguments, std::string_view entree = {},
-    const std::string &cheminSortie = {});
+    const std::string &cheminSortie = {}, const std::string &cheminErreurs = {});
 
 // The same with the process's address space limited to `limiteKo` KiB (the shell's ulimit -v).
-Execution LancerLimite(const std::vector<std::string> &arguments, long limiteKo);
+Execution LancerLimite(
+    const std::vector<std::string> &arguments, long limiteKo, std::string_view entree = {});
 
 // The same with standard input opened on a path, such as a directory that cannot be read.
 Execution LancerDepuis(const std::vector<std::string> &arguments, const std::string &cheminEntree);
