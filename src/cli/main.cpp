@@ -105,7 +105,7 @@ constexpr std::string_view Epilogue
       "--verifier lit sur l'entrée standard un calcul du joueur, une étape par ligne\n"
       "(« 75 * 6 = 450 », le résultat facultatif ; LF, CR LF et CR seul terminent une ligne)\n"
       "ou une expression avec parenthèses, le vérifie sur le tirage et le compare au meilleur\n"
-      "possible.\n"
+      "possible. Un nombre entre crochets, [9], y est une plaque, jamais un résultat.\n"
       "\n"
       "Statut de sortie : 0 si tout est résolu ; 1 si le lot a refusé au moins une ligne\n"
       "ou si --verifier refuse le calcul ;\n"

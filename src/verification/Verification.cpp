@@ -22,7 +22,20 @@ namespace {
     constexpr std::size_t ChiffresMax = 15;
     constexpr std::size_t EcritMax = 24; // the part of a refused number that a message quotes
 
-    enum class Jeton { Fin, Nombre, Plus, Moins, Fois, Divise, Ouvrante, Fermante, Egal, Autre };
+    // Plaque: a number in brackets, "[9]", which names a plate and never an earlier result.
+    enum class Jeton {
+        Fin,
+        Nombre,
+        Plaque,
+        Plus,
+        Moins,
+        Fois,
+        Divise,
+        Ouvrante,
+        Fermante,
+        Egal,
+        Autre
+    };
 
     // The length of the UTF-8 character at the start of `texte`, 0 if the bytes are not one.
     std::size_t LongueurCaractere(std::string_view texte)
@@ -72,12 +85,14 @@ namespace {
         void AjouterResultat(std::int64_t valeur) { Elements.push_back({valeur, false, false}); }
 
         // Takes a free element of that value, an earlier result before a plate (the more recent
-        // first). Equal values are interchangeable, so the choice changes no verdict. Without
-        // one, the reason it is refused.
-        std::optional<Raison> Prendre(std::int64_t valeur)
+        // first), or only a plate with `plaqueSeule`. Equal values are interchangeable, so the
+        // choice changes no verdict. Without one, the reason it is refused.
+        std::optional<Raison> Prendre(std::int64_t valeur, bool plaqueSeule)
         {
-            const auto libre = std::find_if(Elements.rbegin(), Elements.rend(),
-                [&](const Element &e) { return !e.Utilise && !e.Plaque && e.Valeur == valeur; });
+            const auto libre
+                = std::find_if(Elements.rbegin(), Elements.rend(), [&](const Element &e) {
+                      return !plaqueSeule && !e.Utilise && !e.Plaque && e.Valeur == valeur;
+                  });
             if (libre != Elements.rend()) {
                 libre->Utilise = true;
                 return std::nullopt;
@@ -88,8 +103,9 @@ namespace {
                 plaque->Utilise = true;
                 return std::nullopt;
             }
-            const bool resultat = std::any_of(Elements.begin(), Elements.end(),
-                [&](const Element &e) { return !e.Plaque && e.Valeur == valeur; });
+            const bool resultat = !plaqueSeule
+                && std::any_of(Elements.begin(), Elements.end(),
+                    [&](const Element &e) { return !e.Plaque && e.Valeur == valeur; });
             if (resultat)
                 return Raison::ResultatDejaUtilise;
             const bool deUnePlaque = std::any_of(Elements.begin(), Elements.end(),
@@ -200,12 +216,21 @@ namespace {
                 return Jeton::Fin;
             }
             const char c = reste.front();
+            const auto chiffres = [](std::string_view texte) {
+                return static_cast<std::size_t>(std::find_if(texte.begin(), texte.end(),
+                                                    [](char d) { return d < '0' || d > '9'; })
+                    - texte.begin());
+            };
             if (c >= '0' && c <= '9') {
-                LongueurJeton
-                    = static_cast<std::size_t>(std::find_if(reste.begin(), reste.end(), [](char d) {
-                          return d < '0' || d > '9';
-                      }) - reste.begin());
+                LongueurJeton = chiffres(reste);
                 return Jeton::Nombre;
+            }
+            if (c == '[') {
+                const std::size_t n = chiffres(reste.substr(1));
+                if (n > 0 && reste.substr(1 + n).starts_with(']')) {
+                    LongueurJeton = n + 2;
+                    return Jeton::Plaque;
+                }
             }
             switch (c) {
             case '+':
@@ -242,11 +267,14 @@ namespace {
 
         void Avancer() { Position += LongueurJeton; }
 
-        // The number at the current position (Regarder has said Jeton::Nombre): its value, or
-        // NombreMax when it is longer than any value the plates can make, and its text.
+        // The number at the current position (Regarder has said Jeton::Nombre or Jeton::Plaque):
+        // its value, or NombreMax when it is longer than any value the plates can make, and its
+        // text, brackets included.
         std::pair<std::int64_t, std::string> LireNombre()
         {
-            const std::string_view chiffres = Texte.substr(Position, LongueurJeton);
+            const std::string_view jeton = Texte.substr(Position, LongueurJeton);
+            const std::string_view chiffres
+                = jeton.starts_with('[') ? jeton.substr(1, jeton.size() - 2) : jeton;
             Avancer();
             std::int64_t valeur = 0;
             const std::string_view utiles
@@ -256,8 +284,8 @@ namespace {
             else
                 for (const char c : utiles)
                     valeur = valeur * 10 + (c - '0');
-            std::string texte(chiffres.substr(0, EcritMax));
-            if (chiffres.size() > EcritMax)
+            std::string texte(jeton.substr(0, EcritMax));
+            if (jeton.size() > EcritMax)
                 texte += "\xE2\x80\xA6"; // …
             return {valeur, texte};
         }
@@ -308,10 +336,10 @@ namespace {
                 --Profondeur;
                 return valeur;
             }
-            if (jeton != Jeton::Nombre)
+            if (jeton != Jeton::Nombre && jeton != Jeton::Plaque)
                 return Refuser(Attendu::Nombre);
             const auto [valeur, texte] = LireNombre();
-            if (const auto raison = Pool.Prendre(valeur)) {
+            if (const auto raison = Pool.Prendre(valeur, jeton == Jeton::Plaque)) {
                 Refus refus = Nouveau(*raison);
                 refus.Ecrit = texte;
                 Erreur = refus;

@@ -2,8 +2,9 @@
 // line, the way the solver writes them ("75 * 6 = 450"), or expressions with parentheses; each
 // line's result can be used by the later lines, and the last line's result is the value the player
 // announces. Lines end at LF, CR LF or a lone CR (Lignes.h). Signs: + and - or − (U+2212), then ×,
-// x, X or * for multiplication and :, / or ÷ for division; the "= result" part is optional. No
-// toolkit here.
+// x, X or * for multiplication and :, / or ÷ for division; the "= result" part is optional. A
+// number in brackets, "[9]", is a plate and never an earlier result, as the complete analysis
+// writes a plate taken beside a free result of its value. No toolkit here.
 #pragma once
 
 #include <array>

@@ -35,6 +35,31 @@ TEST(Verifier, CRSeulEtMoinsTypographique)
     EXPECT_TRUE(r.Sortie.starts_with("Calcul accepté\nValeur atteinte : 425\n")) << r.Sortie;
 }
 
+// What --toutes writes is read back as written: a plate in brackets is that plate, not the earlier
+// result of the same value.
+TEST(Verifier, ChaqueSolutionDeToutes)
+{
+    const std::vector<std::string> tirage {"1", "5", "7", "9", "10", "100", "120"};
+    std::vector<std::string> toutes = tirage;
+    toutes.insert(toutes.begin(), {"--toutes", "--json"});
+    const Json solutions = Json::parse(Lancer(toutes).Sortie)["solutions"];
+    std::vector<std::string> verifier = tirage;
+    verifier.insert(verifier.begin(), {"--verifier", "--json"});
+    int marquees = 0;
+    for (const Json &solution : solutions) {
+        std::string calcul;
+        for (const std::string ligne : solution)
+            calcul += ligne + '\n';
+        if (calcul.find('[') == std::string::npos)
+            continue;
+        ++marquees;
+        const Execution r = Lancer(verifier, calcul);
+        EXPECT_EQ(r.Statut, 0) << calcul << r.Sortie;
+        EXPECT_EQ(Json::parse(r.Sortie)["valeur"], 120) << calcul;
+    }
+    EXPECT_GT(marquees, 0);
+}
+
 TEST(Verifier, CalculJusteEnJson)
 {
     const Execution r = Lancer(Avec(Tirage423, "--json"), "(50 * 7 + 1 - 3 - 25) + 100");

@@ -30,8 +30,9 @@ bool FinDeLigne(char c)
     return c == '\n' || c == '\r';
 }
 
-// A blank before every token but the first of its line: never inside a number, nor inside a
-// character of several bytes, nor beside a line end (nor between the CR and the LF of one).
+// A blank before every token but the first of its line: never inside a number, a plate in
+// brackets or a character of several bytes, nor beside a line end (nor between the CR and the LF
+// of one).
 std::string Espacer(std::string_view texte)
 {
     std::string espace;
@@ -39,7 +40,7 @@ std::string Espacer(std::string_view texte)
         const char c = texte[i];
         const bool suite = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
         if (i > 0 && !suite && !FinDeLigne(c) && !FinDeLigne(texte[i - 1])
-            && !(Chiffre(c) && Chiffre(texte[i - 1])))
+            && !(Chiffre(c) && Chiffre(texte[i - 1])) && c != ']' && texte[i - 1] != '[')
             espace += ' ';
         espace += c;
     }
@@ -60,8 +61,9 @@ bool MemeVerdict(const Verdict &a, const Verdict &b)
         && x.ValeurJuste == y.ValeurJuste;
 }
 
-// A second evaluation of an accepted line, written from the notation alone: numbers, + and - or −
-// below ×, x, X, * and :, /, ÷, parentheses, and an optional "= result" at the end.
+// A second evaluation of an accepted line, written from the notation alone: numbers, plates in
+// brackets, + and - or − below ×, x, X, * and :, /, ÷, parentheses, and an optional "= result" at
+// the end.
 class Evaluation
 {
 public:
@@ -171,6 +173,15 @@ private:
 
     std::int64_t Facteur()
     {
+        if (Prendre("[")) {
+            if (Reste.empty() || !Chiffre(Reste.front()))
+                Echec("crochet accepté sans un nombre juste après");
+            const std::int64_t valeur = Nombre();
+            if (!Reste.starts_with(']'))
+                Echec("crochet accepté sans fermeture juste après le nombre");
+            Reste.remove_prefix(1);
+            return valeur;
+        }
         if (!Prendre("("))
             return Nombre();
         const std::int64_t valeur = Somme();
