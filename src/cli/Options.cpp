@@ -34,7 +34,7 @@ std::optional<std::string> RefusValeurDrapeau(const CLI::App &app, std::span<cha
     return std::nullopt;
 }
 
-std::variant<std::uint64_t, std::string> LireEntierOption(std::string_view nom,
+std::variant<std::uint64_t, RefusEntier> LireEntier(
     std::string_view texte, std::uint64_t min, std::uint64_t max, bool deuxValeurs)
 {
     // A minus sign is read so that "-1" is a number out of range rather than a word.
@@ -46,17 +46,26 @@ std::variant<std::uint64_t, std::string> LireEntierOption(std::string_view nom,
     // from_chars takes no sign and no blank for an unsigned type; a number too large for it is
     // still read to its last digit.
     if (erreur == std::errc::invalid_argument || fin != chiffres.data() + chiffres.size())
-        return "valeur illisible pour l'option " + std::string(nom) + " : « " + std::string(texte)
-            + " » n'est pas un nombre entier";
+        return RefusEntier {false, "« " + std::string(texte) + " » n'est pas un nombre entier"};
     const bool dedans = erreur == std::errc {} && (!negatif || valeur == 0) && valeur >= min
         && valeur <= max && (!deuxValeurs || valeur == min || valeur == max);
     if (!dedans)
-        return "valeur hors des limites permises pour l'option " + std::string(nom) + " : "
-            + std::string(texte)
-            + (deuxValeurs
-                    ? " n'est ni " + std::to_string(min) + " ni " + std::to_string(max)
-                    : " n'est pas entre " + std::to_string(min) + " et " + std::to_string(max));
+        return RefusEntier {true,
+            std::string(texte)
+                + (deuxValeurs ? " n'est ni " + std::to_string(min) + " ni " + std::to_string(max)
+                               : " n'est pas entre " + std::to_string(min) + " et "
+                            + std::to_string(max))};
     return valeur;
+}
+
+std::variant<std::uint64_t, std::string> LireEntierOption(std::string_view nom,
+    std::string_view texte, std::uint64_t min, std::uint64_t max, bool deuxValeurs)
+{
+    auto lu = LireEntier(texte, min, max, deuxValeurs);
+    if (const auto *refus = std::get_if<RefusEntier>(&lu))
+        return std::string(refus->Nombre ? "valeur hors des limites permises" : "valeur illisible")
+            + " pour l'option " + std::string(nom) + " : " + refus->Raison;
+    return std::get<std::uint64_t>(lu);
 }
 
 std::string MessageErreurAnalyse(const CLI::ParseError &erreur)

@@ -22,10 +22,21 @@ namespace cli {
 std::optional<std::string> RefusValeurDrapeau(
     const CLI::App &app, std::span<char *const> arguments);
 
-// The value of the integer option `nom` written `texte`, or the reason to refuse it: not a whole
-// number in decimal, or one outside [min, max] (with `deuxValeurs`, other than min or max). The
-// program reads these itself: CLI11 takes a number too large for its type as the type's largest
-// value, and says "out of range" of a word.
+// Why a text is not an integer from min to max: no whole number in decimal, or one out of range.
+struct RefusEntier
+{
+    bool Nombre = false; // a number, out of range
+    std::string Raison; // "« abc » n'est pas un nombre entier", "-1 n'est pas entre 0 et 6"
+};
+
+// The value `texte` writes, or why it is refused: not a whole number in decimal, or one outside
+// [min, max] (with `deuxValeurs`, other than min or max).
+std::variant<std::uint64_t, RefusEntier> LireEntier(
+    std::string_view texte, std::uint64_t min, std::uint64_t max, bool deuxValeurs = false);
+
+// The same for the integer option `nom`, refused with a message that names it. The program reads
+// these itself: CLI11 takes a number too large for its type as the type's largest value, and says
+// "out of range" of a word.
 std::variant<std::uint64_t, std::string> LireEntierOption(std::string_view nom,
     std::string_view texte, std::uint64_t min, std::uint64_t max, bool deuxValeurs = false);
 

@@ -436,8 +436,14 @@ try {
         std::optional<std::uint64_t> lue;
         if (optionGraine->count() > 0) {
             lue = cli::LireGraine(graine);
-            if (!lue)
-                return RefuserArguments("--graine demande un entier de 0 à 18446744073709551615");
+            if (!lue) {
+                // A seed is written one way only, without a leading zero.
+                const auto lu
+                    = cli::LireEntier(graine, 0, std::numeric_limits<std::uint64_t>::max());
+                const auto *refus = std::get_if<cli::RefusEntier>(&lu);
+                return RefuserArguments("--graine demande un entier de 0 à 18446744073709551615 : "
+                    + (refus ? refus->Raison : graine + " commence par un zéro"));
+            }
         }
         // Without a seed, one is drawn; --json gives it back to reproduce the problem.
         const std::uint64_t s = lue

@@ -319,6 +319,14 @@ const ValeurRefusee ValeursRefusees[] = {
         "valeur illisible pour l'option --grandes : « deux » n'est pas un nombre entier"},
     {"GrandesSeven", {"--generer", "--grandes", "7"},
         "valeur hors des limites permises pour l'option --grandes : 7 n'est pas entre 0 et 6"},
+    {"GraineWord", {"--generer", "--graine", "abc"},
+        "--graine demande un entier de 0 à 18446744073709551615 : « abc » n'est pas un nombre "
+        "entier"},
+    {"GraineTwoToThe64", {"--generer", "--graine", "18446744073709551616"},
+        "--graine demande un entier de 0 à 18446744073709551615 : 18446744073709551616 n'est pas "
+        "entre 0 et 18446744073709551615"},
+    {"GraineLeadingZero", {"--generer", "--graine", "012"},
+        "--graine demande un entier de 0 à 18446744073709551615 : 012 commence par un zéro"},
 };
 
 class OptionEntiere : public testing::TestWithParam<ValeurRefusee>
