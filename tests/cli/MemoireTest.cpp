@@ -14,6 +14,10 @@ const std::string MessageMemoire = "Pas assez de mémoire pour les tables de la 
 long LimiteDeDemarrage()
 {
     static const long limite = [] {
+        // One try at the top first: under the sanitizers, the whole search would take each case of
+        // this suite, a process of its own, some twenty seconds.
+        if (LancerLimite({"--version"}, 65536).Statut != 0)
+            return 0L;
         for (long essai = 1024; essai <= 65536; essai += 256)
             if (LancerLimite({"--version"}, essai).Statut == 0)
                 return essai;
