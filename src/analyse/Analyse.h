@@ -102,8 +102,9 @@ struct LigneAtlas
 // Called now and then from the calling thread while the atlas is drawn up.
 using Avancement = std::function<void(std::size_t faits, std::size_t total)>;
 
-// The whole game: one line per draw, in the order of TousLesTirages, on `nbFils` threads (at
-// least one); the result does not depend on their number.
+// The whole game: one line per draw, in the order of TousLesTirages, on `nbFils` threads, the
+// calling thread among them (at least one; fewer when the system refuses to start some); the result
+// does not depend on their number. What the work throws, such as std::bad_alloc, is thrown here.
 std::vector<LigneAtlas> DresserAtlas(Jeu jeu, int nbFils, const Avancement &avancement = {});
 
 // The same for the given draws, in their order.
