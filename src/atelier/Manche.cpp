@@ -12,13 +12,6 @@ HorlogeSysteme::HorlogeSysteme(QObject *parent)
     connect(&Minuterie, &QTimer::timeout, this, &Horloge::Battement);
 }
 
-void HorlogeManuelle::Avancer(qint64 millisecondes)
-{
-    Temps += millisecondes;
-    if (Actif)
-        emit Battement();
-}
-
 Manche::Manche(Horloge *horloge, QObject *parent)
     : QObject(parent)
     , LHorloge(horloge)

@@ -1,5 +1,5 @@
 // A timed round: a countdown that a clock drives, the hints asked for on the way, and the time
-// used. The clock is given, so that tests drive a round by hand.
+// used. The clock is given, so that tests drive a round by hand with a clock of their own.
 #pragma once
 
 #include <QElapsedTimer>
@@ -35,24 +35,6 @@ public:
 private:
     QElapsedTimer Origine;
     QTimer Minuterie;
-};
-
-// A clock that moves only when told to, beating at each move.
-class HorlogeManuelle : public Horloge
-{
-    Q_OBJECT
-
-public:
-    using Horloge::Horloge;
-    qint64 Maintenant() const override { return Temps; }
-    void Demarrer() override { Actif = true; }
-    void Arreter() override { Actif = false; }
-    bool EstActive() const { return Actif; }
-    void Avancer(qint64 millisecondes);
-
-private:
-    qint64 Temps = 0;
-    bool Actif = false;
 };
 
 class Manche : public QObject

@@ -1,6 +1,7 @@
 // The history file: written whole, compactly and atomically, read back, a damaged file or anything
 // but a file set aside under a new name and reported, a folder or a write that fails reported
 // while the game goes on.
+#include "HorlogeManuelle.h"
 #include "atelier/FenetreAtelier.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 // The timed round, driven by a clock that moves only when told: the countdown, the end by the
 // clock or by the player, the hints and their cost, the session score and the history.
+#include "HorlogeManuelle.h"
 #include "atelier/FenetreAtelier.h"
 
 #include <QAction>
