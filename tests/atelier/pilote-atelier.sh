@@ -1,28 +1,20 @@
 # Drives the workshop on an X display from the keyboard alone, as a person would, and reads the
 # verdict back through the clipboard. To be sourced; needs xdotool and xclip.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../ecran-virtuel.sh"
+
 VALEURS_PLAQUES=(1 2 3 4 5 6 7 8 9 10 25 50 75 100)
 
-# Starts the workshop ($1) with a data folder of its own: sets ATELIER_PID and FENETRE.
+# Starts the workshop ($1) with a data folder of its own: sets PROGRAMME_PID and FENETRE.
 demarrer_atelier() {
   ATELIER_DONNEES=$(mktemp -d)
-  XDG_DATA_HOME=$ATELIER_DONNEES "$1" &
-  ATELIER_PID=$!
-  FENETRE=$(timeout 30 xdotool search --sync --onlyvisible --name '^Calcivore .* Atelier$' | head -n 1) || true
-  if [ -z "$FENETRE" ]; then
-    echo "no window titled Calcivore — Atelier appeared" >&2
-    return 1
-  fi
+  demarrer_programme '^Calcivore .* Atelier$' env XDG_DATA_HOME="$ATELIER_DONNEES" "$1" || return 1
   xdotool windowactivate --sync "$FENETRE" 2>/dev/null || xdotool windowfocus --sync "$FENETRE"
   sleep 0.5
 }
 
 arreter_atelier() {
-  if [ -n "${ATELIER_PID:-}" ]; then
-    kill "$ATELIER_PID" 2>/dev/null || true
-    wait "$ATELIER_PID" 2>/dev/null || true
-    ATELIER_PID=
-  fi
+  arreter_programme
   [ -n "${ATELIER_DONNEES:-}" ] && rm -rf "$ATELIER_DONNEES"
   ATELIER_DONNEES=
 }
@@ -69,11 +61,11 @@ repondre() {
 # Prints the verdict, copied with Ctrl+Shift+C. The clipboard first holds a marker, read again
 # until the program has replaced it: a loaded machine may take a while to handle the keys.
 lire_verdict() {
-  printf '%s' '<vide>' | xclip -selection clipboard >/dev/null 2>&1
+  marquer_presse_papiers
   touches ctrl+shift+c
   local texte _
   for _ in $(seq 50); do
-    texte=$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null || true)
+    texte=$(lire_presse_papiers 2>/dev/null || true)
     [ "$texte" != '<vide>' ] && break
     sleep 0.2
   done
@@ -82,9 +74,9 @@ lire_verdict() {
 
 # Prints the target, copied from its box (Alt+C, select all, Ctrl+C).
 lire_cible() {
-  printf '%s' '<vide>' | xclip -selection clipboard >/dev/null 2>&1
+  marquer_presse_papiers
   touches alt+c ctrl+a ctrl+c
-  xclip -o -selection clipboard -t UTF8_STRING
+  lire_presse_papiers
 }
 
 # Clicks the point ($1, $2) of the window, in the window's own coordinates.

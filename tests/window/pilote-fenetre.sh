@@ -1,5 +1,7 @@
 # Drives the Calcivore window on an X display as a person would: pointer clicks, typing, and the
 # clipboard to read a text back. To be sourced; needs xdotool and xclip.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../ecran-virtuel.sh"
 #
 # Coordinates are within the window's client area, taken from the window's layout: a control of a
 # group box sits 2 pixels right of and 18 below the group box's corner, plus its own place.
@@ -10,24 +12,10 @@ BOUTON_SOLUTION=(180 332)
 MEMO_REPONSE=(196 546)
 MEMO_PATIENTE=(631 59)
 
-# Starts the program ($1) and waits for its window: sets CALCIVORE_PID and FENETRE.
+# Starts the program ($1) and waits for its window: sets PROGRAMME_PID and FENETRE.
 demarrer_calcivore() {
-  "$1" &
-  CALCIVORE_PID=$!
-  FENETRE=$(timeout 30 xdotool search --sync --onlyvisible --name '^Calcivore$' | head -n 1) || true
-  if [ -z "$FENETRE" ]; then
-    echo "no window titled Calcivore appeared" >&2
-    return 1
-  fi
+  demarrer_programme '^Calcivore$' "$1" || return 1
   sleep 0.5
-}
-
-arreter_calcivore() {
-  if [ -n "${CALCIVORE_PID:-}" ]; then
-    kill "$CALCIVORE_PID" 2>/dev/null || true
-    wait "$CALCIVORE_PID" 2>/dev/null || true
-    CALCIVORE_PID=
-  fi
 }
 
 cliquer() {
@@ -56,11 +44,11 @@ cocher_case() {
 # Prints the whole text of the control at $1 $2: click into it, select all, copy, read the
 # clipboard. An empty control copies nothing, so the clipboard is first set to a marker.
 lire_texte() {
-  printf '%s' '<vide>' | xclip -selection clipboard >/dev/null 2>&1
+  marquer_presse_papiers
   cliquer "$1" "$2"
   xdotool key ctrl+a ctrl+c
   sleep 0.2
-  xclip -o -selection clipboard -t UTF8_STRING
+  lire_presse_papiers
 }
 
 # The game of the screenshot and of the real-window test: 1 3 7 25 50 100, target 423.
