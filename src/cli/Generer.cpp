@@ -1,20 +1,23 @@
 #include "Generer.h"
 
+#include "Options.h"
+
 #include <nlohmann/json.hpp>
 
-#include <charconv>
+#include <limits>
 
 namespace cli {
 
-std::optional<std::uint64_t> LireGraine(std::string_view texte)
+std::variant<std::uint64_t, std::string> LireGraine(std::string_view texte)
 {
-    if (texte.empty() || (texte.size() > 1 && texte.front() == '0'))
-        return std::nullopt;
-    std::uint64_t graine = 0;
-    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), graine);
-    if (erreur != std::errc {} || fin != texte.data() + texte.size())
-        return std::nullopt;
-    return graine;
+    const auto lu = LireEntier(texte, 0, std::numeric_limits<std::uint64_t>::max());
+    if (const auto *refus = std::get_if<RefusEntier>(&lu))
+        return refus->Raison;
+    // A seed is written one way only, so that one text names one problem: "-0" and "007" are
+    // numbers, but not seeds.
+    if (texte.front() == '-' || (texte.size() > 1 && texte.front() == '0'))
+        return std::string(texte) + " commence par un zéro";
+    return std::get<std::uint64_t>(lu);
 }
 
 std::string_view Incoherence(const analyse::Exigences &exigences)

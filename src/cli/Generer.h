@@ -4,15 +4,15 @@
 #include "analyse/Generateur.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace cli {
 
 // The seed as written after --graine: a plain decimal number from 0 to 2^64 - 1, without sign,
-// blank or leading zero; nothing otherwise.
-std::optional<std::uint64_t> LireGraine(std::string_view texte);
+// blank or leading zero; otherwise why not ("012 commence par un zéro").
+std::variant<std::uint64_t, std::string> LireGraine(std::string_view texte);
 
 // Why the demands cannot go together, or an empty view.
 std::string_view Incoherence(const analyse::Exigences &exigences);

@@ -435,15 +435,11 @@ try {
             return RefuserArguments(std::string(raison));
         std::optional<std::uint64_t> lue;
         if (optionGraine->count() > 0) {
-            lue = cli::LireGraine(graine);
-            if (!lue) {
-                // A seed is written one way only, without a leading zero.
-                const auto lu
-                    = cli::LireEntier(graine, 0, std::numeric_limits<std::uint64_t>::max());
-                const auto *refus = std::get_if<cli::RefusEntier>(&lu);
-                return RefuserArguments("--graine demande un entier de 0 à 18446744073709551615 : "
-                    + (refus ? refus->Raison : graine + " commence par un zéro"));
-            }
+            const auto lu = cli::LireGraine(graine);
+            if (const auto *raison = std::get_if<std::string>(&lu))
+                return RefuserArguments(
+                    "--graine demande un entier de 0 à 18446744073709551615 : " + *raison);
+            lue = std::get<std::uint64_t>(lu);
         }
         // Without a seed, one is drawn; --json gives it back to reproduce the problem.
         const std::uint64_t s = lue
