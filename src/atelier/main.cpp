@@ -4,10 +4,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
-#include <exception>
-#include <new>
-
 // Without memory to start Qt or the workshop, a message on standard error rather than an abort.
 int main(int argc, char *argv[])
 try {
@@ -19,11 +15,6 @@ try {
     FenetreAtelier fenetre;
     fenetre.show();
     return application.exec();
-} catch (const std::bad_alloc &) {
-    std::fprintf(stderr, "calcivore-atelier : %.*s\n",
-        static_cast<int>(commandes::MessageMemoire.size()), commandes::MessageMemoire.data());
-    return 2;
-} catch (const std::exception &erreur) {
-    std::fprintf(stderr, "calcivore-atelier : erreur inattendue : %s\n", erreur.what());
-    return 2;
+} catch (...) {
+    return commandes::SignalerException("calcivore-atelier");
 }

@@ -7,6 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +23,29 @@ inline constexpr std::string_view MessagePlaques
     = "Le nombre de plaques sélectionnées doit être égal à 6.";
 inline constexpr std::string_view MessageMemoire
     = "Pas assez de mémoire pour les tables de la recherche.";
+
+// For the window programs' `main`, in a handler of the exception that ended it: "programme :" and
+// the memory message or the exception's own text on standard error, written without allocating.
+// Returns the status to end with, 2. Inline: the workshop links nothing else of this library.
+inline int SignalerException(std::string_view programme) noexcept
+{
+    const auto ecrire
+        = [](std::string_view texte) { std::fwrite(texte.data(), 1, texte.size(), stderr); };
+    ecrire(programme);
+    ecrire(" : ");
+    try {
+        throw;
+    } catch (const std::bad_alloc &) {
+        ecrire(MessageMemoire);
+    } catch (const std::exception &erreur) {
+        ecrire("erreur inattendue : ");
+        ecrire(erreur.what());
+    } catch (...) {
+        ecrire("erreur inattendue");
+    }
+    ecrire("\n");
+    return 2;
+}
 
 inline constexpr std::int32_t CibleMin = 100;
 inline constexpr std::int32_t CibleMax = 999;
