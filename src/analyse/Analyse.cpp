@@ -150,19 +150,6 @@ namespace {
 
 } // namespace
 
-bool TiragePossible(const Tirage &plaques, Jeu jeu)
-{
-    for (const std::int32_t valeur : plaques) {
-        const bool grande = valeur == 25 || valeur == 50 || valeur == 75 || valeur == 100;
-        if (!grande && (valeur < 1 || valeur > 10))
-            return false;
-        const auto fois = std::count(plaques.begin(), plaques.end(), valeur);
-        if (fois > (grande && jeu == Jeu::Plaques24 ? 1 : 2))
-            return false;
-    }
-    return true;
-}
-
 Optimum ChercherOptimum(const Tirage &plaques, std::int32_t cible)
 {
     const Ensembles e(Trie(plaques), NbPlaques - 2);

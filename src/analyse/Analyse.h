@@ -11,6 +11,8 @@
 // one's head (see Ensembles.h for the weights), then the lower value.
 #pragma once
 
+#include "jeu/Regles.h"
+
 #include <array>
 #include <bitset>
 #include <cstddef>
@@ -22,19 +24,14 @@
 
 namespace analyse {
 
-inline constexpr int NbPlaques = 6;
-using Tirage = std::array<std::int32_t, NbPlaques>;
-
-inline constexpr std::int32_t CibleMin = 100;
-inline constexpr std::int32_t CibleMax = 999;
-inline constexpr int NbCibles = CibleMax - CibleMin + 1;
-
-// The two common rule sets: two of each of 1 to 10, 25, 50, 75, 100 (28 plates, the window's),
-// or two of each of 1 to 10 and one each of 25, 50, 75, 100 (24 plates).
-enum class Jeu { Plaques28 = 28, Plaques24 = 24 };
-
-// True when the six values can be drawn under `jeu`.
-bool TiragePossible(const Tirage &plaques, Jeu jeu);
+using jeu::CibleMax;
+using jeu::CibleMin;
+using jeu::Jeu;
+using jeu::NbCibles;
+using jeu::NbPlaques;
+using jeu::Tirage;
+using jeu::TiragePossible;
+using jeu::TousLesTirages;
 
 // One way of reaching a value, written as the window writes an answer: one line per operation,
 // operands first ("75 * 6 = 450"), with +, -, * and :. A distinct solution is written as one of
@@ -90,9 +87,6 @@ std::vector<PointCarte> DresserCarte(const Tirage &plaques, bool compter = false
 using Atteintes = std::bitset<NbCibles>;
 Atteintes CiblesAtteintes(const Tirage &plaques);
 
-// Every distinct draw of `jeu`, each sorted, in increasing order of their sorted plates.
-std::vector<Tirage> TousLesTirages(Jeu jeu);
-
 struct LigneAtlas
 {
     Tirage Plaques {};
@@ -102,7 +96,7 @@ struct LigneAtlas
 // Called now and then from the calling thread while the atlas is drawn up.
 using Avancement = std::function<void(std::size_t faits, std::size_t total)>;
 
-// The whole game: one line per draw, in the order of TousLesTirages, on `nbFils` threads, the
+// The whole game: one line per draw, in the order of jeu::TousLesTirages, on `nbFils` threads, the
 // calling thread among them (at least one; fewer when the system refuses to start some); the result
 // does not depend on their number. What the work throws, such as std::bad_alloc, is thrown here.
 std::vector<LigneAtlas> DresserAtlas(Jeu jeu, int nbFils, const Avancement &avancement = {});

@@ -13,41 +13,9 @@
 
 namespace analyse {
 
-namespace {
-
-    constexpr std::array<std::int32_t, 14> Valeurs {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 25, 50, 75, 100};
-
-    void Tirer(Jeu jeu, std::size_t depuis, Tirage &tirage, int place, std::vector<Tirage> &tous)
-    {
-        if (place == NbPlaques) {
-            tous.push_back(tirage);
-            return;
-        }
-        for (std::size_t i = depuis; i < Valeurs.size(); ++i) {
-            const std::int32_t v = Valeurs[i];
-            const int fois
-                = static_cast<int>(std::count(tirage.begin(), tirage.begin() + place, v));
-            const int permis = v > 10 && jeu == Jeu::Plaques24 ? 1 : 2;
-            if (fois >= permis)
-                continue;
-            tirage[static_cast<std::size_t>(place)] = v;
-            Tirer(jeu, i, tirage, place + 1, tous);
-        }
-    }
-
-} // namespace
-
-std::vector<Tirage> TousLesTirages(Jeu jeu)
-{
-    std::vector<Tirage> tous;
-    Tirage tirage {};
-    Tirer(jeu, 0, tirage, 0, tous);
-    return tous;
-}
-
 std::vector<LigneAtlas> DresserAtlas(Jeu jeu, int nbFils, const Avancement &avancement)
 {
-    return DresserAtlas(TousLesTirages(jeu), nbFils, avancement);
+    return DresserAtlas(jeu::TousLesTirages(jeu), nbFils, avancement);
 }
 
 std::vector<LigneAtlas> DresserAtlas(

@@ -59,23 +59,8 @@ Ensembles::Ensembles(const Tirage &plaques, int niveauStocke)
     : Plaques_(plaques)
     , NiveauStocke_(std::min(niveauStocke, NbPlaques - 1))
 {
-    for (int m = 0; m < NbMasques; ++m) {
-        int canonique = 0;
-        for (int debut = 0; debut < NbPlaques;) {
-            int fin = debut;
-            while (fin < NbPlaques
-                && plaques[static_cast<std::size_t>(fin)]
-                    == plaques[static_cast<std::size_t>(debut)])
-                ++fin;
-            int nombre = 0;
-            for (int p = debut; p < fin; ++p)
-                nombre += (m >> p) & 1;
-            for (int p = debut; p < debut + nombre; ++p)
-                canonique |= 1 << p;
-            debut = fin;
-        }
-        Canonique_[static_cast<std::size_t>(m)] = static_cast<std::uint8_t>(canonique);
-    }
+    for (unsigned m = 0; m < NbMasques; ++m)
+        Canonique_[m] = static_cast<std::uint8_t>(jeu::MasqueCanonique(plaques, m));
     for (int n = 1; n <= NbPlaques; ++n)
         for (int m = 1; m < NbMasques; ++m)
             if (NbPlaquesDe(m) == n && Canonique(m) == m)

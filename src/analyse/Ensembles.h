@@ -1,14 +1,14 @@
 // The values each sub-multiset of a draw makes, the engine's common ground.
 //
 // A subset of the six plates is a 6-bit mask over the sorted draw. Equal plates make equal
-// subsets, so each subset is represented by its canonical mask, which takes equal plates from the
-// lowest positions; only canonical masks are worked out. Each one of one to five plates holds the
-// sorted distinct values its plates make, every plate used, built from the unordered splits of the
-// mask into two disjoint parts. The six-plate level is never stored: it is only scanned, split by
-// split, for the results that fall in a range (see ParcourirCoupes), since only values near a
-// target matter. For one target the five-plate level is scanned the same way, as the scan of a
-// six-plate split asks it only for short ranges; the map and the atlas, which ask for much of it,
-// store it.
+// subsets, so each subset is represented by its canonical mask (jeu::MasqueCanonique), which takes
+// equal plates from the lowest positions; only canonical masks are worked out. Each one of one to
+// five plates holds the sorted distinct values its plates make, every plate used, built from the
+// unordered splits of the mask into two disjoint parts. The six-plate level is never stored: it is
+// only scanned, split by split, for the results that fall in a range (see ParcourirCoupes), since
+// only values near a target matter. For one target the five-plate level is scanned the same way, as
+// the scan of a six-plate split asks it only for short ranges; the map and the atlas, which ask for
+// much of it, store it.
 #pragma once
 
 #include "Analyse.h"

@@ -11,31 +11,9 @@ namespace analyse {
 
 namespace {
 
-    bool EstGrande(std::int32_t valeur)
-    {
-        return valeur > 10;
-    }
-
     int NbGrandes(const Tirage &plaques)
     {
-        return static_cast<int>(std::count_if(plaques.begin(), plaques.end(), EstGrande));
-    }
-
-    // The number of ways of taking the sorted draw from the game's plates: C(copies, taken) for
-    // each value.
-    std::uint64_t Poids(const Tirage &plaques, Jeu jeu)
-    {
-        std::uint64_t poids = 1;
-        for (std::size_t i = 0; i < plaques.size();) {
-            std::size_t j = i;
-            while (j < plaques.size() && plaques[j] == plaques[i])
-                ++j;
-            const std::size_t prises = j - i;
-            const std::size_t copies = EstGrande(plaques[i]) && jeu == Jeu::Plaques24 ? 1 : 2;
-            poids *= prises == 1 ? copies : 1; // C(2, 2) = C(1, 1) = 1
-            i = j;
-        }
-        return poids;
+        return static_cast<int>(std::count_if(plaques.begin(), plaques.end(), jeu::EstGrande));
     }
 
     class Hasard
@@ -156,14 +134,14 @@ namespace {
 
 Generation Generer(const Exigences &exigences, std::uint64_t graine, const Arret &arret)
 {
-    std::vector<Tirage> tirages = TousLesTirages(exigences.Regles);
+    std::vector<Tirage> tirages = jeu::TousLesTirages(exigences.Regles);
     if (exigences.Grandes)
         std::erase_if(
             tirages, [n = *exigences.Grandes](const Tirage &t) { return NbGrandes(t) != n; });
     std::vector<std::uint64_t> poids;
     poids.reserve(tirages.size());
     for (const Tirage &t : tirages)
-        poids.push_back(Poids(t, exigences.Regles));
+        poids.push_back(jeu::FaconsDeTirer(t, exigences.Regles));
 
     Hasard hasard(graine);
     Urne urne(poids);

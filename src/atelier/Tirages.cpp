@@ -7,8 +7,6 @@ namespace atelier {
 
 namespace {
 
-    constexpr std::int32_t Grandes[] = {25, 50, 75, 100};
-
     // Takes `nombre` plates out of `reserve` by a partial Fisher-Yates shuffle.
     void Prendre(std::mt19937 &generateur, std::vector<std::int32_t> reserve, int nombre,
         std::vector<std::int32_t> &plaques)
@@ -35,39 +33,28 @@ std::uint32_t Uniforme(std::mt19937 &generateur, std::uint32_t n)
     }
 }
 
-Donne TirerAuHasard(std::mt19937 &generateur, analyse::Jeu jeu, int nbGrandes)
+Donne TirerAuHasard(std::mt19937 &generateur, jeu::Jeu regles, int nbGrandes)
 {
-    std::vector<std::int32_t> petites;
-    for (std::int32_t valeur = 1; valeur <= 10; ++valeur)
-        petites.insert(petites.end(), {valeur, valeur});
-    std::vector<std::int32_t> grandes;
-    for (const std::int32_t valeur : Grandes) {
-        grandes.push_back(valeur);
-        if (jeu == analyse::Jeu::Plaques28)
-            grandes.push_back(valeur);
-    }
-
     std::vector<std::int32_t> plaques;
     if (nbGrandes == GrandesAuHasard) {
-        petites.insert(petites.end(), grandes.begin(), grandes.end());
-        Prendre(generateur, petites, analyse::NbPlaques, plaques);
+        Prendre(generateur, jeu::Reserve(regles), jeu::NbPlaques, plaques);
     } else {
-        const int n = std::clamp(nbGrandes, 0, static_cast<int>(std::size(Grandes)));
-        Prendre(generateur, grandes, n, plaques);
-        Prendre(generateur, petites, analyse::NbPlaques - n, plaques);
+        const int n = std::clamp(nbGrandes, 0, static_cast<int>(jeu::ValeursGrandes.size()));
+        Prendre(generateur, jeu::Reserve(regles, jeu::Sorte::Grandes), n, plaques);
+        Prendre(generateur, jeu::Reserve(regles, jeu::Sorte::Petites), jeu::NbPlaques - n, plaques);
     }
     Donne donne;
     std::sort(plaques.begin(), plaques.end());
     std::copy(plaques.begin(), plaques.end(), donne.Plaques.begin());
-    donne.Cible = 100 + static_cast<std::int32_t>(Uniforme(generateur, 900));
+    donne.Cible = jeu::CibleMin + static_cast<std::int32_t>(Uniforme(generateur, jeu::NbCibles));
     return donne;
 }
 
-Donne TirageDuJour(int annee, int mois, int jour, analyse::Jeu jeu)
+Donne TirageDuJour(int annee, int mois, int jour, jeu::Jeu regles)
 {
     std::mt19937 generateur(
         static_cast<std::mt19937::result_type>(annee * 10000 + mois * 100 + jour));
-    return TirerAuHasard(generateur, jeu, GrandesAuHasard);
+    return TirerAuHasard(generateur, regles, GrandesAuHasard);
 }
 
 } // namespace atelier

@@ -2,7 +2,7 @@
 // the day, the same for everyone on a calendar date. No toolkit here.
 #pragma once
 
-#include "analyse/Analyse.h"
+#include "jeu/Regles.h"
 
 #include <cstdint>
 #include <random>
@@ -11,7 +11,7 @@ namespace atelier {
 
 struct Donne
 {
-    analyse::Tirage Plaques {}; // non-decreasing
+    jeu::Tirage Plaques {}; // non-decreasing
     std::int32_t Cible = 0;
 
     bool operator==(const Donne &) const = default;
@@ -24,15 +24,14 @@ inline constexpr int GrandesAuHasard = -1;
 // modulo n, drawn again while it falls in the incomplete last band.
 std::uint32_t Uniforme(std::mt19937 &generateur, std::uint32_t n);
 
-// Six plates drawn without replacement from the set of `jeu`, `nbGrandes` of them (0 to 4) among
-// the large ones (25, 50, 75, 100) and the rest among the small ones, or all six from the whole
-// set with GrandesAuHasard; then a target from 100 to 999. The set is walked in increasing order
-// (1, 1, 2, 2, ... 10, 10, then the large ones), each plate chosen by a partial Fisher-Yates
-// shuffle with Uniforme.
-Donne TirerAuHasard(std::mt19937 &generateur, analyse::Jeu jeu, int nbGrandes);
+// Six plates drawn without replacement from the plates of `regles`, `nbGrandes` of them (0 to 4)
+// among the large ones and the rest among the small ones, or all six from the whole set with
+// GrandesAuHasard; then a target. Each set is walked in increasing order (jeu::Reserve), each
+// plate chosen by a partial Fisher-Yates shuffle with Uniforme.
+Donne TirerAuHasard(std::mt19937 &generateur, jeu::Jeu regles, int nbGrandes);
 
 // The draw of the day: TirerAuHasard with any number of large plates, from an MT19937 seeded with
 // the date written as the number YYYYMMDD (20261216 for 16 December 2026).
-Donne TirageDuJour(int annee, int mois, int jour, analyse::Jeu jeu);
+Donne TirageDuJour(int annee, int mois, int jour, jeu::Jeu regles);
 
 } // namespace atelier

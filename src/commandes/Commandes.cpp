@@ -1,4 +1,4 @@
-// Plate boxes, progress texts and the answer block.
+// Progress texts, the answer block and one solve.
 #include "Commandes.h"
 
 #include "solver/Solveur.h"
@@ -6,48 +6,6 @@
 #include <algorithm>
 
 namespace commandes {
-
-const std::array<CasePlaque, NbCases> CasesPlaques = {{
-    {"CheckBox1a", 1},
-    {"CheckBox1b", 1},
-    {"CheckBox2a", 2},
-    {"CheckBox2b", 2},
-    {"CheckBox3a", 3},
-    {"CheckBox3b", 3},
-    {"CheckBox4a", 4},
-    {"CheckBox4b", 4},
-    {"CheckBox5a", 5},
-    {"CheckBox5b", 5},
-    {"CheckBox6a", 6},
-    {"CheckBox6b", 6},
-    {"CheckBox7a", 7},
-    {"CheckBox7b", 7},
-    {"CheckBox8a", 8},
-    {"CheckBox8b", 8},
-    {"CheckBox9a", 9},
-    {"CheckBox9b", 9},
-    {"CheckBox10a", 10},
-    {"CheckBox10b", 10},
-    {"CheckBox25a", 25},
-    {"CheckBox25b", 25},
-    {"CheckBox50a", 50},
-    {"CheckBox50b", 50},
-    {"CheckBox75a", 75},
-    {"CheckBox75b", 75},
-    {"CheckBox100a", 100},
-    {"CheckBox100b", 100},
-}};
-
-bool TiragePossible(const Tirage &plaques)
-{
-    for (const std::int32_t valeur : plaques) {
-        const auto boites = std::count_if(CasesPlaques.begin(), CasesPlaques.end(),
-            [valeur](const CasePlaque &c) { return c.Valeur == valeur; });
-        if (std::count(plaques.begin(), plaques.end(), valeur) > boites)
-            return false;
-    }
-    return true;
-}
 
 std::string TitreEtape(int nbPlaques)
 {

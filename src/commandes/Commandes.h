@@ -3,6 +3,7 @@
 // and the answer block.
 #pragma once
 
+#include "jeu/Regles.h"
 #include "solver/Types.h"
 
 #include <array>
@@ -47,8 +48,9 @@ inline int SignalerException(std::string_view programme) noexcept
     return 2;
 }
 
-inline constexpr std::int32_t CibleMin = 100;
-inline constexpr std::int32_t CibleMax = 999;
+using jeu::CibleMax;
+using jeu::CibleMin;
+using jeu::Tirage;
 
 // ---- Target syntax ------------------------------------------------------------------------------
 
@@ -63,18 +65,37 @@ std::optional<std::int32_t> LireCible(std::string_view texte);
 
 // ---- Plate boxes ----------------------------------------------------------------------------
 
-inline constexpr int NbCases = 28;
+// One box a plate of the 28-plate game.
+inline constexpr int NbCases = jeu::NbPlaquesDu(jeu::Jeu::Plaques28);
 
-// The 28 plate boxes in walk order (increasing value, the a box before the b box). The index of a
-// box here is also its draw index and its tab order.
 struct CasePlaque
 {
-    const char *Nom;
+    char Nom[16]; // "CheckBox", the value, then a for its first copy and b for its second
     std::int32_t Valeur;
 };
-extern const std::array<CasePlaque, NbCases> CasesPlaques;
 
-using Tirage = std::array<std::int32_t, solveur::NbPositions>;
+// The plate boxes in walk order (increasing value, the a box before the b box). The index of a
+// box here is also its draw index and its tab order.
+inline constexpr std::array<CasePlaque, NbCases> CasesPlaques = [] {
+    std::array<CasePlaque, NbCases> cases {};
+    std::size_t index = 0;
+    for (const std::int32_t valeur : jeu::Valeurs)
+        for (int copie = 0; copie < jeu::Exemplaires(valeur, jeu::Jeu::Plaques28); ++copie) {
+            CasePlaque &c = cases[index++];
+            c.Valeur = valeur;
+            std::size_t n = 0;
+            for (const char lettre : std::string_view("CheckBox"))
+                c.Nom[n++] = lettre;
+            char chiffres[4] {};
+            std::size_t k = 0;
+            for (std::int32_t v = valeur; v > 0; v /= 10)
+                chiffres[k++] = static_cast<char>('0' + v % 10);
+            while (k > 0)
+                c.Nom[n++] = chiffres[--k];
+            c.Nom[n] = static_cast<char>('a' + copie);
+        }
+    return cases;
+}();
 
 // Walks the boxes in order, asking `cochee(index)` for each, and collects the six ticked values.
 // The walk stops at a seventh ticked box without asking about the later ones. No value: not
@@ -95,9 +116,11 @@ template <typename EstCochee> std::optional<Tirage> RelevePlaques(EstCochee &&co
     return plaques;
 }
 
-// True when the six values can come out of the 28 plates: each one of 1 to 10, 25, 50, 75, 100,
-// none more than twice.
-bool TiragePossible(const Tirage &plaques);
+// True when the six values can come out of the 28 plates.
+inline bool TiragePossible(const Tirage &plaques)
+{
+    return jeu::TiragePossible(plaques, jeu::Jeu::Plaques28);
+}
 
 // ---- Progress texts ---------------------------------------------------------------------------
 

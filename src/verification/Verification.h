@@ -7,6 +7,8 @@
 // writes a plate taken beside a free result of its value. No toolkit here.
 #pragma once
 
+#include "jeu/Regles.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +18,7 @@
 
 namespace verification {
 
-using Tirage = std::array<std::int32_t, 6>;
+using jeu::Tirage;
 
 // Nothing a player writes comes near these; beyond them the text is refused at once, which keeps
 // the reading linear in time and shallow on the stack.

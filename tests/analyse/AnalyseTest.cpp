@@ -284,25 +284,6 @@ TEST(Carte, CountsAgreeWithTheReferenceAndWithToutes)
     }
 }
 
-TEST(Jeu, DrawsOfBothGamesInIncreasingOrder)
-{
-    for (const auto &[jeu, nombre] :
-        {std::pair(analyse::Jeu::Plaques28, 19383u), std::pair(analyse::Jeu::Plaques24, 13243u)}) {
-        const std::vector<Tirage> tirages = analyse::TousLesTirages(jeu);
-        EXPECT_EQ(tirages.size(), nombre);
-        EXPECT_TRUE(std::is_sorted(tirages.begin(), tirages.end()));
-        EXPECT_EQ(std::adjacent_find(tirages.begin(), tirages.end()), tirages.end());
-        for (const Tirage &t : tirages) {
-            ASSERT_TRUE(std::is_sorted(t.begin(), t.end()));
-            ASSERT_TRUE(analyse::TiragePossible(t, jeu));
-        }
-    }
-    EXPECT_FALSE(analyse::TiragePossible({25, 25, 1, 2, 3, 4}, analyse::Jeu::Plaques24));
-    EXPECT_TRUE(analyse::TiragePossible({25, 25, 1, 2, 3, 4}, analyse::Jeu::Plaques28));
-    EXPECT_FALSE(analyse::TiragePossible({1, 1, 1, 2, 3, 4}, analyse::Jeu::Plaques28));
-    EXPECT_FALSE(analyse::TiragePossible({11, 1, 2, 3, 4, 5}, analyse::Jeu::Plaques28));
-}
-
 TEST(Atlas, SameResultWhateverTheNumberOfThreads)
 {
     std::vector<Tirage> tirages = analyse::TousLesTirages(analyse::Jeu::Plaques28);

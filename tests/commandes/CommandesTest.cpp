@@ -58,16 +58,6 @@ namespace {
         EXPECT_EQ(lues.back(), 6) << "CheckBox4a is the seventh ticked box";
     }
 
-    TEST(TiragePossible, EachValueAtMostTwiceAmongThePlates)
-    {
-        EXPECT_TRUE(TiragePossible({1, 3, 7, 25, 50, 100}));
-        EXPECT_TRUE(TiragePossible({100, 100, 75, 75, 1, 1}));
-        EXPECT_FALSE(TiragePossible({1, 1, 1, 2, 3, 4}));
-        EXPECT_FALSE(TiragePossible({11, 1, 2, 3, 4, 5}));
-        EXPECT_FALSE(TiragePossible({0, 1, 2, 3, 4, 5}));
-        EXPECT_FALSE(TiragePossible({-25, 1, 2, 3, 4, 5}));
-    }
-
     TEST(Textes, ProgressAndDifferenceLines)
     {
         EXPECT_EQ(TitreEtape(1), "Avec 1 plaque");
