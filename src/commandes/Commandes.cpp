@@ -17,11 +17,6 @@ std::string LigneOperations(std::int32_t nbOperations)
     return std::to_string(nbOperations) + " opérations examinées";
 }
 
-std::string LigneDifference(std::int32_t difference)
-{
-    return "---- Différence = " + std::to_string(difference) + " ----";
-}
-
 std::optional<Reponse> Resoudre(
     const Tirage &plaques, std::int32_t cible, const solveur::PuitsProgression &progression)
 {
@@ -44,15 +39,7 @@ std::optional<Reponse> Resoudre(
 
 std::vector<std::string> LignesReponse(const Reponse &reponse)
 {
-    std::vector<std::string> lignes;
-    lignes.emplace_back(reponse.Exact ? EnteteExact : EnteteApprochant);
-    lignes.emplace_back();
-    lignes.insert(lignes.end(), reponse.Etapes.begin(), reponse.Etapes.end());
-    if (!reponse.Exact) {
-        lignes.emplace_back();
-        lignes.push_back(LigneDifference(reponse.Difference));
-    }
-    return lignes;
+    return jeu::BlocReponse(reponse.Difference, reponse.Etapes);
 }
 
 } // namespace commandes

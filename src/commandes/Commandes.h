@@ -4,6 +4,7 @@
 #pragma once
 
 #include "jeu/Regles.h"
+#include "jeu/Textes.h"
 #include "solver/Types.h"
 
 #include <array>
@@ -132,11 +133,9 @@ std::string LigneOperations(std::int32_t nbOperations);
 
 // ---- Answer block -----------------------------------------------------------------------------
 
-inline constexpr std::string_view EnteteExact = "---- COMPTE EXACT ----";
-inline constexpr std::string_view EnteteApprochant = "---- COMPTE APPROCHANT ----";
-
-// "---- Différence = 918 ----".
-std::string LigneDifference(std::int32_t difference);
+using jeu::EnteteApprochant;
+using jeu::EnteteExact;
+using jeu::LigneDifference;
 
 // ---- One answer ---------------------------------------------------------------------------
 

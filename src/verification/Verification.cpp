@@ -436,46 +436,72 @@ int PointsTelevision(std::int64_t difference)
     return 0;
 }
 
-std::string Expliquer(const Refus &refus)
+std::string Expliquer(const Refus &refus, jeu::Traduction traduction)
 {
-    const std::string ligne
-        = refus.Ligne > 0 ? "Ligne " + std::to_string(refus.Ligne) + " : " : std::string();
-    const auto operation = [&] {
-        return std::to_string(refus.Gauche) + ' ' + refus.Signe + ' '
-            + std::to_string(refus.Droite);
-    };
+    namespace phrases = jeu::phrases;
+    const auto remplir
+        = [traduction](const char *motif, std::initializer_list<std::string_view> valeurs) {
+              return jeu::Remplir(traduction(motif), valeurs);
+          };
+    const std::string operation
+        = std::to_string(refus.Gauche) + ' ' + refus.Signe + ' ' + std::to_string(refus.Droite);
+    std::string texte;
     switch (refus.Motif) {
     case Raison::CalculVide:
-        return "Aucun calcul n'est écrit.";
+        return traduction(phrases::CalculVide);
     case Raison::CalculTropLong:
-        return "Le calcul est trop long : " + std::to_string(LongueurMax) + " octets au plus.";
+        return remplir(phrases::CalculTropLong, {std::to_string(LongueurMax)});
     case Raison::TropDeParentheses:
-        return ligne + "plus de " + std::to_string(ProfondeurMax)
-            + " parenthèses ouvertes à la fois.";
+        texte = remplir(phrases::TropDeParentheses, {std::to_string(ProfondeurMax)});
+        break;
     case Raison::Syntaxe: {
-        static constexpr const char *Manques[] = {
-            "un nombre ou une parenthèse ouvrante est attendu", "une opération est attendue",
-            "une parenthèse fermante est attendue", "la ligne devrait s'arrêter après le résultat"};
-        const std::string ou
-            = refus.Trouve.empty() ? " en fin de ligne." : " au lieu de « " + refus.Trouve + " ».";
-        return ligne + Manques[static_cast<int>(refus.Manque)] + ou;
+        static constexpr const char *Manques[] = {phrases::AttenduNombre, phrases::AttenduOperation,
+            phrases::AttenduParenthese, phrases::AttenduFin};
+        const std::string manque = traduction(Manques[static_cast<int>(refus.Manque)]);
+        texte = refus.Trouve.empty() ? remplir(phrases::EnFinDeLigne, {manque})
+                                     : remplir(phrases::AuLieuDe, {manque, refus.Trouve});
+        break;
     }
     case Raison::NombreInconnu:
-        return ligne + refus.Ecrit
-            + " n'est ni une plaque du tirage ni le résultat d'une ligne précédente.";
+        texte = remplir(phrases::NombreInconnu, {refus.Ecrit});
+        break;
     case Raison::PlaqueDejaUtilisee:
-        return ligne + "la plaque " + refus.Ecrit + " est déjà utilisée.";
+        texte = remplir(phrases::PlaqueDejaUtilisee, {refus.Ecrit});
+        break;
     case Raison::ResultatDejaUtilise:
-        return ligne + "le résultat " + refus.Ecrit + " est déjà utilisé.";
+        texte = remplir(phrases::ResultatDejaUtilise, {refus.Ecrit});
+        break;
     case Raison::ResultatNonPositif:
-        return ligne + operation() + " ne donne pas un entier positif.";
+        texte = remplir(phrases::ResultatNonPositif, {operation});
+        break;
     case Raison::DivisionInexacte:
-        return ligne + operation() + " ne tombe pas juste.";
+        texte = remplir(phrases::DivisionInexacte, {operation});
+        break;
     case Raison::ResultatFaux:
-        return ligne + "le résultat écrit, " + refus.Ecrit + ", est faux : le calcul donne "
-            + std::to_string(refus.ValeurJuste) + '.';
+        texte = remplir(phrases::ResultatFaux, {refus.Ecrit, std::to_string(refus.ValeurJuste)});
+        break;
     }
-    return ligne;
+    if (refus.Ligne <= 0)
+        return texte;
+    return remplir(phrases::SurLaLigne, {std::to_string(refus.Ligne), texte});
+}
+
+std::vector<std::string> LignesVerdict(const Verdict &verdict, jeu::Traduction traduction)
+{
+    namespace phrases = jeu::phrases;
+    std::vector<std::string> lignes;
+    if (verdict.Erreur) {
+        lignes.push_back(traduction(phrases::CalculRefuse));
+        lignes.push_back(Expliquer(*verdict.Erreur, traduction));
+    } else {
+        lignes.push_back(traduction(phrases::CalculAccepte));
+        lignes.push_back(
+            jeu::Remplir(traduction(phrases::ValeurAtteinte), {std::to_string(verdict.Valeur)}));
+        lignes.push_back(
+            jeu::Remplir(traduction(phrases::Ecart), {std::to_string(verdict.Difference)}));
+    }
+    lignes.push_back(jeu::Remplir(traduction(phrases::Points), {std::to_string(verdict.Points)}));
+    return lignes;
 }
 
 std::string_view CodeRaison(Raison raison)

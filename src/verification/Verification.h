@@ -8,6 +8,7 @@
 #pragma once
 
 #include "jeu/Regles.h"
+#include "jeu/Textes.h"
 
 #include <array>
 #include <cstddef>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace verification {
 
@@ -73,9 +75,14 @@ Verdict Verifier(const Tirage &plaques, std::int32_t cible, std::string_view cal
 // The television rule: 10 points for the exact count, 7 within 5, 5 within 10, 0 beyond.
 int PointsTelevision(std::int64_t difference);
 
-// The refusal as one French sentence, with its line ("Ligne 2 : 17 n'est ni une plaque du tirage
-// ni le résultat d'une ligne précédente.").
-std::string Expliquer(const Refus &refus);
+// The refusal as one sentence, with its line ("Ligne 2 : 17 n'est ni une plaque du tirage ni le
+// résultat d'une ligne précédente."), in French unless a translation is given.
+std::string Expliquer(const Refus &refus, jeu::Traduction traduction = jeu::EnFrancais);
+
+// The verdict as the workshop and the command line show it: "Calcul accepté", the value reached
+// and its distance to the target, or "Calcul refusé" and why; then the points.
+std::vector<std::string> LignesVerdict(
+    const Verdict &verdict, jeu::Traduction traduction = jeu::EnFrancais);
 
 // A refusal's kind as a short name for scripts: "syntaxe", "plaque_deja_utilisee", ...
 std::string_view CodeRaison(Raison raison);

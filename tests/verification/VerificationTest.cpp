@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -85,6 +86,22 @@ TEST_P(Refusee, DitPourquoiEtOu)
     EXPECT_EQ(verdict.Erreur->Ligne, cas.Ligne);
     EXPECT_EQ(Expliquer(*verdict.Erreur), cas.Message);
     EXPECT_EQ(verdict.Points, 0);
+    // Every word of the sentence goes through the translation: the workshop shows it translated.
+    std::string enCapitales = Expliquer(*verdict.Erreur, [](const char *motif) {
+        std::string texte(motif);
+        for (char &c : texte)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+        return texte;
+    });
+    for (const std::string &valeur : {verdict.Erreur->Trouve, verdict.Erreur->Ecrit})
+        if (const auto ou = valeur.empty() ? std::string::npos : enCapitales.find(valeur);
+            ou != std::string::npos)
+            enCapitales.erase(ou, valeur.size());
+    EXPECT_EQ(std::count_if(enCapitales.begin(), enCapitales.end(),
+                  [](char c) { return c >= 'a' && c <= 'z'; }),
+        0)
+        << enCapitales;
 }
 
 const std::string Profond(ProfondeurMax + 1, '(');
@@ -211,3 +228,13 @@ TEST(Points, IndicesDeduitsSansDescendreSousZero)
 }
 
 } // namespace
+
+TEST(LignesVerdict, AcceptedOrRefusedThenThePoints)
+{
+    EXPECT_EQ(LignesVerdict(Verifier(Jeu423, 423, "3 + 1 = 4\n100 * 4 = 400\n400 + 25 = 425")),
+        (std::vector<std::string> {
+            "Calcul accepté", "Valeur atteinte : 425", "Écart : 2", "Points : 7"}));
+    EXPECT_EQ(LignesVerdict(Verifier(Jeu423, 423, "7 * 7")),
+        (std::vector<std::string> {
+            "Calcul refusé", "Ligne 1 : la plaque 7 est déjà utilisée.", "Points : 0"}));
+}

@@ -1,0 +1,95 @@
+// The French sentences that several programs show, each written once. The workshop shows them in
+// the reader's language: each pattern is marked for Qt Linguist (context "jeu") and read through a
+// Traduction; the command line and the solver window keep the French. No toolkit here.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Marks a pattern for Qt Linguist's lupdate, which reads this name as QT_TRANSLATE_NOOP: the
+// pattern itself, unchanged.
+#define PHRASE_JEU(contexte, motif) motif
+
+namespace jeu {
+
+// A pattern in the reader's language, given the French one (a pattern of this file).
+using Traduction = std::string (*)(const char *motif);
+
+// The French pattern itself.
+std::string EnFrancais(const char *motif);
+
+// The pattern with %1, %2, ... replaced by the values, in one pass: a value that holds "%2" is
+// not read again.
+std::string Remplir(std::string_view motif, std::initializer_list<std::string_view> valeurs);
+
+// ---- The answer block of a search (the window and the command line; never translated) -------
+
+inline constexpr std::string_view EnteteExact = "---- COMPTE EXACT ----";
+inline constexpr std::string_view EnteteApprochant = "---- COMPTE APPROCHANT ----";
+
+// "---- Différence = 918 ----".
+std::string LigneDifference(std::int64_t difference);
+
+// The header, an empty line, the steps, and when the answer is not exact an empty line and the
+// difference line.
+std::vector<std::string> BlocReponse(
+    std::int64_t difference, const std::vector<std::string> &etapes);
+
+// ---- The verdict on a player's calculation ---------------------------------------------------
+
+namespace phrases {
+
+    inline constexpr const char *CalculAccepte = PHRASE_JEU("jeu", "Calcul accepté");
+    inline constexpr const char *CalculRefuse = PHRASE_JEU("jeu", "Calcul refusé");
+    inline constexpr const char *ValeurAtteinte = PHRASE_JEU("jeu", "Valeur atteinte : %1");
+    inline constexpr const char *Ecart = PHRASE_JEU("jeu", "Écart : %1");
+    inline constexpr const char *Points = PHRASE_JEU("jeu", "Points : %1");
+
+    // The best a draw can do for its target.
+    inline constexpr const char *MeilleurExactUne
+        = PHRASE_JEU("jeu", "Meilleur possible : compte exact avec 1 plaque");
+    inline constexpr const char *MeilleurExact
+        = PHRASE_JEU("jeu", "Meilleur possible : compte exact avec %1 plaques");
+    inline constexpr const char *MeilleurApprocheUne
+        = PHRASE_JEU("jeu", "Meilleur possible : à %1 près avec 1 plaque");
+    inline constexpr const char *MeilleurApproche
+        = PHRASE_JEU("jeu", "Meilleur possible : à %1 près avec %2 plaques");
+
+    // Why a calculation is refused. A refusal found on a line is "Ligne n : " and the rest.
+    inline constexpr const char *SurLaLigne = PHRASE_JEU("jeu", "Ligne %1 : %2");
+    inline constexpr const char *CalculVide = PHRASE_JEU("jeu", "Aucun calcul n'est écrit.");
+    inline constexpr const char *CalculTropLong
+        = PHRASE_JEU("jeu", "Le calcul est trop long : %1 octets au plus.");
+    inline constexpr const char *TropDeParentheses
+        = PHRASE_JEU("jeu", "plus de %1 parenthèses ouvertes à la fois.");
+    inline constexpr const char *AttenduNombre
+        = PHRASE_JEU("jeu", "un nombre ou une parenthèse ouvrante est attendu");
+    inline constexpr const char *AttenduOperation = PHRASE_JEU("jeu", "une opération est attendue");
+    inline constexpr const char *AttenduParenthese
+        = PHRASE_JEU("jeu", "une parenthèse fermante est attendue");
+    inline constexpr const char *AttenduFin
+        = PHRASE_JEU("jeu", "la ligne devrait s'arrêter après le résultat");
+    inline constexpr const char *EnFinDeLigne = PHRASE_JEU("jeu", "%1 en fin de ligne.");
+    inline constexpr const char *AuLieuDe = PHRASE_JEU("jeu", "%1 au lieu de « %2 ».");
+    inline constexpr const char *NombreInconnu = PHRASE_JEU(
+        "jeu", "%1 n'est ni une plaque du tirage ni le résultat d'une ligne précédente.");
+    inline constexpr const char *PlaqueDejaUtilisee
+        = PHRASE_JEU("jeu", "la plaque %1 est déjà utilisée.");
+    inline constexpr const char *ResultatDejaUtilise
+        = PHRASE_JEU("jeu", "le résultat %1 est déjà utilisé.");
+    inline constexpr const char *ResultatNonPositif
+        = PHRASE_JEU("jeu", "%1 ne donne pas un entier positif.");
+    inline constexpr const char *DivisionInexacte = PHRASE_JEU("jeu", "%1 ne tombe pas juste.");
+    inline constexpr const char *ResultatFaux
+        = PHRASE_JEU("jeu", "le résultat écrit, %1, est faux : le calcul donne %2.");
+
+} // namespace phrases
+
+// "Meilleur possible : compte exact avec 4 plaques", "Meilleur possible : à 3 près avec 6
+// plaques".
+std::string MeilleurPossible(
+    std::int64_t difference, int nbPlaques, Traduction traduction = EnFrancais);
+
+} // namespace jeu
