@@ -28,17 +28,13 @@ taper() {
   sleep 0.2
 }
 
-# Clicks the plate box of value $1 (a or b: $2), in its grid of seven columns and four rows: each
-# column holds two values, the a and b boxes of the smaller one above those of the larger.
+# Clicks the plate box of value $1 (a or b: $2) at the place the window's form gives it.
 cocher_case() {
-  local valeurs=(1 2 3 4 5 6 7 8 9 10 25 50 75 100) colonnes=(22 62 102 142 182 230 278)
-  local rangees=(8 36 72 104) i
-  for i in "${!valeurs[@]}"; do
-    [ "${valeurs[$i]}" = "$1" ] && break
-  done
-  local rangee=$((2 * (i % 2)))
-  [ "$2" = b ] && rangee=$((rangee + 1))
-  cliquer $((24 + 2 + colonnes[i / 2] + 7)) $((120 + 18 + rangees[rangee] + 9))
+  local formulaire x y
+  formulaire="$(dirname "${BASH_SOURCE[0]}")/../../src/window/TForm1.ui"
+  read -r x y < <(sed -n "/name=\"CheckBox$1$2\"/,/<\/rect>/s/.*<x>\([0-9]*\)<\/x><y>\([0-9]*\)<\/y>.*/\1 \2/p" \
+    "$formulaire")
+  cliquer $((24 + 2 + x + 7)) $((120 + 18 + y + 9))
 }
 
 # Prints the whole text of the control at $1 $2: click into it, select all, copy, read the
