@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include "verification/Verification.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -47,8 +49,9 @@ std::optional<Partie> LirePartie(const QJsonValue &valeur)
     partie.Points = objet.value("points").toInt(-1);
     partie.TempsMs = static_cast<qint64>(objet.value("temps_ms").toDouble(-1));
     if (!valeur.isObject() || !partie.Date.isValid() || plaques.size() != analyse::NbPlaques
-        || partie.Cible < 100 || partie.Cible > 999 || !objet.value("reponse").isString()
-        || partie.Points < 0 || partie.Points > 10 || partie.TempsMs < 0)
+        || !jeu::CibleValide(partie.Cible) || !objet.value("reponse").isString()
+        || partie.Points < 0 || partie.Points > verification::PointsTelevision(0)
+        || partie.TempsMs < 0)
         return std::nullopt;
     for (int i = 0; i < analyse::NbPlaques; ++i)
         partie.Plaques[static_cast<std::size_t>(i)] = plaques.at(i).toInt(-1);

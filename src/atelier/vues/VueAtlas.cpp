@@ -113,7 +113,7 @@ void GraphiqueCibles::Peindre(QPainter &peintre, const QRect &zone, qint64 maxY)
                 QPoint(std::min(x - l / 2, zone.right() - l), zone.bottom() - h - 3), texte);
         }
     }
-    for (int c = 100; c <= 900; c += 100) {
+    for (int c = analyse::CibleMin; c < analyse::CibleMax; c += 100) {
         const int x = zone.left() + (c - analyse::CibleMin) * zone.width() / analyse::NbCibles;
         peintre.drawText(QRect(x - 20, zone.bottom() + 2, 40, fontMetrics().height()),
             Qt::AlignHCenter, QString::number(c));
