@@ -1,5 +1,7 @@
 #include "FenetreAtelier.h"
 
+#include "SuiviOptimum.h"
+#include "TextesVerdict.h"
 #include "vues/DialogueGenerer.h"
 #include "vues/VueAtlas.h"
 #include "vues/VueCarte.h"
@@ -29,7 +31,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -76,6 +77,7 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
     , Histo(DossierDonnees(dossierHistorique))
     , Modele(new ModeleHistorique(Histo, this))
     , Generateur(QRandomGenerator::global()->generate())
+    , Optimum(new SuiviOptimum(this))
 {
     setWindowTitle(tr("Calcivore — Atelier"));
     setObjectName("FenetreAtelier");
@@ -125,11 +127,7 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
     });
     connect(LaManche, &Manche::Decompte, this, &FenetreAtelier::Decompte);
     connect(LaManche, &Manche::TempsEcoule, this, &FenetreAtelier::FinDeManche);
-    connect(&Analyse, &QFutureWatcher<analyse::Optimum>::finished, this,
-        &FenetreAtelier::AnalyseTerminee);
-    Delai.setSingleShot(true);
-    Delai.setInterval(250);
-    connect(&Delai, &QTimer::timeout, this, &FenetreAtelier::LancerAnalyse);
+    connect(Optimum, &SuiviOptimum::Connu, this, &FenetreAtelier::MeilleurConnu);
 
     // A first size with room for the history, never more than the screen offers.
     if (screen())
@@ -435,7 +433,12 @@ void FenetreAtelier::ChoisirDonne(const Donne &donne)
         Cible->setValue(donne.Cible);
     }
     TirageModifie();
-    LancerAnalyse();
+    Optimum->Lancer();
+}
+
+const std::optional<analyse::Optimum> &FenetreAtelier::MeilleurPossible() const
+{
+    return Optimum->Meilleur();
 }
 
 void FenetreAtelier::TirerAuHasard()
@@ -460,10 +463,9 @@ void FenetreAtelier::ChoisirTirageDuJour()
 
 void FenetreAtelier::TirageModifie()
 {
-    Meilleur.reset();
+    Optimum->Suivre(DonneCourante());
     DernierVerdict.reset();
     VerdictDeManche = false;
-    Delai.start();
     if (!LaManche->EnCours()) {
         Compte->setText(QStringLiteral("–"));
         Barre->setValue(0);
@@ -474,25 +476,8 @@ void FenetreAtelier::TirageModifie()
     MettreAJourAnalyse();
 }
 
-void FenetreAtelier::LancerAnalyse()
+void FenetreAtelier::MeilleurConnu()
 {
-    Delai.stop();
-    const auto donne = DonneCourante();
-    if (!donne || Analyse.isRunning() || (Meilleur && DonneAnalysee == donne))
-        return;
-    DonneAnalysee = donne;
-    Analyse.setFuture(QtConcurrent::run([plaques = donne->Plaques, cible = donne->Cible] {
-        return analyse::ChercherOptimum(plaques, cible);
-    }));
-}
-
-void FenetreAtelier::AnalyseTerminee()
-{
-    if (DonneAnalysee != DonneCourante()) {
-        LancerAnalyse();
-        return;
-    }
-    Meilleur = Analyse.result();
     AfficherVerdict();
     AfficherIndices();
     emit MeilleurPossibleConnu();
@@ -601,130 +586,24 @@ void FenetreAtelier::Avertir(const QString &texte)
     QTimer::singleShot(0, boite, &QWidget::show);
 }
 
-QString FenetreAtelier::TexteMeilleurPossible() const
-{
-    if (!Meilleur)
-        return tr("Meilleur possible : calcul en cours…");
-    const int plaques = Meilleur->LaPlusSimple.NbPlaques;
-    if (Meilleur->Difference == 0)
-        return plaques > 1 ? tr("Meilleur possible : compte exact avec %1 plaques").arg(plaques)
-                           : tr("Meilleur possible : compte exact avec 1 plaque");
-    return plaques > 1
-        ? tr("Meilleur possible : à %1 près avec %2 plaques").arg(Meilleur->Difference).arg(plaques)
-        : tr("Meilleur possible : à %1 près avec 1 plaque").arg(Meilleur->Difference);
-}
-
-QString FenetreAtelier::TexteRefus(const verification::Refus &refus) const
-{
-    using verification::Raison;
-    const QString ecrit = QString::fromStdString(refus.Ecrit);
-    const QString operation
-        = QStringLiteral("%1 %2 %3").arg(refus.Gauche).arg(QChar(refus.Signe)).arg(refus.Droite);
-    QString texte;
-    switch (refus.Motif) {
-    case Raison::CalculVide:
-        return tr("Aucun calcul n'est écrit.");
-    case Raison::CalculTropLong:
-        return tr("Le calcul est trop long : %1 octets au plus.").arg(verification::LongueurMax);
-    case Raison::TropDeParentheses:
-        texte = tr("plus de %1 parenthèses ouvertes à la fois.").arg(verification::ProfondeurMax);
-        break;
-    case Raison::Syntaxe: {
-        const QString manques[] = {tr("un nombre ou une parenthèse ouvrante est attendu"),
-            tr("une opération est attendue"), tr("une parenthèse fermante est attendue"),
-            tr("la ligne devrait s'arrêter après le résultat")};
-        const QString &manque = manques[static_cast<int>(refus.Manque)];
-        texte = refus.Trouve.empty()
-            ? tr("%1 en fin de ligne.").arg(manque)
-            : tr("%1 au lieu de « %2 ».").arg(manque, QString::fromStdString(refus.Trouve));
-        break;
-    }
-    case Raison::NombreInconnu:
-        texte = tr("%1 n'est ni une plaque du tirage ni le résultat d'une ligne précédente.")
-                    .arg(ecrit);
-        break;
-    case Raison::PlaqueDejaUtilisee:
-        texte = tr("la plaque %1 est déjà utilisée.").arg(ecrit);
-        break;
-    case Raison::ResultatDejaUtilise:
-        texte = tr("le résultat %1 est déjà utilisé.").arg(ecrit);
-        break;
-    case Raison::ResultatNonPositif:
-        texte = tr("%1 ne donne pas un entier positif.").arg(operation);
-        break;
-    case Raison::DivisionInexacte:
-        texte = tr("%1 ne tombe pas juste.").arg(operation);
-        break;
-    case Raison::ResultatFaux:
-        texte = tr("le résultat écrit, %1, est faux : le calcul donne %2.")
-                    .arg(ecrit)
-                    .arg(refus.ValeurJuste);
-        break;
-    }
-    return tr("Ligne %1 : %2").arg(refus.Ligne).arg(texte);
-}
-
 void FenetreAtelier::AfficherVerdict()
 {
-    QStringList lignes;
     if (!DonneCourante()) {
-        Verdict->setPlainText(tr("Tirage impossible : chaque plaque figure deux fois au plus parmi "
-                                 "les 28, et une seule fois pour 25, 50, 75 et 100 parmi les 24."));
+        Verdict->setPlainText(TextesVerdict::TexteTirageImpossible());
         return;
     }
-    if (DernierVerdict) {
-        const verification::Verdict &v = *DernierVerdict;
-        if (v.Valide())
-            lignes << tr("Calcul accepté") << tr("Valeur atteinte : %1").arg(v.Valeur)
-                   << tr("Écart : %1").arg(v.Difference);
-        else
-            lignes << tr("Calcul refusé") << TexteRefus(*v.Erreur);
-        lignes << tr("Points : %1").arg(v.Points);
-        if (VerdictDeManche) {
-            lignes << tr("Indices : %1 (coût : %2)")
-                          .arg(LaManche->NbIndices())
-                          .arg(verification::CoutIndices(LaManche->NbIndices()))
-                   << tr("Points de la manche : %1").arg(PointsManche)
-                   << tr("Temps : %1 s")
-                          .arg(QLocale().toString(double(LaManche->Utilise()) / 1000, 'f', 1));
-        }
-    }
-    lignes << TexteMeilleurPossible();
-    if (VerdictDeManche && Meilleur && !Meilleur->LaPlusSimple.Etapes.empty()) {
-        lignes << QString() << tr("La solution la plus simple :");
-        for (const std::string &etape : Meilleur->LaPlusSimple.Etapes)
-            lignes << QString::fromStdString(etape);
-    }
-    Verdict->setPlainText(lignes.join('\n'));
+    std::optional<TextesVerdict::Manche> manche;
+    if (VerdictDeManche)
+        manche = TextesVerdict::Manche {LaManche->NbIndices(), PointsManche, LaManche->Utilise()};
+    Verdict->setPlainText(TextesVerdict::TexteVerdict(DernierVerdict, manche, Optimum->Meilleur()));
 }
 
+// The hints show during a round and after it, until the draw changes.
 void FenetreAtelier::AfficherIndices()
 {
     const bool visibles = LaManche->EnCours() || VerdictDeManche;
-    const int nombre = visibles ? LaManche->NbIndices() : 0;
-    QStringList lignes;
-    for (int i = 1; i <= nombre; ++i) {
-        if (!Meilleur) {
-            lignes << tr("Indice en préparation…");
-            break;
-        }
-        const analyse::Solution &solution = Meilleur->LaPlusSimple;
-        if (i == 1)
-            lignes << (Meilleur->Difference == 0
-                    ? tr("Un compte exact existe.")
-                    : tr("Pas de compte exact : au mieux à %1 près.").arg(Meilleur->Difference));
-        else if (i == 2)
-            lignes << (solution.NbPlaques > 1
-                    ? tr("La solution la plus simple utilise %1 plaques.").arg(solution.NbPlaques)
-                    : tr("La solution la plus simple utilise 1 plaque."));
-        else
-            lignes << (solution.Etapes.empty()
-                    ? tr("Une plaque seule est déjà la meilleure valeur.")
-                    : tr("Première étape : %1").arg(QString::fromStdString(solution.Etapes[0])));
-    }
-    if (nombre > 0)
-        lignes << tr("Coût des indices : %1 sur 10").arg(verification::CoutIndices(nombre));
-    Indices->setText(lignes.join('\n'));
+    Indices->setText(
+        TextesVerdict::TexteIndices(visibles ? LaManche->NbIndices() : 0, Optimum->Meilleur()));
 }
 
 void FenetreAtelier::AfficherScores()

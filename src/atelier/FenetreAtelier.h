@@ -13,9 +13,7 @@
 #include <optional>
 #include <random>
 
-#include <QFutureWatcher>
 #include <QMainWindow>
-#include <QTimer>
 
 class QAction;
 class QComboBox;
@@ -26,6 +24,7 @@ class QPushButton;
 class QSpinBox;
 class QTableView;
 class QTabWidget;
+class SuiviOptimum;
 class VueAtlas;
 class VueCarte;
 class VueSolutions;
@@ -47,7 +46,7 @@ public:
     void ChoisirDonne(const atelier::Donne &donne);
 
     // The best possible of the draw on screen, once the analysis has found it.
-    const std::optional<analyse::Optimum> &MeilleurPossible() const { return Meilleur; }
+    const std::optional<analyse::Optimum> &MeilleurPossible() const;
 
     // The analysis tabs: the map of the draw, the solutions of the target, the atlas.
     QTabWidget *LesOnglets() const { return Onglets; }
@@ -83,8 +82,7 @@ private:
     QWidget *CreerZoneHistorique();
 
     void TirageModifie();
-    void LancerAnalyse();
-    void AnalyseTerminee();
+    void MeilleurConnu();
     void Decompte(qint64 restantMs);
     void FinDeManche();
     void ChargerHistorique();
@@ -96,8 +94,6 @@ private:
     void AfficherIndices();
     void AfficherScores();
     void ActiverCommandes();
-    QString TexteMeilleurPossible() const;
-    QString TexteRefus(const verification::Refus &refus) const;
 
     // The draw controls.
     std::array<QComboBox *, analyse::NbPlaques> Plaques {};
@@ -150,12 +146,7 @@ private:
     int NbManchesSession = 0;
     std::mt19937 Generateur;
 
-    // The analysis: one at a time on a worker; a result for a draw no longer on screen starts the
-    // analysis of the one that is.
-    QFutureWatcher<analyse::Optimum> Analyse;
-    std::optional<atelier::Donne> DonneAnalysee;
-    std::optional<analyse::Optimum> Meilleur;
-    QTimer Delai; // lets a burst of edits settle before analysing
+    SuiviOptimum *Optimum = nullptr;
 
     // What the verdict shows.
     std::optional<verification::Verdict> DernierVerdict;
