@@ -1,80 +1,36 @@
 #include "FenetreAtelier.h"
 
+#include "CommandesPermises.h"
+#include "PanneauHistorique.h"
+#include "SuiviOptimum.h"
+#include "TextesVerdict.h"
+#include "ZoneManche.h"
+#include "ZoneReponse.h"
+#include "ZoneTirage.h"
 #include "vues/DialogueGenerer.h"
 #include "vues/VueAtlas.h"
 #include "vues/VueCarte.h"
 #include "vues/VueSolutions.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDate>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
-#include <QSpinBox>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <algorithm>
 
 using atelier::Donne;
-using atelier::GrandesAuHasard;
-using atelier::TirageDuJour;
-
-namespace {
-
-constexpr std::int32_t ValeursPlaques[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 25, 50, 75, 100};
-constexpr int Durees[] = {30, 45, 60};
-
-QString DossierDonnees(const QString &dossier)
-{
-    return dossier.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                             : dossier;
-}
-
-// A label whose mnemonic gives the focus to `controle`.
-QLabel *Etiquette(const QString &texte, QWidget *controle)
-{
-    auto *etiquette = new QLabel(texte);
-    etiquette->setBuddy(controle);
-    return etiquette;
-}
-
-QPushButton *Bouton(
-    const char *nom, const QString &texte, const QString &nomAccessible, QAction *action)
-{
-    auto *bouton = new QPushButton(texte);
-    bouton->setObjectName(QLatin1String(nom));
-    bouton->setAccessibleName(nomAccessible);
-    bouton->setToolTip(action->statusTip());
-    QObject::connect(bouton, &QPushButton::clicked, action, &QAction::trigger);
-    return bouton;
-}
-
-} // namespace
 
 FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistorique, QWidget *parent)
     : QMainWindow(parent)
-    , LHorloge(horloge ? horloge : new HorlogeSysteme(this))
-    , LaManche(new Manche(LHorloge, this))
-    , Histo(DossierDonnees(dossierHistorique))
-    , Modele(new ModeleHistorique(Histo, this))
+    , Optimum(new SuiviOptimum(this))
     , Generateur(QRandomGenerator::global()->generate())
 {
     setWindowTitle(tr("Calcivore — Atelier"));
@@ -82,20 +38,26 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
     CreerActions();
     CreerMenus();
 
+    Tirage = new ZoneTirage(ActionHasard, ActionDuJour);
+    Reponse = new ZoneReponse(ActionVerifier);
+    Chrono = new ZoneManche(horloge, ActionChrono, ActionIndice);
+    Chrono->AgrandirCompte(font());
+    Panneau = new PanneauHistorique(dossierHistorique);
+
     auto *centre = new QWidget;
     auto *colonnes = new QSplitter(Qt::Horizontal);
     colonnes->setChildrenCollapsible(false);
-    colonnes->addWidget(CreerZoneReponse());
+    colonnes->addWidget(Reponse);
     auto *droite = new QWidget;
     auto *pile = new QVBoxLayout(droite);
     pile->setContentsMargins(0, 0, 0, 0);
-    pile->addWidget(CreerZoneChrono());
-    pile->addWidget(CreerZoneHistorique(), 1);
+    pile->addWidget(Chrono);
+    pile->addWidget(Panneau, 1);
     colonnes->addWidget(droite);
     colonnes->setStretchFactor(0, 3);
     colonnes->setStretchFactor(1, 2);
     auto *disposition = new QVBoxLayout(centre);
-    disposition->addWidget(CreerZoneTirage());
+    disposition->addWidget(Tirage);
     Onglets = new QTabWidget;
     Onglets->setObjectName("Onglets");
     Onglets->setAccessibleName(tr("Entraînement et analyses"));
@@ -108,43 +70,29 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
     Onglets->addTab(Atlas, tr("Atlas"));
     disposition->addWidget(Onglets, 1);
     setCentralWidget(centre);
-    // The zones were built out of order; the keyboard goes through them top to bottom.
-    QWidget *ordre[] = {Plaques[0], Plaques[1], Plaques[2], Plaques[3], Plaques[4], Plaques[5],
-        Cible, Regle, Grandes, BoutonHasard, BoutonDuJour, Reponse, BoutonVerifier, Verdict, Duree,
-        BoutonChrono, BoutonIndice, Table};
-    for (std::size_t i = 1; i < std::size(ordre); ++i)
+    // The keyboard goes through the zones top to bottom.
+    const QList<QWidget *> ordre = Tirage->OrdreTabulation() + Reponse->OrdreTabulation()
+        + Chrono->OrdreTabulation() + Panneau->OrdreTabulation();
+    for (qsizetype i = 1; i < ordre.size(); ++i)
         setTabOrder(ordre[i - 1], ordre[i]);
     statusBar();
 
+    connect(Tirage, &ZoneTirage::TirageModifie, this, &FenetreAtelier::TirageModifie);
     // The analysis views follow the draw on screen while they show; a cell of the map clicked
     // becomes the target.
     connect(Onglets, &QTabWidget::currentChanged, this, &FenetreAtelier::MettreAJourAnalyse);
-    connect(Carte, &VueCarte::CibleChoisie, this, [this](int cible) {
-        if (Cible->isEnabled())
-            Cible->setValue(cible);
-    });
-    connect(LaManche, &Manche::Decompte, this, &FenetreAtelier::Decompte);
-    connect(LaManche, &Manche::TempsEcoule, this, &FenetreAtelier::FinDeManche);
-    connect(&Analyse, &QFutureWatcher<analyse::Optimum>::finished, this,
-        &FenetreAtelier::AnalyseTerminee);
-    Delai.setSingleShot(true);
-    Delai.setInterval(250);
-    connect(&Delai, &QTimer::timeout, this, &FenetreAtelier::LancerAnalyse);
+    connect(Carte, &VueCarte::CibleChoisie, Tirage, &ZoneTirage::ProposerCible);
+    connect(&Chrono->LaManche(), &Manche::TempsEcoule, this, &FenetreAtelier::FinDeManche);
+    connect(Optimum, &SuiviOptimum::Connu, this, &FenetreAtelier::MeilleurConnu);
+    connect(Panneau, &PanneauHistorique::Avertissement, this, &FenetreAtelier::Avertir);
 
     // A first size with room for the history, never more than the screen offers.
     if (screen())
         resize(QSize(960, 660).boundedTo(screen()->availableSize() * 9 / 10));
 
     ChoisirTirageDuJour();
-    ChargerHistorique();
-    Reponse->setFocus();
-}
-
-// The history outlives nothing that reads it: the table lets go of its model before the members
-// go, the history among them, while the child widgets go only afterwards.
-FenetreAtelier::~FenetreAtelier()
-{
-    Table->setModel(nullptr);
+    Panneau->Charger();
+    Reponse->Ecrire();
 }
 
 void FenetreAtelier::CreerActions()
@@ -223,276 +171,79 @@ void FenetreAtelier::CreerMenus()
     aide->addActions({ActionAPropos, ActionAProposQt});
 }
 
-QWidget *FenetreAtelier::CreerZoneTirage()
-{
-    auto *groupe = new QGroupBox(tr("Tirage"));
-    auto *grille = new QGridLayout(groupe);
-    auto *rangee = new QHBoxLayout;
-    for (std::size_t i = 0; i < Plaques.size(); ++i) {
-        Plaques[i] = new QComboBox;
-        Plaques[i]->setObjectName(QStringLiteral("Plaque%1").arg(i + 1));
-        Plaques[i]->setAccessibleName(tr("Plaque %1").arg(i + 1));
-        for (const std::int32_t valeur : ValeursPlaques)
-            Plaques[i]->addItem(QString::number(valeur), valeur);
-        connect(Plaques[i], &QComboBox::currentIndexChanged, this, &FenetreAtelier::TirageModifie);
-        rangee->addWidget(Plaques[i]);
-    }
-    grille->addWidget(Etiquette(tr("Pla&ques :"), Plaques[0]), 0, 0);
-    grille->addLayout(rangee, 0, 1, 1, 3);
-
-    Cible = new QSpinBox;
-    Cible->setObjectName("Cible");
-    Cible->setAccessibleName(tr("Cible"));
-    Cible->setRange(100, 999);
-    connect(Cible, &QSpinBox::valueChanged, this, &FenetreAtelier::TirageModifie);
-    grille->addWidget(Etiquette(tr("&Cible :"), Cible), 0, 4);
-    grille->addWidget(Cible, 0, 5);
-
-    Regle = new QComboBox;
-    Regle->setObjectName("Regle");
-    Regle->setAccessibleName(tr("Règle du jeu"));
-    Regle->addItem(tr("28 plaques : deux de chaque"), int(analyse::Jeu::Plaques28));
-    Regle->addItem(tr("24 plaques : une seule de chaque grande"), int(analyse::Jeu::Plaques24));
-    connect(Regle, &QComboBox::currentIndexChanged, this, &FenetreAtelier::TirageModifie);
-    grille->addWidget(Etiquette(tr("Rè&gle :"), Regle), 1, 0);
-    grille->addWidget(Regle, 1, 1);
-
-    Grandes = new QComboBox;
-    Grandes->setObjectName("Grandes");
-    Grandes->setAccessibleName(tr("Nombre de grandes plaques du tirage au hasard"));
-    Grandes->addItem(tr("au hasard"), GrandesAuHasard);
-    for (int n = 0; n <= 4; ++n)
-        Grandes->addItem(QString::number(n), n);
-    auto *hasard = new QHBoxLayout;
-    hasard->addWidget(Etiquette(tr("Gra&ndes plaques :"), Grandes));
-    hasard->addWidget(Grandes);
-    grille->addLayout(hasard, 1, 2);
-
-    BoutonHasard
-        = Bouton("BoutonHasard", tr("Tirage au &hasard"), tr("Tirage au hasard"), ActionHasard);
-    BoutonDuJour
-        = Bouton("BoutonDuJour", tr("Tirage du &jour"), tr("Tirage du jour"), ActionDuJour);
-    grille->addWidget(BoutonHasard, 1, 3);
-    grille->addWidget(BoutonDuJour, 1, 4, 1, 2);
-    grille->setColumnStretch(3, 1);
-    return groupe;
-}
-
-QWidget *FenetreAtelier::CreerZoneReponse()
-{
-    auto *groupe = new QGroupBox(tr("Ma réponse"));
-    auto *pile = new QVBoxLayout(groupe);
-    Reponse = new QPlainTextEdit;
-    Reponse->setObjectName("Reponse");
-    Reponse->setAccessibleName(tr("Votre calcul"));
-    Reponse->setPlaceholderText(tr("Une étape par ligne, comme « 75 * 6 = 450 » (Maj+Entrée pour "
-                                   "aller à la ligne), ou une expression avec parenthèses. "
-                                   "Entrée vérifie."));
-    Reponse->setTabChangesFocus(true);
-    Reponse->installEventFilter(this);
-    pile->addWidget(Etiquette(tr("Votre calc&ul :"), Reponse));
-    pile->addWidget(Reponse, 2);
-    BoutonVerifier = Bouton(
-        "BoutonVerifier", tr("&Vérifier ma réponse"), tr("Vérifier ma réponse"), ActionVerifier);
-    pile->addWidget(BoutonVerifier, 0, Qt::AlignRight);
-
-    Verdict = new QPlainTextEdit;
-    Verdict->setObjectName("Verdict");
-    Verdict->setAccessibleName(tr("Verdict"));
-    Verdict->setReadOnly(true);
-    Verdict->setTabChangesFocus(true);
-    pile->addWidget(Etiquette(tr("V&erdict :"), Verdict));
-    pile->addWidget(Verdict, 3);
-    return groupe;
-}
-
-QWidget *FenetreAtelier::CreerZoneChrono()
-{
-    auto *groupe = new QGroupBox(tr("Partie chronométrée"));
-    auto *grille = new QGridLayout(groupe);
-    Duree = new QComboBox;
-    Duree->setObjectName("Duree");
-    Duree->setAccessibleName(tr("Durée d'une partie"));
-    for (const int secondes : Durees)
-        Duree->addItem(tr("%1 s").arg(secondes), secondes);
-    grille->addWidget(Etiquette(tr("&Durée :"), Duree), 0, 0);
-    grille->addWidget(Duree, 0, 1);
-    BoutonChrono = Bouton(
-        "BoutonChrono", tr("Partie chrono&métrée"), tr("Partie chronométrée"), ActionChrono);
-    grille->addWidget(BoutonChrono, 0, 2);
-
-    Compte = new QLabel(QStringLiteral("–"));
-    Compte->setObjectName("Compte");
-    Compte->setAccessibleName(tr("Temps restant, en secondes"));
-    Compte->setAlignment(Qt::AlignCenter);
-    grille->addWidget(Compte, 1, 0, 1, 3);
-    Barre = new QProgressBar;
-    Barre->setObjectName("Barre");
-    Barre->setAccessibleName(tr("Temps restant"));
-    Barre->setTextVisible(false);
-    Barre->setRange(0, 1);
-    Barre->setValue(0);
-    grille->addWidget(Barre, 2, 0, 1, 3);
-
-    BoutonIndice = Bouton("BoutonIndice", tr("&Indice"), tr("Indice"), ActionIndice);
-    grille->addWidget(BoutonIndice, 3, 0);
-    Indices = new QLabel;
-    Indices->setObjectName("Indices");
-    Indices->setAccessibleName(tr("Indices"));
-    Indices->setWordWrap(true);
-    Indices->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    grille->addWidget(Indices, 3, 1, 1, 2);
-    Session = new QLabel;
-    Session->setObjectName("Session");
-    Session->setAccessibleName(tr("Score de la session"));
-    grille->addWidget(Session, 4, 0, 1, 3);
-    grille->setColumnStretch(2, 1);
-    AgrandirCompte();
-    return groupe;
-}
-
-QWidget *FenetreAtelier::CreerZoneHistorique()
-{
-    auto *groupe = new QGroupBox(tr("Historique"));
-    auto *pile = new QVBoxLayout(groupe);
-    Table = new QTableView;
-    Table->setObjectName("Table");
-    Table->setAccessibleName(tr("Historique des parties"));
-    Table->setModel(Modele);
-    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table->setTabKeyNavigation(false);
-    Table->verticalHeader()->hide();
-    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Table->horizontalHeader()->setStretchLastSection(true);
-    pile->addWidget(Etiquette(tr("His&torique des parties :"), Table));
-    pile->addWidget(Table, 1);
-    Resume = new QLabel;
-    Resume->setObjectName("Resume");
-    Resume->setAccessibleName(tr("Meilleur score et moyenne"));
-    pile->addWidget(Resume);
-    return groupe;
-}
-
+// The countdown's large font follows the window's.
 void FenetreAtelier::changeEvent(QEvent *evenement)
 {
     QMainWindow::changeEvent(evenement);
-    if (evenement->type() == QEvent::FontChange)
-        AgrandirCompte();
-}
-
-// The countdown is drawn larger than the window's font, and follows it when it changes.
-void FenetreAtelier::AgrandirCompte()
-{
-    if (Compte) {
-        QFont grande = font();
-        if (grande.pointSizeF() > 0)
-            grande.setPointSizeF(grande.pointSizeF() * 2.5);
-        else
-            grande.setPixelSize(grande.pixelSize() * 5 / 2);
-        grande.setBold(true);
-        Compte->setFont(grande);
-    }
-}
-
-bool FenetreAtelier::eventFilter(QObject *objet, QEvent *evenement)
-{
-    if (objet == Reponse && evenement->type() == QEvent::KeyPress) {
-        const auto *touche = static_cast<QKeyEvent *>(evenement);
-        if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
-            // Enter validates; Shift+Enter starts a new line, as a plain paragraph.
-            if (touche->modifiers() & Qt::ShiftModifier)
-                Reponse->insertPlainText(QStringLiteral("\n"));
-            else
-                ActionVerifier->trigger();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(objet, evenement);
+    if (evenement->type() == QEvent::FontChange && Chrono)
+        Chrono->AgrandirCompte(font());
 }
 
 std::optional<Donne> FenetreAtelier::DonneCourante() const
 {
-    Donne donne;
-    for (std::size_t i = 0; i < Plaques.size(); ++i)
-        donne.Plaques[i] = Plaques[i]->currentData().toInt();
-    std::sort(donne.Plaques.begin(), donne.Plaques.end());
-    donne.Cible = Cible->value();
-    const auto jeu = static_cast<analyse::Jeu>(Regle->currentData().toInt());
-    if (!analyse::TiragePossible(donne.Plaques, jeu))
-        return std::nullopt;
-    return donne;
+    return Tirage->DonneChoisie();
 }
 
 void FenetreAtelier::ChoisirDonne(const Donne &donne)
 {
-    for (std::size_t i = 0; i < Plaques.size(); ++i) {
-        const QSignalBlocker bloque(Plaques[i]);
-        Plaques[i]->setCurrentIndex(Plaques[i]->findData(donne.Plaques[i]));
-    }
-    {
-        const QSignalBlocker bloque(Cible);
-        Cible->setValue(donne.Cible);
-    }
+    Tirage->Afficher(donne);
     TirageModifie();
-    LancerAnalyse();
+    Optimum->Lancer();
+}
+
+const std::optional<analyse::Optimum> &FenetreAtelier::MeilleurPossible() const
+{
+    return Optimum->Meilleur();
+}
+
+const Historique &FenetreAtelier::LHistorique() const
+{
+    return Panneau->LHistorique();
+}
+
+int FenetreAtelier::ScoreSession() const
+{
+    return Chrono->ScoreSession();
+}
+
+bool FenetreAtelier::MancheEnCours() const
+{
+    return Chrono->LaManche().EnCours();
 }
 
 void FenetreAtelier::TirerAuHasard()
 {
-    if (LaManche->EnCours())
+    if (MancheEnCours())
         return;
-    const auto jeu = static_cast<analyse::Jeu>(Regle->currentData().toInt());
-    ChoisirDonne(atelier::TirerAuHasard(Generateur, jeu, Grandes->currentData().toInt()));
+    ChoisirDonne(atelier::TirerAuHasard(Generateur, Tirage->Regle(), Tirage->NbGrandes()));
     statusBar()->showMessage(tr("Nouveau tirage au hasard"), 5000);
 }
 
 void FenetreAtelier::ChoisirTirageDuJour()
 {
-    if (LaManche->EnCours())
+    if (MancheEnCours())
         return;
     const QDate date = QDate::currentDate();
-    const auto jeu = static_cast<analyse::Jeu>(Regle->currentData().toInt());
-    ChoisirDonne(TirageDuJour(date.year(), date.month(), date.day(), jeu));
+    ChoisirDonne(atelier::TirageDuJour(date.year(), date.month(), date.day(), Tirage->Regle()));
     statusBar()->showMessage(
         tr("Tirage du jour : %1").arg(QLocale().toString(date, QLocale::LongFormat)), 5000);
 }
 
 void FenetreAtelier::TirageModifie()
 {
-    Meilleur.reset();
+    Optimum->Suivre(DonneCourante());
     DernierVerdict.reset();
     VerdictDeManche = false;
-    Delai.start();
-    if (!LaManche->EnCours()) {
-        Compte->setText(QStringLiteral("–"));
-        Barre->setValue(0);
-    }
+    if (!MancheEnCours())
+        Chrono->EffacerDecompte();
     AfficherVerdict();
     AfficherIndices();
     ActiverCommandes();
     MettreAJourAnalyse();
 }
 
-void FenetreAtelier::LancerAnalyse()
+void FenetreAtelier::MeilleurConnu()
 {
-    Delai.stop();
-    const auto donne = DonneCourante();
-    if (!donne || Analyse.isRunning() || (Meilleur && DonneAnalysee == donne))
-        return;
-    DonneAnalysee = donne;
-    Analyse.setFuture(QtConcurrent::run([plaques = donne->Plaques, cible = donne->Cible] {
-        return analyse::ChercherOptimum(plaques, cible);
-    }));
-}
-
-void FenetreAtelier::AnalyseTerminee()
-{
-    if (DonneAnalysee != DonneCourante()) {
-        LancerAnalyse();
-        return;
-    }
-    Meilleur = Analyse.result();
     AfficherVerdict();
     AfficherIndices();
     emit MeilleurPossibleConnu();
@@ -500,38 +251,31 @@ void FenetreAtelier::AnalyseTerminee()
 
 void FenetreAtelier::VerifierReponse()
 {
-    if (LaManche->EnCours()) {
-        LaManche->Terminer();
+    if (MancheEnCours()) {
+        Chrono->LaManche().Terminer();
         FinDeManche();
         return;
     }
     const auto donne = DonneCourante();
     if (!donne)
         return;
-    DernierVerdict = verification::Verifier(
-        donne->Plaques, donne->Cible, Reponse->toPlainText().toStdString());
+    DernierVerdict
+        = verification::Verifier(donne->Plaques, donne->Cible, Reponse->Calcul().toStdString());
     VerdictDeManche = false;
     AfficherVerdict();
 }
 
 void FenetreAtelier::CommencerPartieChronometree()
 {
-    if (LaManche->EnCours())
+    if (MancheEnCours())
         return;
     TirerAuHasard();
-    Reponse->clear();
-    LaManche->Commencer(Duree->currentData().toInt());
-    Barre->setRange(0, int(LaManche->Duree()));
+    Reponse->Effacer();
+    const int secondes = Chrono->Commencer();
     AfficherIndices();
     ActiverCommandes();
-    Reponse->setFocus();
-    statusBar()->showMessage(tr("Partie chronométrée : %1 s").arg(Duree->currentData().toInt()));
-}
-
-void FenetreAtelier::Decompte(qint64 restantMs)
-{
-    Compte->setText(QString::number((restantMs + 999) / 1000));
-    Barre->setValue(int(restantMs));
+    Reponse->Ecrire();
+    statusBar()->showMessage(tr("Partie chronométrée : %1 s").arg(secondes));
 }
 
 void FenetreAtelier::FinDeManche()
@@ -540,23 +284,17 @@ void FenetreAtelier::FinDeManche()
     const auto donne = DonneCourante();
     if (!donne)
         return;
-    const QString calcul = Reponse->toPlainText().trimmed();
+    const Manche &manche = Chrono->LaManche();
+    const QString calcul = Reponse->Calcul().trimmed();
     DernierVerdict = verification::Verifier(donne->Plaques, donne->Cible, calcul.toStdString());
     VerdictDeManche = true;
-    PointsManche = verification::PointsManche(DernierVerdict->Points, LaManche->NbIndices());
-    PointsSession += PointsManche;
-    ++NbManchesSession;
+    PointsManche = verification::PointsManche(DernierVerdict->Points, manche.NbIndices());
+    Chrono->AjouterPoints(PointsManche);
 
     const Partie partie {QDateTime::currentDateTimeUtc(), donne->Plaques, donne->Cible, calcul,
-        PointsManche, LaManche->Utilise()};
-    QString erreur;
-    if (!Histo.Ajouter(partie, &erreur))
-        Avertir(tr("L'historique n'a pas pu être enregistré dans « %1 » : %2. La partie continue.")
-                    .arg(Histo.Chemin(), erreur));
-    else
+        PointsManche, manche.Utilise()};
+    if (Panneau->Ajouter(partie))
         statusBar()->showMessage(tr("Partie terminée : %1 points").arg(PointsManche), 5000);
-    Modele->Actualiser();
-    AfficherScores();
     AfficherVerdict();
     AfficherIndices();
     ActiverCommandes();
@@ -564,29 +302,14 @@ void FenetreAtelier::FinDeManche()
 
 void FenetreAtelier::DemanderIndice()
 {
-    if (LaManche->DemanderIndice())
+    if (Chrono->LaManche().DemanderIndice())
         AfficherIndices();
     ActiverCommandes();
 }
 
 void FenetreAtelier::CopierVerdict()
 {
-    QGuiApplication::clipboard()->setText(Verdict->toPlainText());
-}
-
-void FenetreAtelier::ChargerHistorique()
-{
-    const Historique::Chargement chargement = Histo.Charger();
-    if (chargement.Resultat == Historique::Etat::MisDeCote)
-        Avertir(tr("L'historique « %1 » était illisible (%2). Il a été mis de côté sous le nom "
-                   "« %3 » et un nouvel historique commence.")
-                    .arg(Histo.Chemin(), chargement.Raison, chargement.Detail));
-    else if (chargement.Resultat == Historique::Etat::Bloque)
-        Avertir(tr("L'historique « %1 » est illisible (%2) et n'a pas pu être mis de côté (%3). "
-                   "Il reste tel quel : les parties de cette session ne seront pas enregistrées.")
-                    .arg(Histo.Chemin(), chargement.Raison, chargement.Detail));
-    Modele->Actualiser();
-    AfficherScores();
+    QGuiApplication::clipboard()->setText(Reponse->Verdict());
 }
 
 // Said in the status bar and in a window that does not stop the game.
@@ -601,172 +324,53 @@ void FenetreAtelier::Avertir(const QString &texte)
     QTimer::singleShot(0, boite, &QWidget::show);
 }
 
-QString FenetreAtelier::TexteMeilleurPossible() const
-{
-    if (!Meilleur)
-        return tr("Meilleur possible : calcul en cours…");
-    const int plaques = Meilleur->LaPlusSimple.NbPlaques;
-    if (Meilleur->Difference == 0)
-        return plaques > 1 ? tr("Meilleur possible : compte exact avec %1 plaques").arg(plaques)
-                           : tr("Meilleur possible : compte exact avec 1 plaque");
-    return plaques > 1
-        ? tr("Meilleur possible : à %1 près avec %2 plaques").arg(Meilleur->Difference).arg(plaques)
-        : tr("Meilleur possible : à %1 près avec 1 plaque").arg(Meilleur->Difference);
-}
-
-QString FenetreAtelier::TexteRefus(const verification::Refus &refus) const
-{
-    using verification::Raison;
-    const QString ecrit = QString::fromStdString(refus.Ecrit);
-    const QString operation
-        = QStringLiteral("%1 %2 %3").arg(refus.Gauche).arg(QChar(refus.Signe)).arg(refus.Droite);
-    QString texte;
-    switch (refus.Motif) {
-    case Raison::CalculVide:
-        return tr("Aucun calcul n'est écrit.");
-    case Raison::CalculTropLong:
-        return tr("Le calcul est trop long : %1 octets au plus.").arg(verification::LongueurMax);
-    case Raison::TropDeParentheses:
-        texte = tr("plus de %1 parenthèses ouvertes à la fois.").arg(verification::ProfondeurMax);
-        break;
-    case Raison::Syntaxe: {
-        const QString manques[] = {tr("un nombre ou une parenthèse ouvrante est attendu"),
-            tr("une opération est attendue"), tr("une parenthèse fermante est attendue"),
-            tr("la ligne devrait s'arrêter après le résultat")};
-        const QString &manque = manques[static_cast<int>(refus.Manque)];
-        texte = refus.Trouve.empty()
-            ? tr("%1 en fin de ligne.").arg(manque)
-            : tr("%1 au lieu de « %2 ».").arg(manque, QString::fromStdString(refus.Trouve));
-        break;
-    }
-    case Raison::NombreInconnu:
-        texte = tr("%1 n'est ni une plaque du tirage ni le résultat d'une ligne précédente.")
-                    .arg(ecrit);
-        break;
-    case Raison::PlaqueDejaUtilisee:
-        texte = tr("la plaque %1 est déjà utilisée.").arg(ecrit);
-        break;
-    case Raison::ResultatDejaUtilise:
-        texte = tr("le résultat %1 est déjà utilisé.").arg(ecrit);
-        break;
-    case Raison::ResultatNonPositif:
-        texte = tr("%1 ne donne pas un entier positif.").arg(operation);
-        break;
-    case Raison::DivisionInexacte:
-        texte = tr("%1 ne tombe pas juste.").arg(operation);
-        break;
-    case Raison::ResultatFaux:
-        texte = tr("le résultat écrit, %1, est faux : le calcul donne %2.")
-                    .arg(ecrit)
-                    .arg(refus.ValeurJuste);
-        break;
-    }
-    return tr("Ligne %1 : %2").arg(refus.Ligne).arg(texte);
-}
-
 void FenetreAtelier::AfficherVerdict()
 {
-    QStringList lignes;
     if (!DonneCourante()) {
-        Verdict->setPlainText(tr("Tirage impossible : chaque plaque figure deux fois au plus parmi "
-                                 "les 28, et une seule fois pour 25, 50, 75 et 100 parmi les 24."));
+        Reponse->AfficherVerdict(TextesVerdict::TexteTirageImpossible());
         return;
     }
-    if (DernierVerdict) {
-        const verification::Verdict &v = *DernierVerdict;
-        if (v.Valide())
-            lignes << tr("Calcul accepté") << tr("Valeur atteinte : %1").arg(v.Valeur)
-                   << tr("Écart : %1").arg(v.Difference);
-        else
-            lignes << tr("Calcul refusé") << TexteRefus(*v.Erreur);
-        lignes << tr("Points : %1").arg(v.Points);
-        if (VerdictDeManche) {
-            lignes << tr("Indices : %1 (coût : %2)")
-                          .arg(LaManche->NbIndices())
-                          .arg(verification::CoutIndices(LaManche->NbIndices()))
-                   << tr("Points de la manche : %1").arg(PointsManche)
-                   << tr("Temps : %1 s")
-                          .arg(QLocale().toString(double(LaManche->Utilise()) / 1000, 'f', 1));
-        }
-    }
-    lignes << TexteMeilleurPossible();
-    if (VerdictDeManche && Meilleur && !Meilleur->LaPlusSimple.Etapes.empty()) {
-        lignes << QString() << tr("La solution la plus simple :");
-        for (const std::string &etape : Meilleur->LaPlusSimple.Etapes)
-            lignes << QString::fromStdString(etape);
-    }
-    Verdict->setPlainText(lignes.join('\n'));
+    std::optional<TextesVerdict::Manche> manche;
+    if (VerdictDeManche)
+        manche = TextesVerdict::Manche {
+            Chrono->LaManche().NbIndices(), PointsManche, Chrono->LaManche().Utilise()};
+    Reponse->AfficherVerdict(
+        TextesVerdict::TexteVerdict(DernierVerdict, manche, Optimum->Meilleur()));
 }
 
+// The hints show during a round and after it, until the draw changes.
 void FenetreAtelier::AfficherIndices()
 {
-    const bool visibles = LaManche->EnCours() || VerdictDeManche;
-    const int nombre = visibles ? LaManche->NbIndices() : 0;
-    QStringList lignes;
-    for (int i = 1; i <= nombre; ++i) {
-        if (!Meilleur) {
-            lignes << tr("Indice en préparation…");
-            break;
-        }
-        const analyse::Solution &solution = Meilleur->LaPlusSimple;
-        if (i == 1)
-            lignes << (Meilleur->Difference == 0
-                    ? tr("Un compte exact existe.")
-                    : tr("Pas de compte exact : au mieux à %1 près.").arg(Meilleur->Difference));
-        else if (i == 2)
-            lignes << (solution.NbPlaques > 1
-                    ? tr("La solution la plus simple utilise %1 plaques.").arg(solution.NbPlaques)
-                    : tr("La solution la plus simple utilise 1 plaque."));
-        else
-            lignes << (solution.Etapes.empty()
-                    ? tr("Une plaque seule est déjà la meilleure valeur.")
-                    : tr("Première étape : %1").arg(QString::fromStdString(solution.Etapes[0])));
-    }
-    if (nombre > 0)
-        lignes << tr("Coût des indices : %1 sur 10").arg(verification::CoutIndices(nombre));
-    Indices->setText(lignes.join('\n'));
-}
-
-void FenetreAtelier::AfficherScores()
-{
-    Session->setText(
-        tr("Score de la session : %1 (parties : %2)").arg(PointsSession).arg(NbManchesSession));
-    Resume->setText(tr("Parties : %1 — meilleur score : %2 — moyenne : %3")
-                        .arg(Histo.Parties().size())
-                        .arg(Histo.MeilleurScore())
-                        .arg(QLocale().toString(Histo.ScoreMoyen(), 'f', 1)));
+    const bool visibles = MancheEnCours() || VerdictDeManche;
+    Chrono->AfficherIndices(visibles ? Chrono->LaManche().NbIndices() : 0, Optimum->Meilleur());
 }
 
 void FenetreAtelier::ActiverCommandes()
 {
-    const bool enCours = LaManche->EnCours();
-    // The map and the solutions would give a timed round's answer away.
-    if (Onglets) {
-        if (enCours && (Onglets->currentWidget() == Carte || Onglets->currentWidget() == Solutions))
-            Onglets->setCurrentIndex(0);
-        Onglets->setTabEnabled(Onglets->indexOf(Carte), !enCours);
-        Onglets->setTabEnabled(Onglets->indexOf(Solutions), !enCours);
-    }
-    for (QAction *action : {ActionCarte, ActionSolutions, ActionGenerer})
-        action->setEnabled(!enCours);
-    for (QWidget *controle : std::initializer_list<QWidget *> {Plaques[0], Plaques[1], Plaques[2],
-             Plaques[3], Plaques[4], Plaques[5], Cible, Regle, Grandes, Duree})
-        controle->setEnabled(!enCours);
-    for (QAction *action : {ActionHasard, ActionDuJour, ActionChrono})
-        action->setEnabled(!enCours);
-    ActionVerifier->setEnabled(DonneCourante().has_value());
-    ActionIndice->setEnabled(enCours && LaManche->NbIndices() < verification::NbIndicesMax);
-    BoutonHasard->setEnabled(!enCours);
-    BoutonDuJour->setEnabled(!enCours);
-    BoutonChrono->setEnabled(!enCours);
-    BoutonVerifier->setEnabled(ActionVerifier->isEnabled());
-    BoutonIndice->setEnabled(ActionIndice->isEnabled());
+    const Manche &manche = Chrono->LaManche();
+    const atelier::CommandesPermises permises = atelier::Permises({
+        .TirageValide = DonneCourante().has_value(),
+        .MancheEnCours = manche.EnCours(),
+        .IndiceRestant = manche.NbIndices() < verification::NbIndicesMax,
+    });
+    // The buttons follow their actions.
+    for (QAction *action : {ActionHasard, ActionDuJour, ActionChrono, ActionGenerer})
+        action->setEnabled(permises.ChangerTirage);
+    Tirage->PermettreModification(permises.ChangerTirage);
+    Chrono->PermettreChoixDuree(permises.ChangerTirage);
+    ActionVerifier->setEnabled(permises.Verifier);
+    ActionIndice->setEnabled(permises.Indice);
+    for (QAction *action : {ActionCarte, ActionSolutions})
+        action->setEnabled(permises.VuesRevelatrices);
+    if (!permises.VuesRevelatrices
+        && (Onglets->currentWidget() == Carte || Onglets->currentWidget() == Solutions))
+        Onglets->setCurrentIndex(0);
+    Onglets->setTabEnabled(Onglets->indexOf(Carte), permises.VuesRevelatrices);
+    Onglets->setTabEnabled(Onglets->indexOf(Solutions), permises.VuesRevelatrices);
 }
 
 void FenetreAtelier::MettreAJourAnalyse()
 {
-    if (!Onglets)
-        return; // still being built
     const auto donne = DonneCourante();
     if (Onglets->currentWidget() == Carte) {
         if (!donne) {
@@ -785,15 +389,12 @@ void FenetreAtelier::MettreAJourAnalyse()
 
 void FenetreAtelier::GenererProbleme()
 {
-    if (LaManche->EnCours())
+    if (MancheEnCours())
         return;
     DialogueGenerer dialogue(this);
     if (dialogue.exec() != QDialog::Accepted || !dialogue.Probleme())
         return;
-    {
-        const QSignalBlocker bloque(Regle);
-        Regle->setCurrentIndex(Regle->findData(int(dialogue.Exigences().Regles)));
-    }
+    Tirage->ChoisirRegle(dialogue.Exigences().Regles);
     ChoisirDonne({dialogue.Probleme()->Plaques, dialogue.Probleme()->Cible});
     statusBar()->showMessage(tr("Problème de la graine %1").arg(dialogue.Graine()), 10000);
 }

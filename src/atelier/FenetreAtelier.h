@@ -1,6 +1,7 @@
 // The workshop: draw a game by hand, at random or the draw of the day, write one's own calculation
 // and have it checked against the best the draw can do, or race the clock in a timed round with
-// hints, a session score and a history of games.
+// hints, a session score and a history of games. The window holds the actions, the menus and the
+// tabs, and leads the zones that make up the training tab.
 #pragma once
 
 #include "Historique.h"
@@ -9,26 +10,21 @@
 #include "analyse/Analyse.h"
 #include "verification/Verification.h"
 
-#include <array>
 #include <optional>
 #include <random>
 
-#include <QFutureWatcher>
 #include <QMainWindow>
-#include <QTimer>
 
+class PanneauHistorique;
 class QAction;
-class QComboBox;
-class QLabel;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
-class QSpinBox;
-class QTableView;
 class QTabWidget;
+class SuiviOptimum;
 class VueAtlas;
 class VueCarte;
 class VueSolutions;
+class ZoneManche;
+class ZoneReponse;
+class ZoneTirage;
 
 class FenetreAtelier : public QMainWindow
 {
@@ -40,22 +36,21 @@ public:
     // runs on a worker thread.
     explicit FenetreAtelier(Horloge *horloge = nullptr, const QString &dossierHistorique = {},
         QWidget *parent = nullptr);
-    ~FenetreAtelier() override;
 
     // The draw on screen, when it is one the chosen rule allows.
     std::optional<atelier::Donne> DonneCourante() const;
     void ChoisirDonne(const atelier::Donne &donne);
 
     // The best possible of the draw on screen, once the analysis has found it.
-    const std::optional<analyse::Optimum> &MeilleurPossible() const { return Meilleur; }
+    const std::optional<analyse::Optimum> &MeilleurPossible() const;
 
     // The analysis tabs: the map of the draw, the solutions of the target, the atlas.
     QTabWidget *LesOnglets() const { return Onglets; }
     VueCarte *LaCarte() const { return Carte; }
     VueSolutions *LesSolutions() const { return Solutions; }
 
-    const Historique &LHistorique() const { return Histo; }
-    int ScoreSession() const { return PointsSession; }
+    const Historique &LHistorique() const;
+    int ScoreSession() const;
 
 signals:
     // The analysis of the draw on screen is known.
@@ -71,61 +66,33 @@ public slots:
     void GenererProbleme();
 
 protected:
-    bool eventFilter(QObject *objet, QEvent *evenement) override;
     void changeEvent(QEvent *evenement) override;
 
 private:
     void CreerActions();
     void CreerMenus();
-    QWidget *CreerZoneTirage();
-    QWidget *CreerZoneReponse();
-    QWidget *CreerZoneChrono();
-    QWidget *CreerZoneHistorique();
 
     void TirageModifie();
-    void LancerAnalyse();
-    void AnalyseTerminee();
-    void Decompte(qint64 restantMs);
+    void MeilleurConnu();
     void FinDeManche();
-    void ChargerHistorique();
     void Avertir(const QString &texte);
-    void AgrandirCompte();
 
+    bool MancheEnCours() const;
     void AfficherVerdict();
-    void MettreAJourAnalyse();
     void AfficherIndices();
-    void AfficherScores();
+    void MettreAJourAnalyse();
+    // Enables each command as the state of the window allows; called whenever it changes.
     void ActiverCommandes();
-    QString TexteMeilleurPossible() const;
-    QString TexteRefus(const verification::Refus &refus) const;
 
-    // The draw controls.
-    std::array<QComboBox *, analyse::NbPlaques> Plaques {};
-    QSpinBox *Cible = nullptr;
-    QComboBox *Regle = nullptr;
-    QComboBox *Grandes = nullptr;
-    QPushButton *BoutonHasard = nullptr;
-    QPushButton *BoutonDuJour = nullptr;
-    // The answer.
-    QPlainTextEdit *Reponse = nullptr;
-    QPushButton *BoutonVerifier = nullptr;
-    QPlainTextEdit *Verdict = nullptr;
-    // The timed round.
-    QComboBox *Duree = nullptr;
-    QPushButton *BoutonChrono = nullptr;
-    QLabel *Compte = nullptr;
-    QProgressBar *Barre = nullptr;
-    QPushButton *BoutonIndice = nullptr;
-    QLabel *Indices = nullptr;
-    QLabel *Session = nullptr;
+    ZoneTirage *Tirage = nullptr;
+    ZoneReponse *Reponse = nullptr;
+    ZoneManche *Chrono = nullptr;
+    PanneauHistorique *Panneau = nullptr;
     // The training zones and the analysis views, one tab each.
     QTabWidget *Onglets = nullptr;
     VueCarte *Carte = nullptr;
     VueSolutions *Solutions = nullptr;
     VueAtlas *Atlas = nullptr;
-    // The history.
-    QTableView *Table = nullptr;
-    QLabel *Resume = nullptr;
 
     QAction *ActionHasard = nullptr;
     QAction *ActionDuJour = nullptr;
@@ -142,22 +109,11 @@ private:
     QAction *ActionAPropos = nullptr;
     QAction *ActionAProposQt = nullptr;
 
-    Horloge *LHorloge = nullptr;
-    Manche *LaManche = nullptr;
-    Historique Histo;
-    ModeleHistorique *Modele = nullptr;
-    int PointsSession = 0;
-    int NbManchesSession = 0;
+    SuiviOptimum *Optimum = nullptr;
     std::mt19937 Generateur;
 
-    // The analysis: one at a time on a worker; a result for a draw no longer on screen starts the
-    // analysis of the one that is.
-    QFutureWatcher<analyse::Optimum> Analyse;
-    std::optional<atelier::Donne> DonneAnalysee;
-    std::optional<analyse::Optimum> Meilleur;
-    QTimer Delai; // lets a burst of edits settle before analysing
-
-    // What the verdict shows.
+    // What the verdict shows: the last answer checked and, when a round ended with it, the
+    // round's points.
     std::optional<verification::Verdict> DernierVerdict;
     bool VerdictDeManche = false;
     int PointsManche = 0;

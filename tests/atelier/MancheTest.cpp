@@ -1,7 +1,9 @@
 // The timed round, driven by a clock that moves only when told: the countdown, the end by the
-// clock or by the player, the hints and their cost, the session score and the history.
+// clock or by the player, the hints and their cost, the session score and the history, and what
+// the window lets be used before, during and after a round.
 #include "HorlogeManuelle.h"
 #include "atelier/FenetreAtelier.h"
+#include "atelier/vues/VueCarte.h"
 
 #include <QAction>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,6 +67,58 @@ private slots:
         manche.Commencer(60);
         QCOMPARE(manche.NbIndices(), 0);
         QCOMPARE(manche.Restant(), 60000);
+    }
+
+    // What can be used follows the state: a draw the rule refuses cannot be checked; during a
+    // round the draw, the duration, a new round, the generator, the map and the solutions are
+    // closed, and the hint is open until the last one; after the round all is as before it.
+    void CommandesSelonLEtat()
+    {
+        QTemporaryDir dossier;
+        HorlogeManuelle horloge;
+        FenetreAtelier fenetre(&horloge, dossier.path());
+        // The controls and the shortcuts of the actions that are disabled.
+        const auto fermes = [&fenetre] {
+            QStringList noms;
+            for (const char *nom : {"Plaque1", "Plaque2", "Plaque3", "Plaque4", "Plaque5",
+                     "Plaque6", "Cible", "Regle", "Grandes", "BoutonHasard", "BoutonDuJour",
+                     "BoutonVerifier", "Duree", "BoutonChrono", "BoutonIndice"})
+                if (!fenetre.findChild<QWidget *>(nom)->isEnabled())
+                    noms << nom;
+            for (const QAction *action : fenetre.findChildren<QAction *>())
+                if (!action->isEnabled())
+                    noms << action->shortcut().toString();
+            const QTabWidget *onglets = fenetre.LesOnglets();
+            for (int i = 0; i < onglets->count(); ++i)
+                if (!onglets->isTabEnabled(i))
+                    noms << onglets->tabText(i);
+            noms.sort();
+            return noms;
+        };
+        const QStringList horsManche {"BoutonIndice", "Ctrl+I"};
+        QCOMPARE(fermes(), horsManche);
+
+        fenetre.ChoisirDonne({{7, 7, 7, 25, 50, 100}, 423});
+        QCOMPARE(
+            fermes(), QStringList({"BoutonIndice", "BoutonVerifier", "Ctrl+I", "Ctrl+Return"}));
+
+        // A round started from the map goes back to the training tab.
+        fenetre.LesOnglets()->setCurrentWidget(fenetre.LaCarte());
+        fenetre.CommencerPartieChronometree();
+        QCOMPARE(fenetre.LesOnglets()->currentIndex(), 0);
+        const QStringList enManche {"BoutonChrono", "BoutonDuJour", "BoutonHasard",
+            "Carte du tirage", "Cible", "Ctrl+2", "Ctrl+3", "Ctrl+G", "Ctrl+J", "Ctrl+N", "Ctrl+T",
+            "Duree", "Grandes", "Plaque1", "Plaque2", "Plaque3", "Plaque4", "Plaque5", "Plaque6",
+            "Regle", "Solutions"};
+        QCOMPARE(fermes(), enManche);
+        for (int indice = 1; indice <= verification::NbIndicesMax; ++indice)
+            fenetre.DemanderIndice();
+        QStringList sansIndice = enManche + horsManche;
+        sansIndice.sort();
+        QCOMPARE(fermes(), sansIndice);
+
+        fenetre.VerifierReponse();
+        QCOMPARE(fermes(), horsManche);
     }
 
     // A whole round in the window: the clock runs out on an empty answer, then a round won with

@@ -4,6 +4,7 @@
 #include "atelier/FenetreAtelier.h"
 #include "atelier/Traductions.h"
 
+#include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
 
@@ -95,7 +96,7 @@ private slots:
         {
             FenetreAtelier fenetre;
             QCOMPARE(fenetre.windowTitle(), QString("Calcivore — Workshop"));
-            QCOMPARE(QCoreApplication::translate("FenetreAtelier", "Vérifier ma réponse"),
+            QCOMPARE(fenetre.findChild<QPushButton *>("BoutonVerifier")->accessibleName(),
                 QString("Check my answer"));
         }
         qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());

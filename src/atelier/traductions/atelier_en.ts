@@ -4,628 +4,228 @@
 <context>
     <name>FenetreAtelier</name>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="80"/>
-        <location filename="../FenetreAtelier.cpp" line="597"/>
+        <location filename="../FenetreAtelier.cpp" line="36"/>
+        <location filename="../FenetreAtelier.cpp" line="320"/>
         <source>Calcivore — Atelier</source>
         <translation>Calcivore — Workshop</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="101"/>
+        <location filename="../FenetreAtelier.cpp" line="63"/>
         <source>Entraînement et analyses</source>
         <translation>Training and analyses</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="105"/>
+        <location filename="../FenetreAtelier.cpp" line="67"/>
         <source>Entraînement</source>
         <translation>Training</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="106"/>
+        <location filename="../FenetreAtelier.cpp" line="68"/>
         <source>Carte du tirage</source>
         <translation>Map of the draw</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="107"/>
+        <location filename="../FenetreAtelier.cpp" line="69"/>
         <source>Solutions</source>
         <translation>Solutions</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="108"/>
+        <location filename="../FenetreAtelier.cpp" line="70"/>
         <source>Atlas</source>
         <translation>Atlas</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="160"/>
-        <location filename="../FenetreAtelier.cpp" line="272"/>
+        <location filename="../FenetreAtelier.cpp" line="108"/>
         <source>Tirage au &amp;hasard</source>
         <translation>Random dra&amp;w</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="161"/>
+        <location filename="../FenetreAtelier.cpp" line="109"/>
         <source>Tire six plaques et une cible, avec le nombre de grandes plaques choisi</source>
         <translation>Draws six plates and a target, with the chosen number of large plates</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="163"/>
-        <location filename="../FenetreAtelier.cpp" line="274"/>
+        <location filename="../FenetreAtelier.cpp" line="111"/>
         <source>Tirage du &amp;jour</source>
         <translation>Draw of the &amp;day</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="164"/>
+        <location filename="../FenetreAtelier.cpp" line="112"/>
         <source>Le même tirage pour tous à la date du jour</source>
         <translation>The same draw for everyone on today&apos;s date</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="165"/>
+        <location filename="../FenetreAtelier.cpp" line="113"/>
         <source>Partie &amp;chronométrée</source>
         <translation>&amp;Timed game</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="166"/>
+        <location filename="../FenetreAtelier.cpp" line="114"/>
         <source>Un tirage au hasard et un compte à rebours</source>
         <translation>A random draw and a countdown</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="168"/>
-        <location filename="../FenetreAtelier.cpp" line="296"/>
+        <location filename="../FenetreAtelier.cpp" line="116"/>
         <source>&amp;Vérifier ma réponse</source>
         <translation>Chec&amp;k my answer</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="169"/>
+        <location filename="../FenetreAtelier.cpp" line="117"/>
         <source>Vérifie le calcul écrit et le compare au meilleur possible</source>
         <translation>Checks the calculation written and compares it with the best possible</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="171"/>
-        <location filename="../FenetreAtelier.cpp" line="337"/>
+        <location filename="../FenetreAtelier.cpp" line="119"/>
         <source>&amp;Indice</source>
         <translation>Hi&amp;nt</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="172"/>
+        <location filename="../FenetreAtelier.cpp" line="120"/>
         <source>Révèle un indice de plus ; chacun coûte des points</source>
         <translation>Reveals one more hint; each one costs points</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="173"/>
+        <location filename="../FenetreAtelier.cpp" line="121"/>
         <source>&amp;Copier le verdict</source>
         <translation>C&amp;opy the verdict</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="174"/>
+        <location filename="../FenetreAtelier.cpp" line="122"/>
         <source>Copie le verdict dans le presse-papiers</source>
         <translation>Copies the verdict to the clipboard</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="175"/>
+        <location filename="../FenetreAtelier.cpp" line="123"/>
         <source>&amp;Entraînement</source>
         <translation>&amp;Training</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="176"/>
+        <location filename="../FenetreAtelier.cpp" line="124"/>
         <source>La réponse, la partie chronométrée et l&apos;historique</source>
         <translation>The answer, the timed game and the history</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="178"/>
+        <location filename="../FenetreAtelier.cpp" line="126"/>
         <source>&amp;Carte du tirage</source>
         <translation>&amp;Map of the draw</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="179"/>
+        <location filename="../FenetreAtelier.cpp" line="127"/>
         <source>Les 900 cibles du tirage, colorées selon le meilleur écart</source>
         <translation>The 900 targets of the draw, coloured by the best difference</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="181"/>
+        <location filename="../FenetreAtelier.cpp" line="129"/>
         <source>&amp;Solutions de la cible</source>
         <translation>&amp;Solutions of the target</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="182"/>
+        <location filename="../FenetreAtelier.cpp" line="130"/>
         <source>Toutes les solutions distinctes de la cible, la plus simple d&apos;abord</source>
         <translation>Every distinct solution of the target, simplest first</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="184"/>
+        <location filename="../FenetreAtelier.cpp" line="132"/>
         <source>&amp;Atlas du jeu</source>
         <translation>&amp;Atlas of the game</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="185"/>
+        <location filename="../FenetreAtelier.cpp" line="133"/>
         <source>Tous les tirages du jeu et les cibles qu&apos;ils atteignent</source>
         <translation>Every draw of the game and the targets it reaches</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="187"/>
+        <location filename="../FenetreAtelier.cpp" line="135"/>
         <source>&amp;Générer un problème…</source>
         <translation>&amp;Set a problem…</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="188"/>
+        <location filename="../FenetreAtelier.cpp" line="136"/>
         <source>Un tirage et une cible qui ont les propriétés choisies</source>
         <translation>A draw and a target with the chosen properties</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="191"/>
+        <location filename="../FenetreAtelier.cpp" line="139"/>
         <source>&amp;Quitter</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="191"/>
+        <location filename="../FenetreAtelier.cpp" line="139"/>
         <source>Ferme l&apos;atelier</source>
         <translation>Closes the workshop</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="192"/>
+        <location filename="../FenetreAtelier.cpp" line="140"/>
         <source>À &amp;propos de l&apos;atelier</source>
         <translation>&amp;About the workshop</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="193"/>
+        <location filename="../FenetreAtelier.cpp" line="141"/>
         <source>Les règles et l&apos;usage de l&apos;atelier</source>
         <translation>The rules and the use of the workshop</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="194"/>
+        <location filename="../FenetreAtelier.cpp" line="142"/>
         <source>À propos de l&apos;atelier</source>
         <translation>About the workshop</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="195"/>
+        <location filename="../FenetreAtelier.cpp" line="143"/>
         <source>&lt;h3&gt;Calcivore — Atelier&lt;/h3&gt;&lt;p&gt;Six plaques et une cible de 100 à 999 : atteignez la cible, ou approchez-la au plus près, avec + - × : sur des entiers positifs, chaque plaque servant une fois au plus.&lt;/p&gt;&lt;p&gt;Écrivez votre calcul une étape par ligne (« 75 * 6 = 450 », le résultat est facultatif ; Maj+Entrée passe à la ligne) ou en une expression avec parenthèses, puis Entrée pour le vérifier. Points : 10 pour le compte exact, 7 à 5 près, 5 à 10 près.&lt;/p&gt;&lt;p&gt;La partie chronométrée tire un jeu et lance un compte à rebours ; chaque indice coûte 1, puis 2, puis 3 points.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Calcivore — Workshop&lt;/h3&gt;&lt;p&gt;Six plates and a target from 100 to 999: reach the target, or come as close as you can, with + - × : on positive integers, each plate used at most once.&lt;/p&gt;&lt;p&gt;Write your calculation one step a line (&quot;75 * 6 = 450&quot;, the result is optional; Shift+Enter starts a new line) or as one expression with parentheses, then press Enter to check it. Points: 10 for the exact count, 7 within 5, 5 within 10.&lt;/p&gt;&lt;p&gt;A timed game draws a game and starts a countdown; hints cost 1, then 2, then 3 points.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="206"/>
+        <location filename="../FenetreAtelier.cpp" line="154"/>
         <source>À propos de &amp;Qt</source>
         <translation>About &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="206"/>
+        <location filename="../FenetreAtelier.cpp" line="154"/>
         <source>La version de Qt</source>
         <translation>The version of Qt</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="212"/>
+        <location filename="../FenetreAtelier.cpp" line="160"/>
         <source>&amp;Partie</source>
         <translation>&amp;Game</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="216"/>
+        <location filename="../FenetreAtelier.cpp" line="164"/>
         <source>&amp;Réponse</source>
         <translation>&amp;Answer</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="218"/>
+        <location filename="../FenetreAtelier.cpp" line="166"/>
         <source>Ana&amp;lyse</source>
         <translation>Ana&amp;lysis</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="222"/>
+        <location filename="../FenetreAtelier.cpp" line="170"/>
         <source>&amp;Aide</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="228"/>
-        <source>Tirage</source>
-        <translation>Draw</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="234"/>
-        <source>Plaque %1</source>
-        <translation>Plate %1</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="240"/>
-        <source>Pla&amp;ques :</source>
-        <translation>&amp;Plates:</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="245"/>
-        <source>Cible</source>
-        <translation>Target</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="248"/>
-        <source>&amp;Cible :</source>
-        <translation>&amp;Target:</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="253"/>
-        <source>Règle du jeu</source>
-        <translation>Game rule</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="254"/>
-        <source>28 plaques : deux de chaque</source>
-        <translation>28 plates: two of each</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="255"/>
-        <source>24 plaques : une seule de chaque grande</source>
-        <translation>24 plates: one of each large one</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="257"/>
-        <source>Rè&amp;gle :</source>
-        <translation>Ru&amp;le:</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="262"/>
-        <source>Nombre de grandes plaques du tirage au hasard</source>
-        <translation>Number of large plates in a random draw</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="263"/>
-        <source>au hasard</source>
-        <translation>any</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="267"/>
-        <source>Gra&amp;ndes plaques :</source>
-        <translation>La&amp;rge plates:</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="272"/>
-        <source>Tirage au hasard</source>
-        <translation>Random draw</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="274"/>
-        <source>Tirage du jour</source>
-        <translation>Draw of the day</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="283"/>
-        <source>Ma réponse</source>
-        <translation>My answer</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="287"/>
-        <source>Votre calcul</source>
-        <translation>Your calculation</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="288"/>
-        <source>Une étape par ligne, comme « 75 * 6 = 450 » (Maj+Entrée pour aller à la ligne), ou une expression avec parenthèses. Entrée vérifie.</source>
-        <translation>One step a line, such as &quot;75 * 6 = 450&quot; (Shift+Enter for a new line), or one expression with parentheses. Enter checks.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="293"/>
-        <source>Votre calc&amp;ul :</source>
-        <translation>Your &amp;calculation:</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="296"/>
-        <source>Vérifier ma réponse</source>
-        <translation>Check my answer</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="301"/>
-        <source>Verdict</source>
-        <translation>Verdict</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="304"/>
-        <source>V&amp;erdict :</source>
-        <translation>V&amp;erdict:</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="311"/>
-        <location filename="../FenetreAtelier.cpp" line="321"/>
-        <source>Partie chronométrée</source>
-        <translation>Timed game</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="315"/>
-        <source>Durée d&apos;une partie</source>
-        <translation>Length of a game</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="317"/>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="318"/>
-        <source>&amp;Durée :</source>
-        <translation>D&amp;uration:</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="321"/>
-        <source>Partie chrono&amp;métrée</source>
-        <translation>Ti&amp;med game</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="326"/>
-        <source>Temps restant, en secondes</source>
-        <translation>Time left, in seconds</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="331"/>
-        <source>Temps restant</source>
-        <translation>Time left</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="337"/>
-        <source>Indice</source>
-        <translation>Hint</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="341"/>
-        <source>Indices</source>
-        <translation>Hints</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="347"/>
-        <source>Score de la session</source>
-        <translation>Session score</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="356"/>
-        <source>Historique</source>
-        <translation>History</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="360"/>
-        <source>Historique des parties</source>
-        <translation>History of games</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="368"/>
-        <source>His&amp;torique des parties :</source>
-        <translation>Hi&amp;story of games:</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="372"/>
-        <source>Meilleur score et moyenne</source>
-        <translation>Best score and average</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="447"/>
+        <location filename="../FenetreAtelier.cpp" line="219"/>
         <source>Nouveau tirage au hasard</source>
         <translation>New random draw</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="458"/>
+        <location filename="../FenetreAtelier.cpp" line="229"/>
         <source>Tirage du jour : %1</source>
         <translation>Draw of the day: %1</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="528"/>
+        <location filename="../FenetreAtelier.cpp" line="278"/>
         <source>Partie chronométrée : %1 s</source>
         <translation>Timed game: %1 s</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="554"/>
-        <source>L&apos;historique n&apos;a pas pu être enregistré dans « %1 » : %2. La partie continue.</source>
-        <translation>The history could not be saved in &quot;%1&quot;: %2. The game goes on.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="557"/>
+        <location filename="../FenetreAtelier.cpp" line="297"/>
         <source>Partie terminée : %1 points</source>
         <translation>Game over: %1 points</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="581"/>
-        <source>L&apos;historique « %1 » était illisible (%2). Il a été mis de côté sous le nom « %3 » et un nouvel historique commence.</source>
-        <translation>The history &quot;%1&quot; could not be read (%2). It was set aside as &quot;%3&quot; and a new history begins.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="585"/>
-        <source>L&apos;historique « %1 » est illisible (%2) et n&apos;a pas pu être mis de côté (%3). Il reste tel quel : les parties de cette session ne seront pas enregistrées.</source>
-        <translation>The history &quot;%1&quot; cannot be read (%2) and could not be set aside (%3). It is left as it is: the games of this session will not be saved.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="607"/>
-        <source>Meilleur possible : calcul en cours…</source>
-        <translation>Best possible: working it out…</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="610"/>
-        <source>Meilleur possible : compte exact avec %1 plaques</source>
-        <translation>Best possible: exact count with %1 plates</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="611"/>
-        <source>Meilleur possible : compte exact avec 1 plaque</source>
-        <translation>Best possible: exact count with 1 plate</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="613"/>
-        <source>Meilleur possible : à %1 près avec %2 plaques</source>
-        <translation>Best possible: within %1 with %2 plates</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="614"/>
-        <source>Meilleur possible : à %1 près avec 1 plaque</source>
-        <translation>Best possible: within %1 with 1 plate</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="626"/>
-        <source>Aucun calcul n&apos;est écrit.</source>
-        <translation>No calculation is written.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="628"/>
-        <source>Le calcul est trop long : %1 octets au plus.</source>
-        <translation>The calculation is too long: %1 bytes at most.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="630"/>
-        <source>plus de %1 parenthèses ouvertes à la fois.</source>
-        <translation>more than %1 parentheses open at once.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="633"/>
-        <source>un nombre ou une parenthèse ouvrante est attendu</source>
-        <translation>a number or an opening parenthesis is expected</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="634"/>
-        <source>une opération est attendue</source>
-        <translation>an operation is expected</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="634"/>
-        <source>une parenthèse fermante est attendue</source>
-        <translation>a closing parenthesis is expected</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="635"/>
-        <source>la ligne devrait s&apos;arrêter après le résultat</source>
-        <translation>the line should end after the result</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="638"/>
-        <source>%1 en fin de ligne.</source>
-        <translation>%1 at the end of the line.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="639"/>
-        <source>%1 au lieu de « %2 ».</source>
-        <translation>%1 instead of &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="643"/>
-        <source>%1 n&apos;est ni une plaque du tirage ni le résultat d&apos;une ligne précédente.</source>
-        <translation>%1 is neither a plate of the draw nor the result of an earlier line.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="647"/>
-        <source>la plaque %1 est déjà utilisée.</source>
-        <translation>the plate %1 is already used.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="650"/>
-        <source>le résultat %1 est déjà utilisé.</source>
-        <translation>the result %1 is already used.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="653"/>
-        <source>%1 ne donne pas un entier positif.</source>
-        <translation>%1 does not give a positive integer.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="656"/>
-        <source>%1 ne tombe pas juste.</source>
-        <translation>%1 does not divide exactly.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="659"/>
-        <source>le résultat écrit, %1, est faux : le calcul donne %2.</source>
-        <translation>the result written, %1, is wrong: the calculation gives %2.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="664"/>
-        <source>Ligne %1 : %2</source>
-        <translation>Line %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="671"/>
-        <source>Tirage impossible : chaque plaque figure deux fois au plus parmi les 28, et une seule fois pour 25, 50, 75 et 100 parmi les 24.</source>
-        <translation>Impossible draw: each plate is there at most twice among the 28, and only once for 25, 50, 75 and 100 among the 24.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="678"/>
-        <source>Calcul accepté</source>
-        <translation>Calculation accepted</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="678"/>
-        <source>Valeur atteinte : %1</source>
-        <translation>Value reached: %1</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="679"/>
-        <source>Écart : %1</source>
-        <translation>Distance: %1</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="681"/>
-        <source>Calcul refusé</source>
-        <translation>Calculation refused</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="682"/>
-        <source>Points : %1</source>
-        <translation>Points: %1</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="684"/>
-        <source>Indices : %1 (coût : %2)</source>
-        <translation>Hints: %1 (cost: %2)</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="687"/>
-        <source>Points de la manche : %1</source>
-        <translation>Points of the round: %1</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="688"/>
-        <source>Temps : %1 s</source>
-        <translation>Time: %1 s</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="694"/>
-        <source>La solution la plus simple :</source>
-        <translation>The simplest solution:</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="708"/>
-        <source>Indice en préparation…</source>
-        <translation>Hint on its way…</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="714"/>
-        <source>Un compte exact existe.</source>
-        <translation>An exact count exists.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="715"/>
-        <source>Pas de compte exact : au mieux à %1 près.</source>
-        <translation>No exact count: at best within %1.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="718"/>
-        <source>La solution la plus simple utilise %1 plaques.</source>
-        <translation>The simplest solution uses %1 plates.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="719"/>
-        <source>La solution la plus simple utilise 1 plaque.</source>
-        <translation>The simplest solution uses 1 plate.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="722"/>
-        <source>Une plaque seule est déjà la meilleure valeur.</source>
-        <translation>One plate alone is already the best value.</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="723"/>
-        <source>Première étape : %1</source>
-        <translation>First step: %1</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="726"/>
-        <source>Coût des indices : %1 sur 10</source>
-        <translation>Cost of the hints: %1 out of 10</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="733"/>
-        <source>Score de la session : %1 (parties : %2)</source>
-        <translation>Session score: %1 (games: %2)</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="734"/>
-        <source>Parties : %1 — meilleur score : %2 — moyenne : %3</source>
-        <translation>Games: %1 — best score: %2 — average: %3</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="798"/>
+        <location filename="../FenetreAtelier.cpp" line="399"/>
         <source>Problème de la graine %1</source>
         <translation>Problem of seed %1</translation>
     </message>
@@ -724,6 +324,437 @@
         <location filename="../Historique.cpp" line="263"/>
         <source>Temps</source>
         <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>PanneauHistorique</name>
+    <message>
+        <location filename="../PanneauHistorique.cpp" line="23"/>
+        <source>Historique</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <location filename="../PanneauHistorique.cpp" line="30"/>
+        <source>Historique des parties</source>
+        <translation>History of games</translation>
+    </message>
+    <message>
+        <location filename="../PanneauHistorique.cpp" line="38"/>
+        <source>His&amp;torique des parties :</source>
+        <translation>Hi&amp;story of games:</translation>
+    </message>
+    <message>
+        <location filename="../PanneauHistorique.cpp" line="42"/>
+        <source>Meilleur score et moyenne</source>
+        <translation>Best score and average</translation>
+    </message>
+    <message>
+        <location filename="../PanneauHistorique.cpp" line="58"/>
+        <source>L&apos;historique « %1 » était illisible (%2). Il a été mis de côté sous le nom « %3 » et un nouvel historique commence.</source>
+        <translation>The history &quot;%1&quot; could not be read (%2). It was set aside as &quot;%3&quot; and a new history begins.</translation>
+    </message>
+    <message>
+        <location filename="../PanneauHistorique.cpp" line="63"/>
+        <source>L&apos;historique « %1 » est illisible (%2) et n&apos;a pas pu être mis de côté (%3). Il reste tel quel : les parties de cette session ne seront pas enregistrées.</source>
+        <translation>The history &quot;%1&quot; cannot be read (%2) and could not be set aside (%3). It is left as it is: the games of this session will not be saved.</translation>
+    </message>
+    <message>
+        <location filename="../PanneauHistorique.cpp" line="75"/>
+        <source>L&apos;historique n&apos;a pas pu être enregistré dans « %1 » : %2. La partie continue.</source>
+        <translation>The history could not be saved in &quot;%1&quot;: %2. The game goes on.</translation>
+    </message>
+    <message>
+        <location filename="../PanneauHistorique.cpp" line="89"/>
+        <source>Parties : %1 — meilleur score : %2 — moyenne : %3</source>
+        <translation>Games: %1 — best score: %2 — average: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TextesVerdict</name>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="15"/>
+        <source>Aucun calcul n&apos;est écrit.</source>
+        <translation>No calculation is written.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="17"/>
+        <source>Le calcul est trop long : %1 octets au plus.</source>
+        <translation>The calculation is too long: %1 bytes at most.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="19"/>
+        <source>plus de %1 parenthèses ouvertes à la fois.</source>
+        <translation>more than %1 parentheses open at once.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="22"/>
+        <source>un nombre ou une parenthèse ouvrante est attendu</source>
+        <translation>a number or an opening parenthesis is expected</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="23"/>
+        <source>une opération est attendue</source>
+        <translation>an operation is expected</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="23"/>
+        <source>une parenthèse fermante est attendue</source>
+        <translation>a closing parenthesis is expected</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="24"/>
+        <source>la ligne devrait s&apos;arrêter après le résultat</source>
+        <translation>the line should end after the result</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="27"/>
+        <source>%1 en fin de ligne.</source>
+        <translation>%1 at the end of the line.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="28"/>
+        <source>%1 au lieu de « %2 ».</source>
+        <translation>%1 instead of &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="32"/>
+        <source>%1 n&apos;est ni une plaque du tirage ni le résultat d&apos;une ligne précédente.</source>
+        <translation>%1 is neither a plate of the draw nor the result of an earlier line.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="36"/>
+        <source>la plaque %1 est déjà utilisée.</source>
+        <translation>the plate %1 is already used.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="39"/>
+        <source>le résultat %1 est déjà utilisé.</source>
+        <translation>the result %1 is already used.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="42"/>
+        <source>%1 ne donne pas un entier positif.</source>
+        <translation>%1 does not give a positive integer.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="45"/>
+        <source>%1 ne tombe pas juste.</source>
+        <translation>%1 does not divide exactly.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="48"/>
+        <source>le résultat écrit, %1, est faux : le calcul donne %2.</source>
+        <translation>the result written, %1, is wrong: the calculation gives %2.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="53"/>
+        <source>Ligne %1 : %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="59"/>
+        <source>Meilleur possible : calcul en cours…</source>
+        <translation>Best possible: working it out…</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="62"/>
+        <source>Meilleur possible : compte exact avec %1 plaques</source>
+        <translation>Best possible: exact count with %1 plates</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="63"/>
+        <source>Meilleur possible : compte exact avec 1 plaque</source>
+        <translation>Best possible: exact count with 1 plate</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="65"/>
+        <source>Meilleur possible : à %1 près avec %2 plaques</source>
+        <translation>Best possible: within %1 with %2 plates</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="66"/>
+        <source>Meilleur possible : à %1 près avec 1 plaque</source>
+        <translation>Best possible: within %1 with 1 plate</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="71"/>
+        <source>Tirage impossible : chaque plaque figure deux fois au plus parmi les 28, et une seule fois pour 25, 50, 75 et 100 parmi les 24.</source>
+        <translation>Impossible draw: each plate is there at most twice among the 28, and only once for 25, 50, 75 and 100 among the 24.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="82"/>
+        <source>Calcul accepté</source>
+        <translation>Calculation accepted</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="82"/>
+        <source>Valeur atteinte : %1</source>
+        <translation>Value reached: %1</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="83"/>
+        <source>Écart : %1</source>
+        <translation>Distance: %1</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="85"/>
+        <source>Calcul refusé</source>
+        <translation>Calculation refused</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="86"/>
+        <source>Points : %1</source>
+        <translation>Points: %1</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="88"/>
+        <source>Indices : %1 (coût : %2)</source>
+        <translation>Hints: %1 (cost: %2)</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="91"/>
+        <source>Points de la manche : %1</source>
+        <translation>Points of the round: %1</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="92"/>
+        <source>Temps : %1 s</source>
+        <translation>Time: %1 s</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="98"/>
+        <source>La solution la plus simple :</source>
+        <translation>The simplest solution:</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="110"/>
+        <source>Indice en préparation…</source>
+        <translation>Hint on its way…</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="116"/>
+        <source>Un compte exact existe.</source>
+        <translation>An exact count exists.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="117"/>
+        <source>Pas de compte exact : au mieux à %1 près.</source>
+        <translation>No exact count: at best within %1.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="120"/>
+        <source>La solution la plus simple utilise %1 plaques.</source>
+        <translation>The simplest solution uses %1 plates.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="121"/>
+        <source>La solution la plus simple utilise 1 plaque.</source>
+        <translation>The simplest solution uses 1 plate.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="124"/>
+        <source>Une plaque seule est déjà la meilleure valeur.</source>
+        <translation>One plate alone is already the best value.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="125"/>
+        <source>Première étape : %1</source>
+        <translation>First step: %1</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="128"/>
+        <source>Coût des indices : %1 sur 10</source>
+        <translation>Cost of the hints: %1 out of 10</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneManche</name>
+    <message>
+        <location filename="../ZoneManche.cpp" line="21"/>
+        <location filename="../ZoneManche.cpp" line="33"/>
+        <source>Partie chronométrée</source>
+        <translation>Timed game</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="27"/>
+        <source>Durée d&apos;une partie</source>
+        <translation>Length of a game</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="29"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="30"/>
+        <source>&amp;Durée :</source>
+        <translation>D&amp;uration:</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="33"/>
+        <source>Partie chrono&amp;métrée</source>
+        <translation>Ti&amp;med game</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="38"/>
+        <source>Temps restant, en secondes</source>
+        <translation>Time left, in seconds</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="43"/>
+        <source>Temps restant</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="49"/>
+        <source>&amp;Indice</source>
+        <translation>Hi&amp;nt</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="49"/>
+        <source>Indice</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="53"/>
+        <source>Indices</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="59"/>
+        <source>Score de la session</source>
+        <translation>Session score</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="102"/>
+        <source>Score de la session : %1 (parties : %2)</source>
+        <translation>Session score: %1 (games: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneReponse</name>
+    <message>
+        <location filename="../ZoneReponse.cpp" line="15"/>
+        <source>Ma réponse</source>
+        <translation>My answer</translation>
+    </message>
+    <message>
+        <location filename="../ZoneReponse.cpp" line="21"/>
+        <source>Votre calcul</source>
+        <translation>Your calculation</translation>
+    </message>
+    <message>
+        <location filename="../ZoneReponse.cpp" line="22"/>
+        <source>Une étape par ligne, comme « 75 * 6 = 450 » (Maj+Entrée pour aller à la ligne), ou une expression avec parenthèses. Entrée vérifie.</source>
+        <translation>One step a line, such as &quot;75 * 6 = 450&quot; (Shift+Enter for a new line), or one expression with parentheses. Enter checks.</translation>
+    </message>
+    <message>
+        <location filename="../ZoneReponse.cpp" line="27"/>
+        <source>Votre calc&amp;ul :</source>
+        <translation>Your &amp;calculation:</translation>
+    </message>
+    <message>
+        <location filename="../ZoneReponse.cpp" line="30"/>
+        <source>&amp;Vérifier ma réponse</source>
+        <translation>Chec&amp;k my answer</translation>
+    </message>
+    <message>
+        <location filename="../ZoneReponse.cpp" line="30"/>
+        <source>Vérifier ma réponse</source>
+        <translation>Check my answer</translation>
+    </message>
+    <message>
+        <location filename="../ZoneReponse.cpp" line="35"/>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <location filename="../ZoneReponse.cpp" line="38"/>
+        <source>V&amp;erdict :</source>
+        <translation>V&amp;erdict:</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneTirage</name>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="26"/>
+        <source>Tirage</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="33"/>
+        <source>Plaque %1</source>
+        <translation>Plate %1</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="39"/>
+        <source>Pla&amp;ques :</source>
+        <translation>&amp;Plates:</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="44"/>
+        <source>Cible</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="47"/>
+        <source>&amp;Cible :</source>
+        <translation>&amp;Target:</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="52"/>
+        <source>Règle du jeu</source>
+        <translation>Game rule</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="53"/>
+        <source>28 plaques : deux de chaque</source>
+        <translation>28 plates: two of each</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="55"/>
+        <source>24 plaques : une seule de chaque grande</source>
+        <translation>24 plates: one of each large one</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="57"/>
+        <source>Rè&amp;gle :</source>
+        <translation>Ru&amp;le:</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="62"/>
+        <source>Nombre de grandes plaques du tirage au hasard</source>
+        <translation>Number of large plates in a random draw</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="63"/>
+        <source>au hasard</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="67"/>
+        <source>Gra&amp;ndes plaques :</source>
+        <translation>La&amp;rge plates:</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="71"/>
+        <source>Tirage au &amp;hasard</source>
+        <translation>Random dra&amp;w</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="71"/>
+        <source>Tirage au hasard</source>
+        <translation>Random draw</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="72"/>
+        <source>Tirage du &amp;jour</source>
+        <translation>Draw of the &amp;day</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="72"/>
+        <source>Tirage du jour</source>
+        <translation>Draw of the day</translation>
     </message>
 </context>
 </TS>

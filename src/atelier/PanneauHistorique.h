@@ -1,0 +1,42 @@
+// The history of timed games on screen: its table, latest first, and the best and average scores
+// under it. The panel keeps the history file; what goes wrong with it is said by Avertissement,
+// and the games go on.
+#pragma once
+
+#include "Historique.h"
+
+#include <QGroupBox>
+#include <QList>
+
+class QLabel;
+class QTableView;
+
+class PanneauHistorique : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    // The history of `dossier`, or of the user's data folder when empty; nothing is read before
+    // Charger.
+    explicit PanneauHistorique(const QString &dossier, QWidget *parent = nullptr);
+    ~PanneauHistorique() override;
+
+    void Charger();
+    // Adds a game and writes the history; false, with an Avertissement, when it cannot be written.
+    bool Ajouter(const Partie &partie);
+
+    const Historique &LHistorique() const { return Histo; }
+    // The controls in the keyboard's order.
+    QList<QWidget *> OrdreTabulation() const;
+
+signals:
+    void Avertissement(const QString &texte);
+
+private:
+    void Actualiser();
+
+    Historique Histo;
+    ModeleHistorique *Modele = nullptr;
+    QTableView *LaTable = nullptr;
+    QLabel *Resume = nullptr;
+};

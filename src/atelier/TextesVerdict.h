@@ -1,0 +1,39 @@
+// The words of the verdict and of the hints: a refusal, the best possible, the lines of a checked
+// answer, the hints of a timed round. They are kept together, away from the widgets, so that where
+// the wording comes from can change in this one place.
+#pragma once
+
+#include "analyse/Analyse.h"
+#include "verification/Verification.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <optional>
+
+class TextesVerdict
+{
+    Q_DECLARE_TR_FUNCTIONS(TextesVerdict)
+
+public:
+    // What a timed round adds to the verdict of its answer.
+    struct Manche
+    {
+        int NbIndices = 0;
+        int Points = 0; // the round's: the answer's less the hints
+        qint64 UtiliseMs = 0;
+    };
+
+    // "Ligne 2 : …", or the whole calculation's fault.
+    static QString TexteRefus(const verification::Refus &refus);
+    // "Meilleur possible : …", or that it is being worked out.
+    static QString TexteMeilleurPossible(const std::optional<analyse::Optimum> &meilleur);
+    // A draw the rule does not allow, in place of any verdict.
+    static QString TexteTirageImpossible();
+    // The answer's verdict when there is one, then the best possible; after a round, what the
+    // round cost and, once known, the simplest solution. One line each.
+    static QString TexteVerdict(const std::optional<verification::Verdict> &verdict,
+        const std::optional<Manche> &manche, const std::optional<analyse::Optimum> &meilleur);
+    // The first `nombre` hints (0 to NbIndicesMax) and their cost, one a line; empty for none.
+    static QString TexteIndices(int nombre, const std::optional<analyse::Optimum> &meilleur);
+};

@@ -1,0 +1,133 @@
+#include "ZoneTirage.h"
+
+#include "Elements.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <initializer_list>
+
+using atelier::Bouton;
+using atelier::Donne;
+using atelier::Etiquette;
+
+namespace {
+
+constexpr std::int32_t ValeursPlaques[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 25, 50, 75, 100};
+
+} // namespace
+
+ZoneTirage::ZoneTirage(QAction *hasard, QAction *duJour, QWidget *parent)
+    : QGroupBox(tr("Tirage"), parent)
+{
+    auto *grille = new QGridLayout(this);
+    auto *rangee = new QHBoxLayout;
+    for (std::size_t i = 0; i < Plaques.size(); ++i) {
+        Plaques[i] = new QComboBox;
+        Plaques[i]->setObjectName(QStringLiteral("Plaque%1").arg(i + 1));
+        Plaques[i]->setAccessibleName(tr("Plaque %1").arg(i + 1));
+        for (const std::int32_t valeur : ValeursPlaques)
+            Plaques[i]->addItem(QString::number(valeur), valeur);
+        connect(Plaques[i], &QComboBox::currentIndexChanged, this, &ZoneTirage::TirageModifie);
+        rangee->addWidget(Plaques[i]);
+    }
+    grille->addWidget(Etiquette(tr("Pla&ques :"), Plaques[0]), 0, 0);
+    grille->addLayout(rangee, 0, 1, 1, 3);
+
+    Cible = new QSpinBox;
+    Cible->setObjectName("Cible");
+    Cible->setAccessibleName(tr("Cible"));
+    Cible->setRange(100, 999);
+    connect(Cible, &QSpinBox::valueChanged, this, &ZoneTirage::TirageModifie);
+    grille->addWidget(Etiquette(tr("&Cible :"), Cible), 0, 4);
+    grille->addWidget(Cible, 0, 5);
+
+    ChoixRegle = new QComboBox;
+    ChoixRegle->setObjectName("Regle");
+    ChoixRegle->setAccessibleName(tr("Règle du jeu"));
+    ChoixRegle->addItem(tr("28 plaques : deux de chaque"), int(analyse::Jeu::Plaques28));
+    ChoixRegle->addItem(
+        tr("24 plaques : une seule de chaque grande"), int(analyse::Jeu::Plaques24));
+    connect(ChoixRegle, &QComboBox::currentIndexChanged, this, &ZoneTirage::TirageModifie);
+    grille->addWidget(Etiquette(tr("Rè&gle :"), ChoixRegle), 1, 0);
+    grille->addWidget(ChoixRegle, 1, 1);
+
+    Grandes = new QComboBox;
+    Grandes->setObjectName("Grandes");
+    Grandes->setAccessibleName(tr("Nombre de grandes plaques du tirage au hasard"));
+    Grandes->addItem(tr("au hasard"), atelier::GrandesAuHasard);
+    for (int n = 0; n <= 4; ++n)
+        Grandes->addItem(QString::number(n), n);
+    auto *hasardLigne = new QHBoxLayout;
+    hasardLigne->addWidget(Etiquette(tr("Gra&ndes plaques :"), Grandes));
+    hasardLigne->addWidget(Grandes);
+    grille->addLayout(hasardLigne, 1, 2);
+
+    BoutonHasard = Bouton("BoutonHasard", tr("Tirage au &hasard"), tr("Tirage au hasard"), hasard);
+    BoutonDuJour = Bouton("BoutonDuJour", tr("Tirage du &jour"), tr("Tirage du jour"), duJour);
+    grille->addWidget(BoutonHasard, 1, 3);
+    grille->addWidget(BoutonDuJour, 1, 4, 1, 2);
+    grille->setColumnStretch(3, 1);
+}
+
+std::optional<Donne> ZoneTirage::DonneChoisie() const
+{
+    Donne donne;
+    for (std::size_t i = 0; i < Plaques.size(); ++i)
+        donne.Plaques[i] = Plaques[i]->currentData().toInt();
+    std::sort(donne.Plaques.begin(), donne.Plaques.end());
+    donne.Cible = Cible->value();
+    if (!analyse::TiragePossible(donne.Plaques, Regle()))
+        return std::nullopt;
+    return donne;
+}
+
+analyse::Jeu ZoneTirage::Regle() const
+{
+    return static_cast<analyse::Jeu>(ChoixRegle->currentData().toInt());
+}
+
+int ZoneTirage::NbGrandes() const
+{
+    return Grandes->currentData().toInt();
+}
+
+void ZoneTirage::Afficher(const Donne &donne)
+{
+    for (std::size_t i = 0; i < Plaques.size(); ++i) {
+        const QSignalBlocker bloque(Plaques[i]);
+        Plaques[i]->setCurrentIndex(Plaques[i]->findData(donne.Plaques[i]));
+    }
+    const QSignalBlocker bloque(Cible);
+    Cible->setValue(donne.Cible);
+}
+
+void ZoneTirage::ChoisirRegle(analyse::Jeu jeu)
+{
+    const QSignalBlocker bloque(ChoixRegle);
+    ChoixRegle->setCurrentIndex(ChoixRegle->findData(int(jeu)));
+}
+
+void ZoneTirage::ProposerCible(int cible)
+{
+    if (Cible->isEnabled())
+        Cible->setValue(cible);
+}
+
+void ZoneTirage::PermettreModification(bool permise)
+{
+    for (QWidget *controle : std::initializer_list<QWidget *> {Plaques[0], Plaques[1], Plaques[2],
+             Plaques[3], Plaques[4], Plaques[5], Cible, ChoixRegle, Grandes})
+        controle->setEnabled(permise);
+}
+
+QList<QWidget *> ZoneTirage::OrdreTabulation() const
+{
+    return {Plaques[0], Plaques[1], Plaques[2], Plaques[3], Plaques[4], Plaques[5], Cible,
+        ChoixRegle, Grandes, BoutonHasard, BoutonDuJour};
+}

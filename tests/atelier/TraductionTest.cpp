@@ -1,0 +1,154 @@
+// The English translation leaves nothing in French: every text of the window, the verdicts and the
+// hints, and the warnings. Each text is compared with the same one in French, the source language,
+// so that a text whose translation was lost (a text moved to another class changes context) shows.
+#include "atelier/FenetreAtelier.h"
+#include "atelier/TextesVerdict.h"
+#include "atelier/Traductions.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+const atelier::Donne Jeu423 {{1, 3, 7, 25, 50, 100}, 423};
+
+// Words the two languages write the same.
+const QSet<QString> Communs {"Solutions", "Atlas", "Verdict", "30 s", "45 s", "60 s"};
+
+// Every text of a new window that a player reads or hears, always in the same order: the title,
+// the actions, and each widget's accessible name, tool tip and captions. Qt's own widgets (inner
+// editors, the tab bar's scroll buttons), which Qt translates, are left out.
+QStringList TextesDeLaFenetre()
+{
+    QTemporaryDir dossier;
+    FenetreAtelier fenetre(nullptr, dossier.path());
+    fenetre.ChoisirDonne(Jeu423);
+    QStringList textes {fenetre.windowTitle()};
+    for (const QAction *action : fenetre.findChildren<QAction *>())
+        textes << action->text() << action->statusTip();
+    for (const QWidget *controle : fenetre.findChildren<QWidget *>()) {
+        if (controle->objectName().startsWith("qt_")
+            || qobject_cast<const QTabBar *>(controle->parentWidget()))
+            continue;
+        textes << controle->accessibleName() << controle->toolTip();
+        if (const auto *etiquette = qobject_cast<const QLabel *>(controle))
+            textes << etiquette->text();
+        if (const auto *bouton = qobject_cast<const QAbstractButton *>(controle))
+            textes << bouton->text();
+        if (const auto *groupe = qobject_cast<const QGroupBox *>(controle))
+            textes << groupe->title();
+        if (const auto *menu = qobject_cast<const QMenu *>(controle))
+            textes << menu->title();
+        if (const auto *texte = qobject_cast<const QPlainTextEdit *>(controle))
+            textes << texte->placeholderText() << texte->toPlainText();
+        if (const auto *liste = qobject_cast<const QComboBox *>(controle))
+            for (int i = 0; i < liste->count(); ++i)
+                textes << liste->itemText(i);
+        if (const auto *onglets = qobject_cast<const QTabWidget *>(controle))
+            for (int i = 0; i < onglets->count(); ++i)
+                textes << onglets->tabText(i);
+    }
+    return textes;
+}
+
+std::optional<analyse::Optimum> Meilleur(
+    int cible, int difference, int nbPlaques, const std::vector<std::string> &etapes)
+{
+    return analyse::Optimum {cible, difference, {etapes, cible - difference, nbPlaques, 0}};
+}
+
+// The verdicts and the hints, one text a line: each refusal, an answer accepted at the end of a
+// round with its solution, the best possible in each of its forms, the hints of each kind.
+QStringList TextesDuVerdict()
+{
+    const std::optional<analyse::Optimum> exact = Meilleur(423, 0, 6,
+        {"50 * 7 = 350", "350 + 1 = 351", "351 - 3 = 348", "348 - 25 = 323", "323 + 100 = 423"});
+    QStringList textes {TextesVerdict::TexteTirageImpossible()};
+    for (const char *calcul : {"", "50 *", "50 € 7", "50 * 8", "7 * 7", "50 * 7\n350 + 1\n350 + 3",
+             "3 - 7", "50 : 3", "50 * 7 = 351", "50 * 7 = 350 )", "(50 * 7", "100"})
+        textes << TextesVerdict::TexteVerdict(
+            verification::Verifier(Jeu423.Plaques, Jeu423.Cible, calcul), std::nullopt, exact);
+    for (const std::string &calcul :
+        {std::string(5000, '1'), std::string(40, '(') + "1" + std::string(40, ')')})
+        textes << TextesVerdict::TexteVerdict(
+            verification::Verifier(Jeu423.Plaques, Jeu423.Cible, calcul), std::nullopt, exact);
+    textes << TextesVerdict::TexteVerdict(
+        verification::Verifier(Jeu423.Plaques, Jeu423.Cible, "423"),
+        TextesVerdict::Manche {2, 7, 12300}, exact);
+    for (const std::optional<analyse::Optimum> &meilleur :
+        {std::optional<analyse::Optimum>(), exact, Meilleur(100, 0, 1, {}),
+            Meilleur(999, 5, 4, {"100 * 10 = 1000", "1000 - 6 = 994"}),
+            Meilleur(999, 899, 1, {})}) {
+        textes << TextesVerdict::TexteMeilleurPossible(meilleur);
+        textes << TextesVerdict::TexteIndices(verification::NbIndicesMax, meilleur);
+    }
+    return textes;
+}
+
+// What the window says of a history it cannot read.
+QString AvertissementHistoriqueIllisible()
+{
+    QTemporaryDir dossier;
+    QFile fichier(dossier.filePath("historique.json"));
+    if (!fichier.open(QIODevice::WriteOnly) || fichier.write("pas du JSON") < 0)
+        return {};
+    fichier.close();
+    FenetreAtelier fenetre(nullptr, dossier.path());
+    return fenetre.statusBar()->currentMessage();
+}
+
+bool ALettre(const QString &texte)
+{
+    return std::any_of(texte.begin(), texte.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// Each French text with a letter in it, other than the shared words, is something else in English.
+void ComparerLigneALigne(const QStringList &francais, const QStringList &anglais)
+{
+    QCOMPARE(anglais.size(), francais.size());
+    for (qsizetype i = 0; i < francais.size(); ++i) {
+        const QStringList lignesFr = francais[i].split('\n');
+        const QStringList lignesEn = anglais[i].split('\n');
+        QCOMPARE(lignesEn.size(), lignesFr.size());
+        for (qsizetype j = 0; j < lignesFr.size(); ++j)
+            if (ALettre(lignesFr[j]) && !Communs.contains(lignesFr[j]))
+                QVERIFY2(lignesEn[j] != lignesFr[j], qPrintable(lignesFr[j]));
+    }
+}
+
+} // namespace
+
+class TraductionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ToutEstTraduit()
+    {
+        const QStringList fenetre = TextesDeLaFenetre();
+        const QStringList verdict = TextesDuVerdict();
+        QVERIFY(fenetre.contains("Vérifier ma réponse"));
+        QVERIFY(AvertissementHistoriqueIllisible().startsWith("L'historique"));
+
+        QVERIFY(InstallerTraductions(*QCoreApplication::instance(), QLocale("en_GB")));
+        ComparerLigneALigne(fenetre, TextesDeLaFenetre());
+        ComparerLigneALigne(verdict, TextesDuVerdict());
+        QVERIFY(AvertissementHistoriqueIllisible().startsWith("The history"));
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
+    }
+};
+
+QTEST_MAIN(TraductionTest)
+#include "TraductionTest.moc"
