@@ -9,7 +9,7 @@
 
 namespace {
 
-void Optimum(benchmark::State &state, analyse::Tirage plaques, std::int32_t cible)
+void Optimum(benchmark::State &state, jeu::Tirage plaques, std::int32_t cible)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(analyse::ChercherOptimum(plaques, cible));
@@ -18,11 +18,11 @@ void Optimum(benchmark::State &state, analyse::Tirage plaques, std::int32_t cibl
 // Seeded random deals of the game, as a batch sees them.
 void OptimumAleatoire(benchmark::State &state)
 {
-    const std::vector<analyse::Tirage> tirages = analyse::TousLesTirages(analyse::Jeu::Plaques28);
+    const std::vector<jeu::Tirage> tirages = jeu::TousLesTirages(jeu::Jeu::Plaques28);
     std::mt19937 generateur(1);
-    std::vector<std::pair<analyse::Tirage, std::int32_t>> donnes;
+    std::vector<std::pair<jeu::Tirage, std::int32_t>> donnes;
     for (int i = 0; i < 1000; ++i) {
-        const analyse::Tirage t = tirages[generateur() % tirages.size()];
+        const jeu::Tirage t = tirages[generateur() % tirages.size()];
         donnes.emplace_back(t, static_cast<std::int32_t>(100 + generateur() % 900));
     }
     std::size_t i = 0;
@@ -32,7 +32,7 @@ void OptimumAleatoire(benchmark::State &state)
     }
 }
 
-void Toutes(benchmark::State &state, analyse::Tirage plaques, std::int32_t cible)
+void Toutes(benchmark::State &state, jeu::Tirage plaques, std::int32_t cible)
 {
     std::int64_t nombre = 0;
     for (auto _ : state)
@@ -40,14 +40,14 @@ void Toutes(benchmark::State &state, analyse::Tirage plaques, std::int32_t cible
     state.counters["solutions"] = static_cast<double>(nombre);
 }
 
-void Carte(benchmark::State &state, analyse::Tirage plaques, bool compter)
+void Carte(benchmark::State &state, jeu::Tirage plaques, bool compter)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(analyse::DresserCarte(plaques, compter));
 }
 
 // One draw of the atlas.
-void Atteintes(benchmark::State &state, analyse::Tirage plaques)
+void Atteintes(benchmark::State &state, jeu::Tirage plaques)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(analyse::CiblesAtteintes(plaques));

@@ -10,7 +10,7 @@ namespace {
 
 // avx2: whether the six-plate crossings may use AVX2 (they do only where the processor has it);
 // groupes: whether they may count by groups.
-void Rechercher(benchmark::State &state, commandes::Tirage plaques, std::int32_t cible, bool avx2,
+void Rechercher(benchmark::State &state, jeu::Tirage plaques, std::int32_t cible, bool avx2,
     bool groupes = true)
 {
     solveur::Avx2Permis = avx2;

@@ -48,14 +48,14 @@ std::optional<Partie> LirePartie(const QJsonValue &valeur)
     partie.Reponse = objet.value("reponse").toString();
     partie.Points = objet.value("points").toInt(-1);
     partie.TempsMs = static_cast<qint64>(objet.value("temps_ms").toDouble(-1));
-    if (!valeur.isObject() || !partie.Date.isValid() || plaques.size() != analyse::NbPlaques
+    if (!valeur.isObject() || !partie.Date.isValid() || plaques.size() != jeu::NbPlaques
         || !jeu::CibleValide(partie.Cible) || !objet.value("reponse").isString()
         || partie.Points < 0 || partie.Points > verification::PointsTelevision(0)
         || partie.TempsMs < 0)
         return std::nullopt;
-    for (int i = 0; i < analyse::NbPlaques; ++i)
+    for (int i = 0; i < jeu::NbPlaques; ++i)
         partie.Plaques[static_cast<std::size_t>(i)] = plaques.at(i).toInt(-1);
-    if (!analyse::TiragePossible(partie.Plaques, analyse::Jeu::Plaques28))
+    if (!jeu::TiragePossible(partie.Plaques, jeu::Jeu::Plaques28))
         return std::nullopt;
     return partie;
 }

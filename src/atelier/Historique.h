@@ -14,7 +14,7 @@
 struct Partie
 {
     QDateTime Date; // UTC
-    analyse::Tirage Plaques {};
+    jeu::Tirage Plaques {};
     int Cible = 0;
     QString Reponse; // the calculation as typed
     int Points = 0;

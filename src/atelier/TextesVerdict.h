@@ -1,6 +1,6 @@
-// The words of the verdict and of the hints: a refusal, the best possible, the lines of a checked
-// answer, the hints of a timed round. They are kept together, away from the widgets, so that where
-// the wording comes from can change in this one place.
+// The words of the verdict and of the hints: the best possible, the lines of a checked answer, the
+// hints of a timed round, away from the widgets. What the workshop shares with the command line
+// (the verdict, the refusals, the best possible) is worded in src/jeu and translated here.
 #pragma once
 
 #include "analyse/Analyse.h"
@@ -24,8 +24,6 @@ public:
         qint64 UtiliseMs = 0;
     };
 
-    // "Ligne 2 : …", or the whole calculation's fault.
-    static QString TexteRefus(const verification::Refus &refus);
     // "Meilleur possible : …", or that it is being worked out.
     static QString TexteMeilleurPossible(const std::optional<analyse::Optimum> &meilleur);
     // A draw the rule does not allow, in place of any verdict.

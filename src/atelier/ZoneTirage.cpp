@@ -16,12 +16,6 @@ using atelier::Bouton;
 using atelier::Donne;
 using atelier::Etiquette;
 
-namespace {
-
-constexpr std::int32_t ValeursPlaques[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 25, 50, 75, 100};
-
-} // namespace
-
 ZoneTirage::ZoneTirage(QAction *hasard, QAction *duJour, QWidget *parent)
     : QGroupBox(tr("Tirage"), parent)
 {
@@ -31,7 +25,7 @@ ZoneTirage::ZoneTirage(QAction *hasard, QAction *duJour, QWidget *parent)
         Plaques[i] = new QComboBox;
         Plaques[i]->setObjectName(QStringLiteral("Plaque%1").arg(i + 1));
         Plaques[i]->setAccessibleName(tr("Plaque %1").arg(i + 1));
-        for (const std::int32_t valeur : ValeursPlaques)
+        for (const std::int32_t valeur : jeu::Valeurs)
             Plaques[i]->addItem(QString::number(valeur), valeur);
         connect(Plaques[i], &QComboBox::currentIndexChanged, this, &ZoneTirage::TirageModifie);
         rangee->addWidget(Plaques[i]);
@@ -42,7 +36,7 @@ ZoneTirage::ZoneTirage(QAction *hasard, QAction *duJour, QWidget *parent)
     Cible = new QSpinBox;
     Cible->setObjectName("Cible");
     Cible->setAccessibleName(tr("Cible"));
-    Cible->setRange(100, 999);
+    Cible->setRange(jeu::CibleMin, jeu::CibleMax);
     connect(Cible, &QSpinBox::valueChanged, this, &ZoneTirage::TirageModifie);
     grille->addWidget(Etiquette(tr("&Cible :"), Cible), 0, 4);
     grille->addWidget(Cible, 0, 5);
@@ -50,9 +44,8 @@ ZoneTirage::ZoneTirage(QAction *hasard, QAction *duJour, QWidget *parent)
     ChoixRegle = new QComboBox;
     ChoixRegle->setObjectName("Regle");
     ChoixRegle->setAccessibleName(tr("Règle du jeu"));
-    ChoixRegle->addItem(tr("28 plaques : deux de chaque"), int(analyse::Jeu::Plaques28));
-    ChoixRegle->addItem(
-        tr("24 plaques : une seule de chaque grande"), int(analyse::Jeu::Plaques24));
+    ChoixRegle->addItem(tr("28 plaques : deux de chaque"), int(jeu::Jeu::Plaques28));
+    ChoixRegle->addItem(tr("24 plaques : une seule de chaque grande"), int(jeu::Jeu::Plaques24));
     connect(ChoixRegle, &QComboBox::currentIndexChanged, this, &ZoneTirage::TirageModifie);
     grille->addWidget(Etiquette(tr("Rè&gle :"), ChoixRegle), 1, 0);
     grille->addWidget(ChoixRegle, 1, 1);
@@ -61,7 +54,7 @@ ZoneTirage::ZoneTirage(QAction *hasard, QAction *duJour, QWidget *parent)
     Grandes->setObjectName("Grandes");
     Grandes->setAccessibleName(tr("Nombre de grandes plaques du tirage au hasard"));
     Grandes->addItem(tr("au hasard"), atelier::GrandesAuHasard);
-    for (int n = 0; n <= 4; ++n)
+    for (int n = 0; n <= static_cast<int>(jeu::ValeursGrandes.size()); ++n)
         Grandes->addItem(QString::number(n), n);
     auto *hasardLigne = new QHBoxLayout;
     hasardLigne->addWidget(Etiquette(tr("Gra&ndes plaques :"), Grandes));
@@ -82,14 +75,14 @@ std::optional<Donne> ZoneTirage::DonneChoisie() const
         donne.Plaques[i] = Plaques[i]->currentData().toInt();
     std::sort(donne.Plaques.begin(), donne.Plaques.end());
     donne.Cible = Cible->value();
-    if (!analyse::TiragePossible(donne.Plaques, Regle()))
+    if (!jeu::TiragePossible(donne.Plaques, Regle()))
         return std::nullopt;
     return donne;
 }
 
-analyse::Jeu ZoneTirage::Regle() const
+jeu::Jeu ZoneTirage::Regle() const
 {
-    return static_cast<analyse::Jeu>(ChoixRegle->currentData().toInt());
+    return static_cast<jeu::Jeu>(ChoixRegle->currentData().toInt());
 }
 
 int ZoneTirage::NbGrandes() const
@@ -107,7 +100,7 @@ void ZoneTirage::Afficher(const Donne &donne)
     Cible->setValue(donne.Cible);
 }
 
-void ZoneTirage::ChoisirRegle(analyse::Jeu jeu)
+void ZoneTirage::ChoisirRegle(jeu::Jeu jeu)
 {
     const QSignalBlocker bloque(ChoixRegle);
     ChoixRegle->setCurrentIndex(ChoixRegle->findData(int(jeu)));

@@ -26,13 +26,13 @@ public:
 
     // The draw shown, when it is one the chosen rule allows.
     std::optional<atelier::Donne> DonneChoisie() const;
-    analyse::Jeu Regle() const;
+    jeu::Jeu Regle() const;
     // The number of large plates asked of a random draw, or atelier::GrandesAuHasard.
     int NbGrandes() const;
 
     // These two change the controls without a TirageModifie.
     void Afficher(const atelier::Donne &donne);
-    void ChoisirRegle(analyse::Jeu jeu);
+    void ChoisirRegle(jeu::Jeu jeu);
 
     // A target chosen elsewhere (on the map), taken while the draw can be changed.
     void ProposerCible(int cible);
@@ -47,7 +47,7 @@ signals:
     void TirageModifie();
 
 private:
-    std::array<QComboBox *, analyse::NbPlaques> Plaques {};
+    std::array<QComboBox *, jeu::NbPlaques> Plaques {};
     QSpinBox *Cible = nullptr;
     QComboBox *ChoixRegle = nullptr;
     QComboBox *Grandes = nullptr;

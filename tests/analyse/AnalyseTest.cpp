@@ -16,7 +16,7 @@
 
 namespace {
 
-using analyse::Tirage;
+using jeu::Tirage;
 
 // The lines without the brackets that mark a plate: the reference tries every reading of each
 // number, a plate's as an earlier result's.
@@ -162,7 +162,7 @@ std::vector<Cas> CasAleatoires()
             n.push_back("Random" + std::to_string(i));
         return n;
     }();
-    const std::vector<Tirage> tirages = analyse::TousLesTirages(analyse::Jeu::Plaques28);
+    const std::vector<Tirage> tirages = jeu::TousLesTirages(jeu::Jeu::Plaques28);
     std::mt19937 generateur(20261216);
     std::vector<Cas> cas;
     for (const std::string &nom : noms) {
@@ -198,7 +198,7 @@ TEST(Toutes, APlateBesideAResultOfItsValueIsMarked)
 {
     struct Tirage
     {
-        analyse::Tirage Plaques;
+        jeu::Tirage Plaques;
         std::int32_t Cible;
         std::int64_t Nombre;
     };
@@ -286,7 +286,7 @@ TEST(Carte, CountsAgreeWithTheReferenceAndWithToutes)
 
 TEST(Atlas, SameResultWhateverTheNumberOfThreads)
 {
-    std::vector<Tirage> tirages = analyse::TousLesTirages(analyse::Jeu::Plaques28);
+    std::vector<Tirage> tirages = jeu::TousLesTirages(jeu::Jeu::Plaques28);
     tirages.resize(150);
     const auto un = analyse::DresserAtlas(tirages, 1);
     std::size_t derniers = 0;
@@ -318,13 +318,13 @@ TEST(Atlas, PublishedFiguresOfTheTwentyFourPlateGame)
 {
     if (SousSanitizer)
         GTEST_SKIP() << "the whole atlas is left to the release build";
-    const auto atlas = analyse::DresserAtlas(analyse::Jeu::Plaques24, 2);
+    const auto atlas = analyse::DresserAtlas(jeu::Jeu::Plaques24, 2);
     ASSERT_EQ(atlas.size(), 13243u);
     std::size_t completes = 0;
-    std::array<std::size_t, analyse::NbCibles> parCible {};
+    std::array<std::size_t, jeu::NbCibles> parCible {};
     for (const analyse::LigneAtlas &l : atlas) {
         completes += l.Cibles.all() ? 1 : 0;
-        for (std::size_t t = 0; t < analyse::NbCibles; ++t)
+        for (std::size_t t = 0; t < jeu::NbCibles; ++t)
             parCible[t] += l.Cibles[t] ? 1 : 0;
     }
     EXPECT_EQ(completes, 1226u);

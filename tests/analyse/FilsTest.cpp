@@ -8,11 +8,11 @@
 
 namespace {
 
-using analyse::Tirage;
+using jeu::Tirage;
 
 TEST(FilsAtlas, SameResultOnFarMoreThreadsThanWork)
 {
-    const std::vector<Tirage> jeu = analyse::TousLesTirages(analyse::Jeu::Plaques24);
+    const std::vector<Tirage> jeu = jeu::TousLesTirages(jeu::Jeu::Plaques24);
     std::vector<analyse::Atteintes> attendues;
     for (std::size_t i = 0; i < 300; ++i)
         attendues.push_back(analyse::CiblesAtteintes(jeu[i]));

@@ -13,7 +13,7 @@ namespace {
 
 using analyse::Exigences;
 using analyse::IssueGeneration;
-using analyse::Jeu;
+using jeu::Jeu;
 
 struct Demande
 {
@@ -64,9 +64,9 @@ TEST_P(Proprietes, EveryGeneratedProblemHasThem)
         ASSERT_EQ(g.Issue, IssueGeneration::Trouve);
         const analyse::Probleme &p = g.Resultat;
         EXPECT_TRUE(std::is_sorted(p.Plaques.begin(), p.Plaques.end()));
-        EXPECT_TRUE(analyse::TiragePossible(p.Plaques, e.Regles));
-        EXPECT_GE(p.Cible, analyse::CibleMin);
-        EXPECT_LE(p.Cible, analyse::CibleMax);
+        EXPECT_TRUE(jeu::TiragePossible(p.Plaques, e.Regles));
+        EXPECT_GE(p.Cible, jeu::CibleMin);
+        EXPECT_LE(p.Cible, jeu::CibleMax);
         if (e.Grandes) {
             EXPECT_EQ(std::count_if(p.Plaques.begin(), p.Plaques.end(),
                           [](std::int32_t v) { return v > 10; }),
@@ -87,7 +87,7 @@ TEST_P(Proprietes, EveryGeneratedProblemHasThem)
         if (e.Six) {
             ASSERT_FALSE(toutes.Solutions.empty());
             for (const analyse::Solution &s : toutes.Solutions)
-                EXPECT_EQ(s.NbPlaques, analyse::NbPlaques);
+                EXPECT_EQ(s.NbPlaques, jeu::NbPlaques);
         }
     }
 }
@@ -95,7 +95,7 @@ TEST_P(Proprietes, EveryGeneratedProblemHasThem)
 INSTANTIATE_TEST_SUITE_P(Demandes, Proprietes, testing::ValuesIn(Demandes),
     [](const testing::TestParamInfo<Demande> &info) { return std::string(info.param.Nom); });
 
-std::pair<analyse::Tirage, std::int32_t> Probleme(const Exigences &e, std::uint64_t graine)
+std::pair<jeu::Tirage, std::int32_t> Probleme(const Exigences &e, std::uint64_t graine)
 {
     const analyse::Generation g = analyse::Generer(e, graine);
     return {g.Resultat.Plaques, g.Resultat.Cible};
@@ -106,11 +106,11 @@ TEST(Graine, SameSeedSameProblemOnEveryMachine)
 {
     const Exigences rien;
     EXPECT_EQ(Probleme(rien, 42), Probleme(rien, 42));
-    EXPECT_EQ(Probleme(rien, 42), std::make_pair(analyse::Tirage {1, 2, 5, 6, 25, 100}, 924));
+    EXPECT_EQ(Probleme(rien, 42), std::make_pair(jeu::Tirage {1, 2, 5, 6, 25, 100}, 924));
     Exigences unique;
     unique.Unique = true;
-    EXPECT_EQ(Probleme(unique, 42), std::make_pair(analyse::Tirage {1, 2, 5, 6, 25, 100}, 913));
-    std::set<std::pair<analyse::Tirage, std::int32_t>> differents;
+    EXPECT_EQ(Probleme(unique, 42), std::make_pair(jeu::Tirage {1, 2, 5, 6, 25, 100}, 913));
+    std::set<std::pair<jeu::Tirage, std::int32_t>> differents;
     for (std::uint64_t graine = 0; graine < 20; ++graine)
         differents.insert(Probleme(rien, graine));
     EXPECT_GE(differents.size(), 19U);
@@ -144,7 +144,7 @@ TEST_P(PremierTirage, FollowsTheOddsOfTheGame)
     int differentes = 0;
     int sansGrande = 0;
     for (std::uint64_t graine = 0; graine < std::uint64_t(cotes.Essais); ++graine) {
-        const analyse::Tirage t = Probleme(e, graine).first;
+        const jeu::Tirage t = Probleme(e, graine).first;
         differentes += std::adjacent_find(t.begin(), t.end()) == t.end() ? 1 : 0;
         sansGrande += std::none_of(t.begin(), t.end(), [](int v) { return v > 10; }) ? 1 : 0;
     }
@@ -169,10 +169,10 @@ TEST(Exhaustif, NoProblemOnlyOnceEveryDrawIsTried)
     e.Grandes = 6;
     const analyse::Generation g = analyse::Generer(e, 5);
     EXPECT_EQ(g.Issue, IssueGeneration::Aucun);
-    const auto tous = analyse::TousLesTirages(Jeu::Plaques28);
+    const auto tous = jeu::TousLesTirages(Jeu::Plaques28);
     EXPECT_EQ(g.TiragesEssayes,
         static_cast<std::size_t>(std::count_if(
-            tous.begin(), tous.end(), [](const analyse::Tirage &t) { return t.front() > 10; })));
+            tous.begin(), tous.end(), [](const jeu::Tirage &t) { return t.front() > 10; })));
 
     e = {};
     e.Regles = Jeu::Plaques24;

@@ -39,7 +39,7 @@ namespace {
 
 } // namespace
 
-Reference::Reference(const analyse::Tirage &plaques)
+Reference::Reference(const jeu::Tirage &plaques)
     : Plaques_(plaques)
     , Valeurs_(64)
 {

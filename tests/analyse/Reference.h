@@ -25,7 +25,7 @@ struct Lecture
 class Reference
 {
 public:
-    explicit Reference(const analyse::Tirage &plaques);
+    explicit Reference(const jeu::Tirage &plaques);
 
     // The smallest difference to `cible` any subset reaches, the six-plate level included.
     std::int64_t Ecart(std::int64_t cible) const;
@@ -51,7 +51,7 @@ private:
     static Forme Combiner(char op, const Forme &g, const Forme &d);
     const std::set<std::string> &Formes(int masque, std::int64_t valeur);
 
-    analyse::Tirage Plaques_;
+    jeu::Tirage Plaques_;
     std::vector<std::vector<std::int64_t>> Valeurs_; // by position mask, sorted, below 63
     std::map<std::pair<int, std::int64_t>, std::set<std::string>> Memoire_;
     std::map<std::string, Forme> Structures_;

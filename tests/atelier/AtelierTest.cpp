@@ -177,40 +177,9 @@ private slots:
         Fenetre->ChoisirDonne({{1, 2, 3, 25, 25, 100}, 500});
         QVERIFY(Fenetre->DonneCourante());
         auto *regle = Fenetre->findChild<QComboBox *>("Regle");
-        regle->setCurrentIndex(regle->findData(int(analyse::Jeu::Plaques24)));
+        regle->setCurrentIndex(regle->findData(int(jeu::Jeu::Plaques24)));
         QVERIFY(!Fenetre->DonneCourante());
-        regle->setCurrentIndex(regle->findData(int(analyse::Jeu::Plaques28)));
-    }
-
-    // The window says each refusal with the command line's words (French is the source).
-    void RefusDitsCommeEnLigneDeCommande_data()
-    {
-        QTest::addColumn<QString>("calcul");
-        QTest::newRow("vide") << "";
-        QTest::newRow("trop long") << QString(5000, '1');
-        QTest::newRow("parentheses") << QString(40, '(') + "1" + QString(40, ')');
-        QTest::newRow("fin de ligne") << "50 *";
-        QTest::newRow("caractere") << "50 € 7";
-        QTest::newRow("inconnu") << "50 * 8";
-        QTest::newRow("plaque") << "7 * 7";
-        QTest::newRow("resultat") << "50 * 7\n350 + 1\n350 + 3";
-        QTest::newRow("negatif") << "3 - 7";
-        QTest::newRow("inexact") << "50 : 3";
-        QTest::newRow("faux") << "50 * 7 = 351";
-        QTest::newRow("apres le resultat") << "50 * 7 = 350 )";
-        QTest::newRow("parenthese fermante") << "(50 * 7";
-    }
-    void RefusDitsCommeEnLigneDeCommande()
-    {
-        QFETCH(QString, calcul);
-        Fenetre->ChoisirDonne(Jeu423);
-        Fenetre->findChild<QPlainTextEdit *>("Reponse")->setPlainText(calcul);
-        Fenetre->VerifierReponse();
-        const verification::Verdict verdict
-            = verification::Verifier(Jeu423.Plaques, Jeu423.Cible, calcul.toStdString());
-        QVERIFY(!verdict.Valide());
-        QCOMPARE(Verdict(*Fenetre).section('\n', 1, 1),
-            QString::fromStdString(verification::Expliquer(*verdict.Erreur)));
+        regle->setCurrentIndex(regle->findData(int(jeu::Jeu::Plaques28)));
     }
 
     void CopierLeVerdict()

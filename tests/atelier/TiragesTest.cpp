@@ -42,8 +42,8 @@ private slots:
         std::mt19937 generateur(12345);
         std::array<int, 5> parNombre {};
         for (int i = 0; i < 2000; ++i) {
-            const Donne donne = TirerAuHasard(generateur, analyse::Jeu(jeu), grandes);
-            QVERIFY(analyse::TiragePossible(donne.Plaques, analyse::Jeu(jeu)));
+            const Donne donne = TirerAuHasard(generateur, jeu::Jeu(jeu), grandes);
+            QVERIFY(jeu::TiragePossible(donne.Plaques, jeu::Jeu(jeu)));
             QVERIFY(std::is_sorted(donne.Plaques.begin(), donne.Plaques.end()));
             QVERIFY(donne.Cible >= 100 && donne.Cible <= 999);
             if (grandes != GrandesAuHasard)
@@ -69,14 +69,14 @@ private slots:
     // The rule of the day is fixed: the same date gives the same draw on every machine.
     void TirageDuJourFixe()
     {
-        const Donne jour = TirageDuJour(2026, 12, 16, analyse::Jeu::Plaques28);
+        const Donne jour = TirageDuJour(2026, 12, 16, jeu::Jeu::Plaques28);
         QCOMPARE(jour, (Donne {{1, 3, 5, 8, 50, 75}, 755}));
-        QCOMPARE(TirageDuJour(2026, 12, 16, analyse::Jeu::Plaques28), jour);
-        QVERIFY(TirageDuJour(2026, 12, 17, analyse::Jeu::Plaques28) != jour);
+        QCOMPARE(TirageDuJour(2026, 12, 16, jeu::Jeu::Plaques28), jour);
+        QVERIFY(TirageDuJour(2026, 12, 17, jeu::Jeu::Plaques28) != jour);
         for (int jourDuMois = 1; jourDuMois <= 31; ++jourDuMois)
-            QVERIFY(analyse::TiragePossible(
-                TirageDuJour(2027, 1, jourDuMois, analyse::Jeu::Plaques24).Plaques,
-                analyse::Jeu::Plaques24));
+            QVERIFY(
+                jeu::TiragePossible(TirageDuJour(2027, 1, jourDuMois, jeu::Jeu::Plaques24).Plaques,
+                    jeu::Jeu::Plaques24));
     }
 
     void LangueDuSysteme()

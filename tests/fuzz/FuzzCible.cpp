@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     const std::optional<std::int32_t> lue = commandes::ConvertirEntier(texte);
     if (lue != SecondeLecture(texte))
         Echec(texte, "ConvertirEntier");
-    const bool cible = lue && *lue >= commandes::CibleMin && *lue <= commandes::CibleMax;
+    const bool cible = lue && *lue >= jeu::CibleMin && *lue <= jeu::CibleMax;
     if (commandes::LireCible(texte) != (cible ? lue : std::nullopt))
         Echec(texte, "LireCible");
     return 0;

@@ -139,9 +139,8 @@ private slots:
             textes << QString::fromUtf8(message.data(), qsizetype(message.size()));
         std::vector<std::string> lignes {commandes::TitreEtape(1), commandes::TitreEtape(6),
             commandes::LigneOperations(2147483647)};
-        for (const auto &[plaques, cible] :
-            {std::pair {commandes::Tirage {1, 3, 7, 25, 50, 100}, 423},
-                std::pair {commandes::Tirage {1, 1, 2, 2, 3, 3}, 999}}) {
+        for (const auto &[plaques, cible] : {std::pair {jeu::Tirage {1, 3, 7, 25, 50, 100}, 423},
+                 std::pair {jeu::Tirage {1, 1, 2, 2, 3, 3}, 999}}) {
             const auto reponse = commandes::Resoudre(plaques, cible);
             QVERIFY(reponse);
             for (const std::string &ligne : commandes::LignesReponse(*reponse))

@@ -233,57 +233,57 @@
 <context>
     <name>Historique</name>
     <message>
-        <location filename="../Historique.cpp" line="30"/>
+        <location filename="../Historique.cpp" line="32"/>
         <source>le fichier ne peut pas être créé dans ce dossier</source>
         <translation>the file cannot be created in this folder</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="32"/>
+        <location filename="../Historique.cpp" line="34"/>
         <source>l&apos;ancien fichier ne peut pas être remplacé</source>
         <translation>the old file cannot be replaced</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="34"/>
+        <location filename="../Historique.cpp" line="36"/>
         <source>l&apos;écriture a échoué (le disque est peut-être plein)</source>
         <translation>writing failed (the disk may be full)</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="104"/>
+        <location filename="../Historique.cpp" line="107"/>
         <source>ce n&apos;est pas un fichier ordinaire</source>
         <translation>it is not a regular file</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="106"/>
+        <location filename="../Historique.cpp" line="109"/>
         <source>le fichier ne peut pas être lu</source>
         <translation>the file cannot be read</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="112"/>
+        <location filename="../Historique.cpp" line="115"/>
         <source>plus de %1 Mo, bien plus qu&apos;un historique réel</source>
         <translation>over %1 MB, far more than a real history</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="120"/>
+        <location filename="../Historique.cpp" line="123"/>
         <source>le fichier est tronqué ou abîmé (octet %1)</source>
         <translation>the file is truncated or damaged (byte %1)</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="122"/>
+        <location filename="../Historique.cpp" line="125"/>
         <source>format inconnu</source>
         <translation>unknown format</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="127"/>
+        <location filename="../Historique.cpp" line="130"/>
         <source>partie %1 invalide</source>
         <translation>game %1 invalid</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="146"/>
+        <location filename="../Historique.cpp" line="149"/>
         <source>le système refuse de le renommer</source>
         <translation>the system refuses to rename it</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="169"/>
+        <location filename="../Historique.cpp" line="172"/>
         <source>le dossier ne peut pas être créé</source>
         <translation>the folder cannot be created</translation>
     </message>
@@ -291,37 +291,37 @@
 <context>
     <name>ModeleHistorique</name>
     <message>
-        <location filename="../Historique.cpp" line="243"/>
+        <location filename="../Historique.cpp" line="246"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="253"/>
+        <location filename="../Historique.cpp" line="256"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="255"/>
+        <location filename="../Historique.cpp" line="258"/>
         <source>Tirage</source>
         <translation>Draw</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="257"/>
+        <location filename="../Historique.cpp" line="260"/>
         <source>Cible</source>
         <translation>Target</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="259"/>
+        <location filename="../Historique.cpp" line="262"/>
         <source>Réponse</source>
         <translation>Answer</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="261"/>
+        <location filename="../Historique.cpp" line="264"/>
         <source>Points</source>
         <translation>Points</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="263"/>
+        <location filename="../Historique.cpp" line="266"/>
         <source>Temps</source>
         <translation>Time</translation>
     </message>
@@ -372,197 +372,72 @@
 <context>
     <name>TextesVerdict</name>
     <message>
-        <location filename="../TextesVerdict.cpp" line="15"/>
-        <source>Aucun calcul n&apos;est écrit.</source>
-        <translation>No calculation is written.</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="17"/>
-        <source>Le calcul est trop long : %1 octets au plus.</source>
-        <translation>The calculation is too long: %1 bytes at most.</translation>
-    </message>
-    <message>
         <location filename="../TextesVerdict.cpp" line="19"/>
-        <source>plus de %1 parenthèses ouvertes à la fois.</source>
-        <translation>more than %1 parentheses open at once.</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="22"/>
-        <source>un nombre ou une parenthèse ouvrante est attendu</source>
-        <translation>a number or an opening parenthesis is expected</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="23"/>
-        <source>une opération est attendue</source>
-        <translation>an operation is expected</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="23"/>
-        <source>une parenthèse fermante est attendue</source>
-        <translation>a closing parenthesis is expected</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="24"/>
-        <source>la ligne devrait s&apos;arrêter après le résultat</source>
-        <translation>the line should end after the result</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="27"/>
-        <source>%1 en fin de ligne.</source>
-        <translation>%1 at the end of the line.</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="28"/>
-        <source>%1 au lieu de « %2 ».</source>
-        <translation>%1 instead of &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="32"/>
-        <source>%1 n&apos;est ni une plaque du tirage ni le résultat d&apos;une ligne précédente.</source>
-        <translation>%1 is neither a plate of the draw nor the result of an earlier line.</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="36"/>
-        <source>la plaque %1 est déjà utilisée.</source>
-        <translation>the plate %1 is already used.</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="39"/>
-        <source>le résultat %1 est déjà utilisé.</source>
-        <translation>the result %1 is already used.</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="42"/>
-        <source>%1 ne donne pas un entier positif.</source>
-        <translation>%1 does not give a positive integer.</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="45"/>
-        <source>%1 ne tombe pas juste.</source>
-        <translation>%1 does not divide exactly.</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="48"/>
-        <source>le résultat écrit, %1, est faux : le calcul donne %2.</source>
-        <translation>the result written, %1, is wrong: the calculation gives %2.</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="53"/>
-        <source>Ligne %1 : %2</source>
-        <translation>Line %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="59"/>
         <source>Meilleur possible : calcul en cours…</source>
         <translation>Best possible: working it out…</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="62"/>
-        <source>Meilleur possible : compte exact avec %1 plaques</source>
-        <translation>Best possible: exact count with %1 plates</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="63"/>
-        <source>Meilleur possible : compte exact avec 1 plaque</source>
-        <translation>Best possible: exact count with 1 plate</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="65"/>
-        <source>Meilleur possible : à %1 près avec %2 plaques</source>
-        <translation>Best possible: within %1 with %2 plates</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="66"/>
-        <source>Meilleur possible : à %1 près avec 1 plaque</source>
-        <translation>Best possible: within %1 with 1 plate</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="71"/>
+        <location filename="../TextesVerdict.cpp" line="26"/>
         <source>Tirage impossible : chaque plaque figure deux fois au plus parmi les 28, et une seule fois pour 25, 50, 75 et 100 parmi les 24.</source>
         <translation>Impossible draw: each plate is there at most twice among the 28, and only once for 25, 50, 75 and 100 among the 24.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="82"/>
-        <source>Calcul accepté</source>
-        <translation>Calculation accepted</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="82"/>
-        <source>Valeur atteinte : %1</source>
-        <translation>Value reached: %1</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="83"/>
-        <source>Écart : %1</source>
-        <translation>Distance: %1</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="85"/>
-        <source>Calcul refusé</source>
-        <translation>Calculation refused</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="86"/>
-        <source>Points : %1</source>
-        <translation>Points: %1</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="88"/>
+        <location filename="../TextesVerdict.cpp" line="38"/>
         <source>Indices : %1 (coût : %2)</source>
         <translation>Hints: %1 (cost: %2)</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="91"/>
+        <location filename="../TextesVerdict.cpp" line="41"/>
         <source>Points de la manche : %1</source>
         <translation>Points of the round: %1</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="92"/>
+        <location filename="../TextesVerdict.cpp" line="42"/>
         <source>Temps : %1 s</source>
         <translation>Time: %1 s</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="98"/>
+        <location filename="../TextesVerdict.cpp" line="48"/>
         <source>La solution la plus simple :</source>
         <translation>The simplest solution:</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="110"/>
+        <location filename="../TextesVerdict.cpp" line="60"/>
         <source>Indice en préparation…</source>
         <translation>Hint on its way…</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="116"/>
+        <location filename="../TextesVerdict.cpp" line="66"/>
         <source>Un compte exact existe.</source>
         <translation>An exact count exists.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="117"/>
+        <location filename="../TextesVerdict.cpp" line="67"/>
         <source>Pas de compte exact : au mieux à %1 près.</source>
         <translation>No exact count: at best within %1.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="120"/>
+        <location filename="../TextesVerdict.cpp" line="70"/>
         <source>La solution la plus simple utilise %1 plaques.</source>
         <translation>The simplest solution uses %1 plates.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="121"/>
+        <location filename="../TextesVerdict.cpp" line="71"/>
         <source>La solution la plus simple utilise 1 plaque.</source>
         <translation>The simplest solution uses 1 plate.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="124"/>
+        <location filename="../TextesVerdict.cpp" line="74"/>
         <source>Une plaque seule est déjà la meilleure valeur.</source>
         <translation>One plate alone is already the best value.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="125"/>
+        <location filename="../TextesVerdict.cpp" line="75"/>
         <source>Première étape : %1</source>
         <translation>First step: %1</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="128"/>
+        <location filename="../TextesVerdict.cpp" line="78"/>
         <source>Coût des indices : %1 sur 10</source>
         <translation>Cost of the hints: %1 out of 10</translation>
     </message>
@@ -677,84 +552,212 @@
 <context>
     <name>ZoneTirage</name>
     <message>
-        <location filename="../ZoneTirage.cpp" line="26"/>
+        <location filename="../ZoneTirage.cpp" line="20"/>
         <source>Tirage</source>
         <translation>Draw</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="33"/>
+        <location filename="../ZoneTirage.cpp" line="27"/>
         <source>Plaque %1</source>
         <translation>Plate %1</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="39"/>
+        <location filename="../ZoneTirage.cpp" line="33"/>
         <source>Pla&amp;ques :</source>
         <translation>&amp;Plates:</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="44"/>
+        <location filename="../ZoneTirage.cpp" line="38"/>
         <source>Cible</source>
         <translation>Target</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="47"/>
+        <location filename="../ZoneTirage.cpp" line="41"/>
         <source>&amp;Cible :</source>
         <translation>&amp;Target:</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="52"/>
+        <location filename="../ZoneTirage.cpp" line="46"/>
         <source>Règle du jeu</source>
         <translation>Game rule</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="53"/>
+        <location filename="../ZoneTirage.cpp" line="47"/>
         <source>28 plaques : deux de chaque</source>
         <translation>28 plates: two of each</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="55"/>
+        <location filename="../ZoneTirage.cpp" line="48"/>
         <source>24 plaques : une seule de chaque grande</source>
         <translation>24 plates: one of each large one</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="57"/>
+        <location filename="../ZoneTirage.cpp" line="50"/>
         <source>Rè&amp;gle :</source>
         <translation>Ru&amp;le:</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="62"/>
+        <location filename="../ZoneTirage.cpp" line="55"/>
         <source>Nombre de grandes plaques du tirage au hasard</source>
         <translation>Number of large plates in a random draw</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="63"/>
+        <location filename="../ZoneTirage.cpp" line="56"/>
         <source>au hasard</source>
         <translation>any</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="67"/>
+        <location filename="../ZoneTirage.cpp" line="60"/>
         <source>Gra&amp;ndes plaques :</source>
         <translation>La&amp;rge plates:</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="71"/>
+        <location filename="../ZoneTirage.cpp" line="64"/>
         <source>Tirage au &amp;hasard</source>
         <translation>Random dra&amp;w</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="71"/>
+        <location filename="../ZoneTirage.cpp" line="64"/>
         <source>Tirage au hasard</source>
         <translation>Random draw</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="72"/>
+        <location filename="../ZoneTirage.cpp" line="65"/>
         <source>Tirage du &amp;jour</source>
         <translation>Draw of the &amp;day</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="72"/>
+        <location filename="../ZoneTirage.cpp" line="65"/>
         <source>Tirage du jour</source>
         <translation>Draw of the day</translation>
+    </message>
+</context>
+<context>
+    <name>jeu</name>
+    <message>
+        <location filename="../../jeu/Textes.h" line="44"/>
+        <source>Calcul accepté</source>
+        <translation>Calculation accepted</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="45"/>
+        <source>Calcul refusé</source>
+        <translation>Calculation refused</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="46"/>
+        <source>Valeur atteinte : %1</source>
+        <translation>Value reached: %1</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="47"/>
+        <source>Écart : %1</source>
+        <translation>Distance: %1</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="48"/>
+        <source>Points : %1</source>
+        <translation>Points: %1</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="52"/>
+        <source>Meilleur possible : compte exact avec 1 plaque</source>
+        <translation>Best possible: exact count with 1 plate</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="54"/>
+        <source>Meilleur possible : compte exact avec %1 plaques</source>
+        <translation>Best possible: exact count with %1 plates</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="56"/>
+        <source>Meilleur possible : à %1 près avec 1 plaque</source>
+        <translation>Best possible: within %1 with 1 plate</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="58"/>
+        <source>Meilleur possible : à %1 près avec %2 plaques</source>
+        <translation>Best possible: within %1 with %2 plates</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="61"/>
+        <source>Ligne %1 : %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="62"/>
+        <source>Aucun calcul n&apos;est écrit.</source>
+        <translation>No calculation is written.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="64"/>
+        <source>Le calcul est trop long : %1 octets au plus.</source>
+        <translation>The calculation is too long: %1 bytes at most.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="66"/>
+        <source>plus de %1 parenthèses ouvertes à la fois.</source>
+        <translation>more than %1 parentheses open at once.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="68"/>
+        <source>un nombre ou une parenthèse ouvrante est attendu</source>
+        <translation>a number or an opening parenthesis is expected</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="69"/>
+        <source>une opération est attendue</source>
+        <translation>an operation is expected</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="71"/>
+        <source>une parenthèse fermante est attendue</source>
+        <translation>a closing parenthesis is expected</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="73"/>
+        <source>la ligne devrait s&apos;arrêter après le résultat</source>
+        <translation>the line should end after the result</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="74"/>
+        <source>%1 en fin de ligne.</source>
+        <translation>%1 at the end of the line.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="75"/>
+        <source>%1 au lieu de « %2 ».</source>
+        <translation>%1 instead of &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="76"/>
+        <source>%1 n&apos;est ni une plaque du tirage ni le résultat d&apos;une ligne précédente.</source>
+        <translation>%1 is neither a plate of the draw nor the result of an earlier line.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="79"/>
+        <source>la plaque %1 est déjà utilisée.</source>
+        <translation>the plate %1 is already used.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="81"/>
+        <source>le résultat %1 est déjà utilisé.</source>
+        <translation>the result %1 is already used.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="83"/>
+        <source>%1 ne donne pas un entier positif.</source>
+        <translation>%1 does not give a positive integer.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="84"/>
+        <source>%1 ne tombe pas juste.</source>
+        <translation>%1 does not divide exactly.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="86"/>
+        <source>le résultat écrit, %1, est faux : le calcul donne %2.</source>
+        <translation>the result written, %1, is wrong: the calculation gives %2.</translation>
     </message>
 </context>
 </TS>

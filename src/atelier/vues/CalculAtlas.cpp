@@ -11,30 +11,30 @@ double ResumeAtlas::Part() const
 {
     return NbTirages == 0
         ? 0.0
-        : static_cast<double>(Atteints) / (static_cast<double>(NbTirages) * analyse::NbCibles);
+        : static_cast<double>(Atteints) / (static_cast<double>(NbTirages) * jeu::NbCibles);
 }
 
-ResumeAtlas Resumer(analyse::Jeu jeu, const std::vector<analyse::LigneAtlas> &atlas)
+ResumeAtlas Resumer(jeu::Jeu jeu, const std::vector<analyse::LigneAtlas> &atlas)
 {
     ResumeAtlas r;
     r.Jeu = jeu;
     r.NbTirages = static_cast<qint64>(atlas.size());
-    r.ParNombre.assign(analyse::NbCibles + 1, 0);
+    r.ParNombre.assign(jeu::NbCibles + 1, 0);
     for (const analyse::LigneAtlas &ligne : atlas) {
         const auto n = ligne.Cibles.count();
         ++r.ParNombre[n];
         r.Atteints += static_cast<qint64>(n);
         r.Completes += ligne.Cibles.all() ? 1 : 0;
-        for (std::size_t t = 0; t < analyse::NbCibles; ++t)
+        for (std::size_t t = 0; t < jeu::NbCibles; ++t)
             r.ParCible[t] += ligne.Cibles[t] ? 1 : 0;
     }
-    std::vector<int> ordre(analyse::NbCibles);
+    std::vector<int> ordre(jeu::NbCibles);
     std::iota(ordre.begin(), ordre.end(), 0);
     std::stable_sort(ordre.begin(), ordre.end(), [&r](int a, int b) {
         return r.ParCible[static_cast<std::size_t>(a)] < r.ParCible[static_cast<std::size_t>(b)];
     });
     for (int k = 0; k < 10; ++k)
-        r.Difficiles.push_back(analyse::CibleMin + ordre[static_cast<std::size_t>(k)]);
+        r.Difficiles.push_back(jeu::CibleMin + ordre[static_cast<std::size_t>(k)]);
     return r;
 }
 
@@ -52,16 +52,16 @@ CalculAtlas::~CalculAtlas()
     Calcul.waitForFinished();
 }
 
-void CalculAtlas::Lancer(analyse::Jeu jeu, std::vector<analyse::Tirage> tirages, int fils)
+void CalculAtlas::Lancer(jeu::Jeu jeu, std::vector<jeu::Tirage> tirages, int fils)
 {
     if (Calcul.isRunning())
         return;
     if (tirages.empty())
-        tirages = analyse::TousLesTirages(jeu);
+        tirages = jeu::TousLesTirages(jeu);
     if (fils <= 0)
         fils = std::max(1, QThread::idealThreadCount());
     Calcul.setFuture(QtConcurrent::run(
-        [jeu, fils](QPromise<ResumeAtlas> &promesse, const std::vector<analyse::Tirage> &tous) {
+        [jeu, fils](QPromise<ResumeAtlas> &promesse, const std::vector<jeu::Tirage> &tous) {
             constexpr std::size_t Tranche = 256;
             const auto total = static_cast<int>(tous.size());
             promesse.setProgressRange(0, total);
@@ -70,7 +70,7 @@ void CalculAtlas::Lancer(analyse::Jeu jeu, std::vector<analyse::Tirage> tirages,
             for (std::size_t debut = 0; debut < tous.size(); debut += Tranche) {
                 if (promesse.isCanceled())
                     return;
-                const std::vector<analyse::Tirage> tranche(
+                const std::vector<jeu::Tirage> tranche(
                     tous.begin() + static_cast<std::ptrdiff_t>(debut),
                     tous.begin()
                         + static_cast<std::ptrdiff_t>(std::min(debut + Tranche, tous.size())));

@@ -15,18 +15,18 @@
 // What the atlas says about the game.
 struct ResumeAtlas
 {
-    analyse::Jeu Jeu = analyse::Jeu::Plaques28;
+    jeu::Jeu Jeu = jeu::Jeu::Plaques28;
     qint64 NbTirages = 0;
     qint64 Completes = 0; // draws that reach every target
     qint64 Atteints = 0; // (draw, target) pairs with an exact count
-    std::array<qint64, analyse::NbCibles> ParCible {}; // draws that reach each target
+    std::array<qint64, jeu::NbCibles> ParCible {}; // draws that reach each target
     std::vector<qint64> ParNombre; // [n]: draws that reach n targets, n from 0 to 900
     std::vector<int> Difficiles; // the ten targets fewest draws reach, hardest first
 
     double Part() const; // share of the pairs with an exact count, from 0 to 1
 };
 
-ResumeAtlas Resumer(analyse::Jeu jeu, const std::vector<analyse::LigneAtlas> &atlas);
+ResumeAtlas Resumer(jeu::Jeu jeu, const std::vector<analyse::LigneAtlas> &atlas);
 
 class CalculAtlas : public QObject
 {
@@ -38,7 +38,7 @@ public:
 
     // Works out the atlas of these draws (by default every draw of the game) on `fils` threads
     // besides the caller's. Nothing happens while a calculation runs.
-    void Lancer(analyse::Jeu jeu, std::vector<analyse::Tirage> tirages = {}, int fils = 0);
+    void Lancer(jeu::Jeu jeu, std::vector<jeu::Tirage> tirages = {}, int fils = 0);
     void Annuler();
 
     bool EnCours() const { return Calcul.isRunning(); }

@@ -46,16 +46,16 @@ DialogueGenerer::DialogueGenerer(QWidget *parent)
     Resultat->setObjectName(QStringLiteral("ResultatGenerer"));
 
     CompteLibre->setChecked(true);
-    Ecart->setRange(1, analyse::CibleMax);
+    Ecart->setRange(1, jeu::CibleMax);
     Ecart->setValue(5);
     Ecart->setAccessibleName(tr("Écart au plus"));
     Grandes->addItem(tr("Peu importe"));
-    for (int k = 0; k <= analyse::NbPlaques; ++k)
+    for (int k = 0; k <= jeu::NbPlaques; ++k)
         Grandes->addItem(QString::number(k), k);
     Grandes->setAccessibleName(tr("Grandes plaques"));
-    Jeu->addItem(tr("28 plaques (deux de chaque)"), static_cast<int>(analyse::Jeu::Plaques28));
+    Jeu->addItem(tr("28 plaques (deux de chaque)"), static_cast<int>(jeu::Jeu::Plaques28));
     Jeu->addItem(
-        tr("24 plaques (une seule grande de chaque)"), static_cast<int>(analyse::Jeu::Plaques24));
+        tr("24 plaques (une seule grande de chaque)"), static_cast<int>(jeu::Jeu::Plaques24));
     Jeu->setAccessibleName(tr("Jeu"));
     // A seed is a whole number from 0 to 2^64 - 1; the validator keeps out anything but digits,
     // and the range is checked when generating.
@@ -126,7 +126,7 @@ DialogueGenerer::~DialogueGenerer()
 analyse::Exigences DialogueGenerer::Exigences() const
 {
     analyse::Exigences e;
-    e.Regles = static_cast<analyse::Jeu>(Jeu->currentData().toInt());
+    e.Regles = static_cast<jeu::Jeu>(Jeu->currentData().toInt());
     e.Unique = Unique->isChecked();
     e.Six = CompteSix->isChecked();
     if (CompteApproche->isChecked())

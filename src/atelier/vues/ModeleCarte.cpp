@@ -49,7 +49,7 @@ ModeleCarte::~ModeleCarte()
     Calcul.waitForFinished();
 }
 
-void ModeleCarte::Calculer(const analyse::Tirage &plaques)
+void ModeleCarte::Calculer(const jeu::Tirage &plaques)
 {
     if (Calcul.isRunning()) {
         Demande = plaques;
@@ -79,7 +79,7 @@ void ModeleCarte::Vider()
 void ModeleCarte::Termine()
 {
     if (Demande && Demande != Plaques) {
-        const analyse::Tirage suivant = *Demande;
+        const jeu::Tirage suivant = *Demande;
         Demande.reset();
         Calculer(suivant);
         return;
@@ -95,9 +95,9 @@ void ModeleCarte::Termine()
 
 QModelIndex ModeleCarte::PositionDe(const QAbstractItemModel &modele, int cible)
 {
-    if (cible < analyse::CibleMin || cible > analyse::CibleMax)
+    if (cible < jeu::CibleMin || cible > jeu::CibleMax)
         return {};
-    const int rang = cible - analyse::CibleMin;
+    const int rang = cible - jeu::CibleMin;
     return modele.index(rang / NbColonnes, rang % NbColonnes);
 }
 
@@ -166,6 +166,6 @@ QVariant ModeleCarte::headerData(int section, Qt::Orientation orientation, int r
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
-        return analyse::CibleMin + section * NbColonnes;
+        return jeu::CibleMin + section * NbColonnes;
     return QStringLiteral("+%1").arg(section);
 }

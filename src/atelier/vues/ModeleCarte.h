@@ -42,17 +42,17 @@ public:
     ~ModeleCarte() override;
 
     // Starts drawing up the map of `plaques`; the one asked last is the one shown.
-    void Calculer(const analyse::Tirage &plaques);
+    void Calculer(const jeu::Tirage &plaques);
     // Shows no draw (one that the game does not allow, say); a map being drawn up is dropped.
     void Vider();
 
     bool EnCalcul() const { return Calcul.isRunning(); }
     bool Pret() const { return !Points.empty(); }
-    const std::optional<analyse::Tirage> &Tirage() const { return Plaques; }
+    const std::optional<jeu::Tirage> &Tirage() const { return Plaques; }
 
     // The cell of a target, and back.
     static QModelIndex PositionDe(const QAbstractItemModel &modele, int cible);
-    static int CibleDe(int ligne, int colonne) { return analyse::CibleMin + ligne * 100 + colonne; }
+    static int CibleDe(int ligne, int colonne) { return jeu::CibleMin + ligne * 100 + colonne; }
 
     // Targets reached exactly.
     int NbAtteintes() const;
@@ -73,7 +73,7 @@ private:
     void Termine();
 
     QFutureWatcher<std::vector<analyse::PointCarte>> Calcul;
-    std::optional<analyse::Tirage> Plaques; // the draw shown, or being drawn up
-    std::optional<analyse::Tirage> Demande; // a draw asked while another was being drawn up
+    std::optional<jeu::Tirage> Plaques; // the draw shown, or being drawn up
+    std::optional<jeu::Tirage> Demande; // a draw asked while another was being drawn up
     std::vector<analyse::PointCarte> Points;
 };

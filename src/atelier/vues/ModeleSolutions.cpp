@@ -13,7 +13,7 @@ ModeleSolutions::~ModeleSolutions()
     Calcul.waitForFinished();
 }
 
-void ModeleSolutions::Chercher(const analyse::Tirage &plaques, int cible)
+void ModeleSolutions::Chercher(const jeu::Tirage &plaques, int cible)
 {
     const Demande demande {plaques, cible};
     if (Calcul.isRunning()) {

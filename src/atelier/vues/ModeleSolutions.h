@@ -28,7 +28,7 @@ public:
     ~ModeleSolutions() override;
 
     // Starts the search of the solutions of `cible` for the draw; the one asked last is shown.
-    void Chercher(const analyse::Tirage &plaques, int cible);
+    void Chercher(const jeu::Tirage &plaques, int cible);
     // Shows nothing; a search under way is dropped.
     void Vider();
 
@@ -51,7 +51,7 @@ signals:
 private:
     struct Demande
     {
-        analyse::Tirage Plaques;
+        jeu::Tirage Plaques;
         int Cible;
         bool operator==(const Demande &) const = default;
     };

@@ -93,17 +93,17 @@ void GraphiqueCibles::Peindre(QPainter &peintre, const QRect &zone, qint64 maxY)
     const QColor barre = CouleurProximite(Proximite::Exact, palette());
     const QColor difficile = CouleurProximite(Proximite::Loin, palette());
     const auto hauteur = [&](qint64 v) { return static_cast<int>(v * zone.height() / maxY); };
-    for (int t = 0; t < analyse::NbCibles; ++t) {
-        const int x0 = zone.left() + t * zone.width() / analyse::NbCibles;
-        const int x1 = zone.left() + (t + 1) * zone.width() / analyse::NbCibles;
+    for (int t = 0; t < jeu::NbCibles; ++t) {
+        const int x0 = zone.left() + t * zone.width() / jeu::NbCibles;
+        const int x1 = zone.left() + (t + 1) * zone.width() / jeu::NbCibles;
         const int h = hauteur(Resume->ParCible[static_cast<std::size_t>(t)]);
         peintre.fillRect(QRect(x0, zone.bottom() - h + 1, std::max(1, x1 - x0), h), barre);
     }
     // The hardest drawn last, wider, so that they show at any width; the hardest one is named.
     peintre.setPen(palette().color(QPalette::Text));
     for (const int cible : Resume->Difficiles) {
-        const int t = cible - analyse::CibleMin;
-        const int x = zone.left() + t * zone.width() / analyse::NbCibles;
+        const int t = cible - jeu::CibleMin;
+        const int x = zone.left() + t * zone.width() / jeu::NbCibles;
         const int h = hauteur(Resume->ParCible[static_cast<std::size_t>(t)]);
         peintre.fillRect(QRect(x - 1, zone.bottom() - h + 1, 3, h), difficile);
         if (cible == Resume->Difficiles.front()) {
@@ -113,8 +113,8 @@ void GraphiqueCibles::Peindre(QPainter &peintre, const QRect &zone, qint64 maxY)
                 QPoint(std::min(x - l / 2, zone.right() - l), zone.bottom() - h - 3), texte);
         }
     }
-    for (int c = analyse::CibleMin; c < analyse::CibleMax; c += 100) {
-        const int x = zone.left() + (c - analyse::CibleMin) * zone.width() / analyse::NbCibles;
+    for (int c = jeu::CibleMin; c < jeu::CibleMax; c += 100) {
+        const int x = zone.left() + (c - jeu::CibleMin) * zone.width() / jeu::NbCibles;
         peintre.drawText(QRect(x - 20, zone.bottom() + 2, 40, fontMetrics().height()),
             Qt::AlignHCenter, QString::number(c));
     }
@@ -122,9 +122,9 @@ void GraphiqueCibles::Peindre(QPainter &peintre, const QRect &zone, qint64 maxY)
 
 std::vector<qint64> GraphiqueRepartition::Barres(const ResumeAtlas &resume)
 {
-    std::vector<qint64> barres(analyse::NbCibles / Bande + 1, 0);
+    std::vector<qint64> barres(jeu::NbCibles / Bande + 1, 0);
     for (std::size_t n = 0; n < resume.ParNombre.size(); ++n)
-        barres[n == analyse::NbCibles ? barres.size() - 1 : n / Bande] += resume.ParNombre[n];
+        barres[n == jeu::NbCibles ? barres.size() - 1 : n / Bande] += resume.ParNombre[n];
     return barres;
 }
 
@@ -165,7 +165,7 @@ void GraphiqueRepartition::Peindre(QPainter &peintre, const QRect &zone, qint64 
     }
     const int x = zone.left() + (n - 1) * zone.width() / n + zone.width() / (2 * n);
     peintre.drawText(QRect(x - 20, zone.bottom() + 2, 40, fontMetrics().height()), Qt::AlignHCenter,
-        QString::number(analyse::NbCibles));
+        QString::number(jeu::NbCibles));
 }
 
 VueAtlas::VueAtlas(QWidget *parent)
@@ -181,9 +181,9 @@ VueAtlas::VueAtlas(QWidget *parent)
 {
     setObjectName(QStringLiteral("VueAtlas"));
     Jeu->setObjectName(QStringLiteral("JeuAtlas"));
-    Jeu->addItem(tr("28 plaques (deux de chaque)"), static_cast<int>(analyse::Jeu::Plaques28));
+    Jeu->addItem(tr("28 plaques (deux de chaque)"), static_cast<int>(jeu::Jeu::Plaques28));
     Jeu->addItem(
-        tr("24 plaques (une seule grande de chaque)"), static_cast<int>(analyse::Jeu::Plaques24));
+        tr("24 plaques (une seule grande de chaque)"), static_cast<int>(jeu::Jeu::Plaques24));
     Jeu->setAccessibleName(tr("Jeu de l'atlas"));
     BoutonCalculer->setObjectName(QStringLiteral("BoutonCalculerAtlas"));
     BoutonCalculer->setAccessibleName(tr("Calculer l'atlas"));
@@ -229,12 +229,12 @@ VueAtlas::VueAtlas(QWidget *parent)
     Afficher();
 }
 
-analyse::Jeu VueAtlas::JeuChoisi() const
+jeu::Jeu VueAtlas::JeuChoisi() const
 {
-    return static_cast<analyse::Jeu>(Jeu->currentData().toInt());
+    return static_cast<jeu::Jeu>(Jeu->currentData().toInt());
 }
 
-const ResumeAtlas *VueAtlas::Resultat(analyse::Jeu jeu) const
+const ResumeAtlas *VueAtlas::Resultat(jeu::Jeu jeu) const
 {
     const auto trouve = Connus.find(jeu);
     return trouve == Connus.end() ? nullptr : &trouve->second;
@@ -269,7 +269,7 @@ QString VueAtlas::TexteResume(const ResumeAtlas &r) const
         difficiles << tr("%1 (%2 tirages)")
                           .arg(cible)
                           .arg(locale.toString(
-                              r.ParCible[static_cast<std::size_t>(cible - analyse::CibleMin)]));
+                              r.ParCible[static_cast<std::size_t>(cible - jeu::CibleMin)]));
     return tr("Sur %1 tirages, %2 atteignent toutes les cibles de 100 à 999.")
                .arg(locale.toString(r.NbTirages), locale.toString(r.Completes))
         + QLatin1Char('\n')

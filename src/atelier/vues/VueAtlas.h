@@ -82,7 +82,7 @@ public:
 
     CalculAtlas *Calcul() const { return LeCalcul; }
     // The atlas of the game, once worked out in this session.
-    const ResumeAtlas *Resultat(analyse::Jeu jeu) const;
+    const ResumeAtlas *Resultat(jeu::Jeu jeu) const;
     // The summary in words.
     QString TexteResume(const ResumeAtlas &r) const;
 
@@ -91,12 +91,12 @@ public slots:
     void Annuler();
 
 private:
-    analyse::Jeu JeuChoisi() const;
+    jeu::Jeu JeuChoisi() const;
     void Afficher();
     void Termine(const ResumeAtlas &resume);
 
     CalculAtlas *LeCalcul;
-    std::map<analyse::Jeu, ResumeAtlas> Connus;
+    std::map<jeu::Jeu, ResumeAtlas> Connus;
     QComboBox *Jeu;
     QPushButton *BoutonCalculer;
     QPushButton *BoutonAnnuler;

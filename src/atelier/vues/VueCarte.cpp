@@ -12,7 +12,7 @@
 
 namespace {
 
-QString TexteTirage(const analyse::Tirage &plaques)
+QString TexteTirage(const jeu::Tirage &plaques)
 {
     QStringList textes;
     for (const std::int32_t plaque : plaques)
@@ -48,7 +48,7 @@ GrilleCarte::GrilleCarte(ModeleCarte *modele, QWidget *parent)
 
 void GrilleCarte::SetCibleCourante(int cible)
 {
-    if (cible < analyse::CibleMin || cible > analyse::CibleMax || cible == Courante)
+    if (cible < jeu::CibleMin || cible > jeu::CibleMax || cible == Courante)
         return;
     Courante = cible;
     update();
@@ -71,10 +71,10 @@ QRect GrilleCarte::Zone() const
 
 QRect GrilleCarte::RectangleDe(int cible) const
 {
-    if (cible < analyse::CibleMin || cible > analyse::CibleMax)
+    if (cible < jeu::CibleMin || cible > jeu::CibleMax)
         return {};
     const QRect zone = Zone();
-    const int rang = cible - analyse::CibleMin;
+    const int rang = cible - jeu::CibleMin;
     const int ligne = rang / ModeleCarte::NbColonnes, colonne = rang % ModeleCarte::NbColonnes;
     // Edges computed from the whole width so that the cells fill it without a gap.
     const int gauche = zone.left() + colonne * zone.width() / ModeleCarte::NbColonnes;
@@ -226,10 +226,10 @@ void GrilleCarte::keyPressEvent(QKeyEvent *evenement)
         pas = 10;
         break;
     case Qt::Key_Home:
-        SetCibleCourante(analyse::CibleMin);
+        SetCibleCourante(jeu::CibleMin);
         return;
     case Qt::Key_End:
-        SetCibleCourante(analyse::CibleMax);
+        SetCibleCourante(jeu::CibleMax);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -240,8 +240,8 @@ void GrilleCarte::keyPressEvent(QKeyEvent *evenement)
     default:
         return QWidget::keyPressEvent(evenement);
     }
-    const int depart = Courante == 0 ? analyse::CibleMin : Courante;
-    SetCibleCourante(std::clamp(depart + pas, analyse::CibleMin, analyse::CibleMax));
+    const int depart = Courante == 0 ? jeu::CibleMin : Courante;
+    SetCibleCourante(std::clamp(depart + pas, jeu::CibleMin, jeu::CibleMax));
     const QModelIndex index = ModeleCarte::PositionDe(*Modele, Courante);
     if (index.isValid())
         setToolTip(index.data(Qt::ToolTipRole).toString());
@@ -309,7 +309,7 @@ VueCarte::VueCarte(QWidget *parent)
     MettreAJour();
 }
 
-void VueCarte::AfficherTirage(const analyse::Tirage &plaques)
+void VueCarte::AfficherTirage(const jeu::Tirage &plaques)
 {
     LeModele->Calculer(plaques);
 }
@@ -329,8 +329,7 @@ void VueCarte::MettreAJour()
         return;
     }
     const int n = LeModele->NbAtteintes();
-    Compte->setText(n <= 1
-            ? tr("Ce tirage atteint %1 cible sur %2").arg(n).arg(analyse::NbCibles)
-            : tr("Ce tirage atteint %1 cibles sur %2").arg(n).arg(analyse::NbCibles));
+    Compte->setText(n <= 1 ? tr("Ce tirage atteint %1 cible sur %2").arg(n).arg(jeu::NbCibles)
+                           : tr("Ce tirage atteint %1 cibles sur %2").arg(n).arg(jeu::NbCibles));
     LaGrille->update();
 }

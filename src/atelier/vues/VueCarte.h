@@ -82,7 +82,7 @@ public:
 
 public slots:
     // Draws up the map of the draw (on a worker thread).
-    void AfficherTirage(const analyse::Tirage &plaques);
+    void AfficherTirage(const jeu::Tirage &plaques);
     // Marks the target as the current cell, without choosing it.
     void MarquerCible(int cible);
 

@@ -54,7 +54,7 @@ VueSolutions::VueSolutions(QWidget *parent)
     MettreAJour();
 }
 
-void VueSolutions::AfficherCible(const analyse::Tirage &plaques, int cible)
+void VueSolutions::AfficherCible(const jeu::Tirage &plaques, int cible)
 {
     LeModele->Chercher(plaques, cible);
 }

@@ -21,7 +21,7 @@ public:
     QListView *Liste() const { return LaListe; }
 
 public slots:
-    void AfficherCible(const analyse::Tirage &plaques, int cible);
+    void AfficherCible(const jeu::Tirage &plaques, int cible);
     // Puts the selected solution's steps on the clipboard.
     void Copier();
 

@@ -10,12 +10,12 @@
 
 namespace {
 
-analyse::LigneAtlas Ligne(const analyse::Tirage &plaques, std::initializer_list<int> manquantes)
+analyse::LigneAtlas Ligne(const jeu::Tirage &plaques, std::initializer_list<int> manquantes)
 {
     analyse::LigneAtlas ligne {plaques, {}};
     ligne.Cibles.set();
     for (const int cible : manquantes)
-        ligne.Cibles.reset(static_cast<std::size_t>(cible - analyse::CibleMin));
+        ligne.Cibles.reset(static_cast<std::size_t>(cible - jeu::CibleMin));
     return ligne;
 }
 
@@ -33,7 +33,7 @@ private slots:
             Ligne({1, 3, 7, 25, 50, 100}, {}),
             Ligne({2, 4, 6, 8, 10, 25}, {999, 100}),
         };
-        const ResumeAtlas r = Resumer(analyse::Jeu::Plaques28, atlas);
+        const ResumeAtlas r = Resumer(jeu::Jeu::Plaques28, atlas);
         QCOMPARE(r.NbTirages, 3);
         QCOMPARE(r.Completes, 1);
         QCOMPARE(r.Atteints, 3 * 900 - 5);
@@ -60,17 +60,16 @@ private slots:
 
     void RunsToTheEndOnAWorker()
     {
-        std::vector<analyse::Tirage> tirages = analyse::TousLesTirages(analyse::Jeu::Plaques24);
+        std::vector<jeu::Tirage> tirages = jeu::TousLesTirages(jeu::Jeu::Plaques24);
         tirages.resize(600); // three slices, the last one short
         CalculAtlas calcul;
         QSignalSpy termine(&calcul, &CalculAtlas::Termine);
         QSignalSpy avancement(&calcul, &CalculAtlas::Avancement);
-        calcul.Lancer(analyse::Jeu::Plaques24, tirages, 2);
+        calcul.Lancer(jeu::Jeu::Plaques24, tirages, 2);
         QVERIFY(calcul.EnCours());
         QVERIFY(termine.wait(120000));
         const auto r = termine.takeFirst().at(0).value<ResumeAtlas>();
-        const ResumeAtlas attendu
-            = Resumer(analyse::Jeu::Plaques24, analyse::DresserAtlas(tirages, 1));
+        const ResumeAtlas attendu = Resumer(jeu::Jeu::Plaques24, analyse::DresserAtlas(tirages, 1));
         QCOMPARE(r.NbTirages, 600);
         QCOMPARE(r.Atteints, attendu.Atteints);
         QCOMPARE(r.Completes, attendu.Completes);
@@ -85,7 +84,7 @@ private slots:
         CalculAtlas calcul;
         QSignalSpy annule(&calcul, &CalculAtlas::Annule);
         QSignalSpy termine(&calcul, &CalculAtlas::Termine);
-        calcul.Lancer(analyse::Jeu::Plaques28);
+        calcul.Lancer(jeu::Jeu::Plaques28);
         calcul.Annuler();
         QVERIFY(annule.wait(60000));
         QVERIFY(!calcul.EnCours());
@@ -112,7 +111,7 @@ private slots:
         QVERIFY(calculer->isEnabled());
         QVERIFY(!annuler->isEnabled());
         QVERIFY(!barre->isVisible());
-        QVERIFY(vue.Resultat(analyse::Jeu::Plaques28) == nullptr);
+        QVERIFY(vue.Resultat(jeu::Jeu::Plaques28) == nullptr);
     }
 };
 

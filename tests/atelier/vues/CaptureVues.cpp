@@ -45,7 +45,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QDir dossier(QString::fromLocal8Bit(argv[1]));
-    const analyse::Tirage plaques {1, 3, 7, 25, 50, 100};
+    const jeu::Tirage plaques {1, 3, 7, 25, 50, 100};
     bool ok = true;
 
     VueCarte carte;

@@ -13,7 +13,7 @@ class CarteTest : public QObject
 
 private:
     // Shows the map of the draw and waits for it.
-    static void Attendre(VueCarte &vue, const analyse::Tirage &plaques)
+    static void Attendre(VueCarte &vue, const jeu::Tirage &plaques)
     {
         QSignalSpy pret(vue.Modele(), &ModeleCarte::CarteChangee);
         vue.AfficherTirage(plaques);
@@ -23,15 +23,15 @@ private:
 private slots:
     void CellsAreTheTargetsInRowsOfAHundred_data()
     {
-        QTest::addColumn<analyse::Tirage>("plaques");
-        QTest::newRow("1 3 7 25 50 100") << analyse::Tirage {1, 3, 7, 25, 50, 100};
-        QTest::newRow("1 1 2 2 3 3, hardly anything") << analyse::Tirage {1, 1, 2, 2, 3, 3};
-        QTest::newRow("plates in any order") << analyse::Tirage {100, 8, 10, 75, 6, 50};
+        QTest::addColumn<jeu::Tirage>("plaques");
+        QTest::newRow("1 3 7 25 50 100") << jeu::Tirage {1, 3, 7, 25, 50, 100};
+        QTest::newRow("1 1 2 2 3 3, hardly anything") << jeu::Tirage {1, 1, 2, 2, 3, 3};
+        QTest::newRow("plates in any order") << jeu::Tirage {100, 8, 10, 75, 6, 50};
     }
 
     void CellsAreTheTargetsInRowsOfAHundred()
     {
-        QFETCH(analyse::Tirage, plaques);
+        QFETCH(jeu::Tirage, plaques);
         VueCarte vue;
         Attendre(vue, plaques);
         const ModeleCarte &m = *vue.Modele();
@@ -92,8 +92,8 @@ private slots:
         QSignalSpy change(vue.Modele(), &ModeleCarte::CarteChangee);
         vue.AfficherTirage({1, 1, 2, 2, 3, 3});
         vue.AfficherTirage({1, 3, 7, 25, 50, 100});
-        QTRY_VERIFY_WITH_TIMEOUT(vue.Modele()->Pret()
-                && vue.Modele()->Tirage() == analyse::Tirage({1, 3, 7, 25, 50, 100}),
+        QTRY_VERIFY_WITH_TIMEOUT(
+            vue.Modele()->Pret() && vue.Modele()->Tirage() == jeu::Tirage({1, 3, 7, 25, 50, 100}),
             60000);
         QCOMPARE(
             ModeleCarte::PositionDe(*vue.Modele(), 423).data(ModeleCarte::PlaquesMinRole).toInt(),

@@ -16,7 +16,7 @@ class SolutionsTest : public QObject
     Q_OBJECT
 
 private:
-    static void Attendre(VueSolutions &vue, const analyse::Tirage &plaques, int cible)
+    static void Attendre(VueSolutions &vue, const jeu::Tirage &plaques, int cible)
     {
         QSignalSpy pret(vue.Modele(), &ModeleSolutions::SolutionsChangees);
         vue.AfficherCible(plaques, cible);
