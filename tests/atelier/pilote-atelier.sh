@@ -3,7 +3,15 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/../ecran-virtuel.sh"
 
-VALEURS_PLAQUES=(1 2 3 4 5 6 7 8 9 10 25 50 75 100)
+# The plate values in the order of the draw's lists, read from the rules the workshop fills them
+# from: the small plates 1 to PlusGrandePetite, then ValeursGrandes.
+valeurs_plaques() {
+  local regles
+  regles="$(dirname "${BASH_SOURCE[0]}")/../../src/jeu/Regles.h"
+  seq 1 "$(sed -n 's/.*PlusGrandePetite = \([0-9]*\);/\1/p' "$regles")"
+  sed -n 's/.*ValeursGrandes {\(.*\)};/\1/p' "$regles" | tr -d ' ' | tr ',' '\n'
+}
+mapfile -t VALEURS_PLAQUES < <(valeurs_plaques)
 
 # Starts the workshop ($1) with a data folder of its own: sets PROGRAMME_PID and FENETRE.
 demarrer_atelier() {
