@@ -37,8 +37,40 @@ function(calcivore_gzip source destination nom)
   add_custom_target(gz_${nom} ALL DEPENDS ${sortie})
   install(FILES ${sortie} DESTINATION ${destination})
 endfunction()
-calcivore_gzip(${PROJECT_SOURCE_DIR}/packaging/calcivore-solve.1 ${CMAKE_INSTALL_MANDIR}/man1
-  calcivore-solve.1)
+
+# calcivore-solve's page is made by help2man from the program's own --help and --version, so that
+# it says what the program says; calcivore-solve.h2m adds the sections the help has no place for,
+# and calcivore-solve.sed puts right what help2man reads amiss in the help's layout. help2man reads
+# the help's French headings ("Usage :", "Options :") and names the sections in French only under a
+# French locale, which the build compiles for itself rather than depend on the machine's. The
+# page's date is the changelog's, so that it stays the same from one build to the next.
+find_program(CALCIVORE_HELP2MAN help2man REQUIRED)
+find_program(CALCIVORE_LOCALEDEF localedef REQUIRED)
+find_program(CALCIVORE_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
+set(changelog ${PROJECT_SOURCE_DIR}/packaging/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
+execute_process(COMMAND ${CALCIVORE_PARSECHANGELOG} -l ${changelog} -S Timestamp
+  OUTPUT_VARIABLE date_changelog OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(locales ${CMAKE_CURRENT_BINARY_DIR}/locales)
+add_custom_command(OUTPUT ${locales}/fr_FR.UTF-8/LC_CTYPE
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${locales}
+  COMMAND ${CALCIVORE_LOCALEDEF} -i fr_FR -f UTF-8 ${locales}/fr_FR.UTF-8
+  VERBATIM)
+set(page_solve ${CMAKE_CURRENT_BINARY_DIR}/man/calcivore-solve.1)
+add_custom_command(OUTPUT ${page_solve}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man
+  COMMAND ${CMAKE_COMMAND} -E env LOCPATH=${locales} SOURCE_DATE_EPOCH=${date_changelog}
+    ${CALCIVORE_HELP2MAN} --locale=fr_FR.UTF-8 --section=1 "--manual=Commandes utilisateur"
+    --no-info --include=${PROJECT_SOURCE_DIR}/packaging/calcivore-solve.h2m
+    --output=${page_solve}.help2man $<TARGET_FILE:calcivore-solve>
+  COMMAND sed -f ${PROJECT_SOURCE_DIR}/packaging/calcivore-solve.sed ${page_solve}.help2man
+    > ${page_solve}
+  DEPENDS calcivore-solve ${locales}/fr_FR.UTF-8/LC_CTYPE
+    ${PROJECT_SOURCE_DIR}/packaging/calcivore-solve.h2m
+    ${PROJECT_SOURCE_DIR}/packaging/calcivore-solve.sed
+  VERBATIM)
+calcivore_gzip(${page_solve} ${CMAKE_INSTALL_MANDIR}/man1 calcivore-solve.1)
+
 calcivore_gzip(${PROJECT_SOURCE_DIR}/packaging/calcivore.6 ${CMAKE_INSTALL_MANDIR}/man6
   calcivore.6)
 calcivore_gzip(${PROJECT_SOURCE_DIR}/packaging/calcivore-atelier.6 ${CMAKE_INSTALL_MANDIR}/man6

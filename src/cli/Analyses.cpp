@@ -1,14 +1,12 @@
 #include "Analyses.h"
 
 #include "Reponse.h"
+#include "Sorties.h"
 #include "Tirage.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <numeric>
 
 namespace cli {
 
@@ -182,71 +180,16 @@ std::string AnalyserLigne(
     return std::move(std::get<std::string>(sortie));
 }
 
-std::string AtlasJson(const std::vector<analyse::LigneAtlas> &atlas)
+int Executer(const CommandeAnalyse &commande)
 {
-    std::string texte;
-    for (const analyse::LigneAtlas &ligne : atlas) {
-        Json manquantes = Json::array();
-        for (std::size_t t = 0; t < analyse::NbCibles; ++t)
-            if (!ligne.Cibles[t])
-                manquantes.push_back(analyse::CibleMin + static_cast<int>(t));
-        Json objet;
-        objet["plaques"] = ligne.Plaques;
-        objet["atteintes"] = ligne.Cibles.count();
-        objet["manquantes"] = std::move(manquantes);
-        texte += Ecrire(objet) + '\n';
+    const std::vector<std::string_view> textes(commande.Textes.begin(), commande.Textes.end());
+    const auto sortie = Analyser(commande.Options, textes, commande.Json);
+    if (const auto *refus = std::get_if<std::string_view>(&sortie)) {
+        EcrireErreur(*refus);
+        return SortieErreur;
     }
-    return texte;
-}
-
-std::string AtlasTexte(const std::vector<analyse::LigneAtlas> &atlas)
-{
-    std::array<std::size_t, analyse::NbCibles> parCible {};
-    std::size_t completes = 0, resolus = 0;
-    for (const analyse::LigneAtlas &ligne : atlas) {
-        completes += ligne.Cibles.all() ? 1 : 0;
-        resolus += ligne.Cibles.count();
-        for (std::size_t t = 0; t < analyse::NbCibles; ++t)
-            parCible[t] += ligne.Cibles[t] ? 1 : 0;
-    }
-    std::array<std::size_t, analyse::NbCibles> ordre {};
-    std::iota(ordre.begin(), ordre.end(), std::size_t {0});
-    std::stable_sort(ordre.begin(), ordre.end(),
-        [&parCible](std::size_t a, std::size_t b) { return parCible[a] < parCible[b]; });
-
-    const double part = atlas.empty() ? 0.0
-                                      : 100.0 * static_cast<double>(resolus)
-            / (static_cast<double>(atlas.size()) * analyse::NbCibles);
-    char pourcentage[32];
-    std::snprintf(pourcentage, sizeof pourcentage, "%.2f", part);
-    std::string partTexte = pourcentage;
-    std::replace(partTexte.begin(), partTexte.end(), '.', ',');
-
-    std::string texte = "Tirages : " + std::to_string(atlas.size()) + '\n'
-        + "Tirages qui atteignent toutes les cibles de 100 à 999 : " + std::to_string(completes)
-        + '\n' + "Couples (tirage, cible) atteints exactement : " + partTexte + " %\n"
-        + "Les dix cibles les plus difficiles :\n";
-    for (std::size_t k = 0; k < 10 && k < ordre.size(); ++k)
-        texte += "  " + std::to_string(analyse::CibleMin + static_cast<int>(ordre[k]))
-            + " : atteinte par " + std::to_string(parCible[ordre[k]]) + " tirages\n";
-    return texte;
-}
-
-std::string LigneAvancement(std::size_t faits, std::size_t total, double secondes)
-{
-    const double rythme = secondes > 0 ? static_cast<double>(faits) / secondes : 0.0;
-    std::string ligne = "\r";
-    ligne += std::to_string(faits);
-    ligne += '/';
-    ligne += std::to_string(total);
-    ligne += " tirages";
-    if (rythme > 0) {
-        const auto reste
-            = static_cast<long long>(std::ceil(static_cast<double>(total - faits) / rythme));
-        ligne += " — " + std::to_string(static_cast<long long>(rythme)) + " tirages/s — reste "
-            + std::to_string(reste) + " s";
-    }
-    return ligne + "\x1b[K"; // clears what a longer earlier line left
+    EcrireSortie(std::get<std::string>(sortie) + (commande.Json ? "\n" : ""));
+    return Terminer(SortieSucces);
 }
 
 } // namespace cli

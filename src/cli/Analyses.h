@@ -1,7 +1,7 @@
-// The analysis modes of calcivore-solve, over the complete analysis engine: the guaranteed optimum
-// (--optimal), every distinct solution (--toutes), the map of a draw (--carte) and the atlas of the
-// game (--atlas). Each one-draw mode turns its texts, or one batch line, into its output, so that
-// any batch loop can run it line by line.
+// The analysis modes of calcivore-solve on a draw, over the complete analysis engine: the
+// guaranteed optimum (--optimal), every distinct solution (--toutes) and the map of a draw
+// (--carte). Each mode turns its texts, or one batch line, into its output, so that any batch loop
+// can run it line by line.
 #pragma once
 
 #include "analyse/Analyse.h"
@@ -24,6 +24,18 @@ struct OptionsAnalyse
     analyse::Jeu Jeu = analyse::Jeu::Plaques28;
     std::size_t Max = static_cast<std::size_t>(-1); // --toutes: solutions written at most
     bool Compter = false; // --carte: count the distinct exact solutions of each target
+
+    bool operator==(const OptionsAnalyse &) const = default;
+};
+
+// One draw given on the command line.
+struct CommandeAnalyse
+{
+    OptionsAnalyse Options;
+    std::vector<std::string> Textes; // NbChampsAnalyse of them, as written
+    bool Json = false;
+
+    bool operator==(const CommandeAnalyse &) const = default;
 };
 
 inline constexpr std::string_view MessageChampsCarte
@@ -42,14 +54,7 @@ std::variant<std::string, std::string_view> Analyser(
 std::string AnalyserLigne(
     const OptionsAnalyse &options, std::string_view ligne, std::uintmax_t numero, bool &refusee);
 
-// The atlas as one JSON line per draw, each ended by a newline.
-std::string AtlasJson(const std::vector<analyse::LigneAtlas> &atlas);
-
-// The atlas summed up: draws, those that reach every target, the share of (draw, target) pairs
-// solved, the ten hardest targets.
-std::string AtlasTexte(const std::vector<analyse::LigneAtlas> &atlas);
-
-// The live progress line of the atlas: done/total, rate, time left, rewritten in place.
-std::string LigneAvancement(std::size_t faits, std::size_t total, double secondes);
+// Analyses the draw and writes its output, or why the draw is refused; the exit status.
+int Executer(const CommandeAnalyse &commande);
 
 } // namespace cli

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <random>
 
 namespace cli {
 
@@ -27,12 +28,12 @@ std::string_view Incoherence(const analyse::Exigences &exigences)
     return {};
 }
 
-SortieGeneration Generer(const analyse::Exigences &exigences, std::uint64_t graine, bool json)
+Sortie Generer(const analyse::Exigences &exigences, std::uint64_t graine, bool json)
 {
     const analyse::Generation generation = analyse::Generer(exigences, graine);
-    SortieGeneration sortie;
+    Sortie sortie;
     if (generation.Issue != analyse::IssueGeneration::Trouve) {
-        sortie.Statut = 1;
+        sortie.Statut = SortieRefus;
         sortie.Erreur = "Aucun problème n'a ces propriétés : tous les tirages possibles ("
             + std::to_string(generation.TiragesEssayes) + ") ont été essayés.";
         return sortie;
@@ -50,6 +51,15 @@ SortieGeneration Generer(const analyse::Exigences &exigences, std::uint64_t grai
         sortie.Texte += std::to_string(p.Cible) + '\n';
     }
     return sortie;
+}
+
+int Executer(const CommandeGeneration &commande)
+{
+    // Without a seed, one is drawn; --json gives it back to reproduce the problem.
+    const std::uint64_t graine = commande.Graine
+        ? *commande.Graine
+        : (std::uint64_t {std::random_device {}()} << 32) ^ std::random_device {}();
+    return Terminer(Generer(commande.Exigences, graine, commande.Json));
 }
 
 } // namespace cli

@@ -2,13 +2,49 @@
 
 #include "Parallele.h"
 #include "Reponse.h"
+#include "Sorties.h"
 #include "Tirage.h"
 
 #include <atomic>
+#include <cstdio>
 #include <span>
+#include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace cli {
+
+namespace {
+
+    // The lines are answered on `nbFils` threads, each with its own solver state.
+    int ResoudreLot(unsigned nbFils, const RepondreLigneTexte &repondre)
+    {
+        const BilanLot bilan
+            = TraiterLot(STDIN_FILENO, nbFils, repondre, [](const SortieLigne &sortie) {
+                  // Progress that cannot be written stops the batch as an answer would.
+                  if (!sortie.Progression.empty()
+                      && !EcrireErreur(std::string_view(sortie.Progression)
+                                           .substr(0, sortie.Progression.size() - 1)))
+                      return false;
+                  return sortie.Texte.empty()
+                      || (EcrireSortie(sortie.Texte) && std::fflush(stdout) == 0);
+              });
+        if (bilan.MemoireManquante) {
+            EcrireErreur(commandes::MessageMemoire);
+            return Terminer(SortieErreur);
+        }
+        if (bilan.EcritureImpossible)
+            return Terminer(SortieErreur);
+        if (bilan.ErreurLecture) {
+            EcrireErreur("calcivore-solve : lecture impossible sur l'entrée standard après "
+                + std::to_string(bilan.NbLignes) + " ligne(s)");
+            return Terminer(SortieErreur);
+        }
+        return Terminer(bilan.Refus ? SortieRefus : SortieSucces);
+    }
+
+} // namespace
 
 std::optional<SortieLigne> RepondreTirage(
     std::string_view texte, std::uintmax_t numero, bool progression)
@@ -78,6 +114,20 @@ BilanLot TraiterLot(int descripteur, unsigned nbFils, const RepondreLigneTexte &
     bilan.ErreurLecture = lecteur.Erreur();
     bilan.NbLignes = lecteur.NbLignes();
     return bilan;
+}
+
+int Executer(const CommandeLot &commande)
+{
+    const unsigned fils = commande.Fils ? *commande.Fils : NbFilsParDefaut();
+    if (const std::optional<OptionsAnalyse> &analyse = commande.Analyse)
+        return ResoudreLot(fils, [&analyse](std::string_view texte, std::uintmax_t numero) {
+            SortieLigne sortie;
+            sortie.Texte = AnalyserLigne(*analyse, texte, numero, sortie.Refusee) + '\n';
+            return std::optional<SortieLigne>(std::move(sortie));
+        });
+    return ResoudreLot(fils, [&commande](std::string_view texte, std::uintmax_t numero) {
+        return RepondreTirage(texte, numero, commande.Progression);
+    });
 }
 
 } // namespace cli

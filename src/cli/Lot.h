@@ -3,6 +3,7 @@
 // of threads that solve them.
 #pragma once
 
+#include "Analyses.h"
 #include "Lecture.h"
 
 #include <cstdint>
@@ -12,6 +13,22 @@
 #include <string_view>
 
 namespace cli {
+
+// calcivore-solve --batch: the draws on standard input, answered by the window's search or by an
+// analysis mode.
+struct CommandeLot
+{
+    std::optional<OptionsAnalyse> Analyse; // no value: the window's search
+    std::optional<unsigned> Fils; // no value: one per core
+    bool Progression = false; // the window's search's notifications on standard error as well
+
+    bool operator==(const CommandeLot &) const = default;
+};
+
+// Answers standard input and writes one JSON line per non-blank line, each as soon as it and the
+// lines before it are known, so that a consumer at the other end of a pipe gets each answer in
+// turn; the exit status.
+int Executer(const CommandeLot &commande);
 
 // What a batch line gives: its output line with its newline (empty for a blank line), and the
 // progress lines of its search when they are asked for.

@@ -17,9 +17,10 @@ namespace {
 
 } // namespace
 
-std::optional<std::string> RefusValeurDrapeau(const CLI::App &app, std::span<char *const> arguments)
+std::optional<std::string> RefusValeurDrapeau(
+    const CLI::App &app, std::span<const std::string> arguments)
 {
-    for (const char *argument : arguments) {
+    for (const std::string &argument : arguments) {
         const std::string_view texte(argument);
         if (texte == "--")
             break;

@@ -20,7 +20,7 @@ namespace cli {
 // value to a flag of `app`: "--json=false", "--help=", "-h=1". CLI11 would take the value for the
 // flag's state, so that "--json=false" would quietly mean no JSON. No value: nothing to refuse.
 std::optional<std::string> RefusValeurDrapeau(
-    const CLI::App &app, std::span<char *const> arguments);
+    const CLI::App &app, std::span<const std::string> arguments);
 
 // Why a text is not an integer from min to max: no whole number in decimal, or one out of range.
 struct RefusEntier

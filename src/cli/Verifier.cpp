@@ -87,4 +87,11 @@ Sortie Verifier(std::span<const std::string_view, NbChamps> textes, bool json, s
     return {statut, texte, {}};
 }
 
+int Executer(const CommandeVerification &commande)
+{
+    const std::vector<std::string_view> textes(commande.Textes.begin(), commande.Textes.end());
+    return Terminer(Verifier(std::span<const std::string_view, NbChamps>(textes.data(), NbChamps),
+        commande.Json, stdin));
+}
+
 } // namespace cli

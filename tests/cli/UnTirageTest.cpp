@@ -72,7 +72,7 @@ const Solve Solves[] = {
         {"1 + 2 = 3", "1 + 2 = 3", "3 * 3 = 9", "9 * 3 = 27", "27 * 3 = 81"}, RechercheComplete},
     {"PlateEqualsTarget", {"5", "10", "25", "50", "75", "100", "100"}, {5, 10, 25, 50, 75, 100},
         100, 0, {}, "1"},
-    // Seven plain arguments skip the option parser: the parsed way gives the same answer.
+    // After --, the same seven fields give the same answer.
     {"ExactInStageSixAfterDoubleDash", {"--", "1", "3", "7", "25", "50", "100", "423"},
         {1, 3, 7, 25, 50, 100}, 423, 0, Etapes423, RechercheComplete},
     {"PlatesInAnyOrder", {"100", "50", "25", "7", "3", "1", "423"}, {1, 3, 7, 25, 50, 100}, 423, 0,

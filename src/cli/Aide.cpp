@@ -1,0 +1,130 @@
+// The help of calcivore-solve and its refusal of bad arguments, which share the usage lines.
+#include "Aide.h"
+
+#include <CLI/CLI.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+    constexpr std::string_view Usage
+        = "Usage : calcivore-solve [--json] [--progress] [--] P1 P2 P3 P4 P5 P6 CIBLE\n"
+          "        calcivore-solve --batch [--jobs N] [--progress] < TIRAGES\n"
+          "        calcivore-solve --optimal|--toutes [--max N] [--jeu 24|28] [--json] [--] "
+          "P1 ... P6 CIBLE\n"
+          "        calcivore-solve --carte [--compter] [--jeu 24|28] [--json] [--] P1 ... P6\n"
+          "        calcivore-solve --optimal|--toutes|--carte ... --batch [--jobs N] < TIRAGES\n"
+          "        calcivore-solve --atlas [--jeu 24|28] [--json] [--jobs N] [--progress]\n"
+          "        calcivore-solve --generer [--unique] [--six] [--approche N] [--grandes K]\n"
+          "                        [--graine S] [--jeu 24|28] [--json]\n"
+          "        calcivore-solve --verifier [--json] [--] P1 P2 P3 P4 P5 P6 CIBLE < CALCUL\n";
+
+    constexpr std::string_view Description
+        = "Résout un tirage du jeu des chiffres et écrit la réponse de la fenêtre de Calcivore :\n"
+          "l'en-tête, une ligne vide, les étapes du calcul et, pour un compte approchant, une\n"
+          "ligne vide et la différence.\n"
+          "\n"
+          "P1 à P6 sont les six plaques, en décimal et dans n'importe quel ordre : 1 à 10, 25,\n"
+          "50, 75 et 100, chaque valeur deux fois au plus. CIBLE, de 100 à 999, s'écrit comme\n"
+          "dans la fenêtre : en décimal, ou en hexadécimal après $, x ou 0x, en binaire après %,\n"
+          "en octal après &.\n";
+
+    constexpr std::string_view Epilogue
+        = "Le lot (--batch) lit un tirage par ligne, les sept nombres séparés par des blancs, et\n"
+          "écrit une ligne JSON par ligne lue, dans l'ordre (--json y est implicite). Les lignes\n"
+          "vides sont sautées ; LF, CR LF et CR seul terminent une ligne, et une marque d'ordre\n"
+          "des octets en tête de l'entrée est ignorée. Une ligne refusée, ou plus longue que\n"
+          "4096 octets, donne {\"ligne\":N,\"erreur\":\"...\"}, N comptant les lignes depuis 1,\n"
+          "lignes vides comprises, et le lot continue. --jobs N répartit les tirages sur N fils\n"
+          "de calcul (par défaut, un par cœur) ; la sortie est la même quel que soit N.\n"
+          "\n"
+          "--progress écrit une ligne par notification de la recherche sur la sortie d'erreur :\n"
+          "  Avec 4 plaques\n"
+          "  Avec 4 plaques — 28582 opérations examinées\n"
+          "\n"
+          "Après --, aucun argument n'est une option :\n"
+          "  calcivore-solve -- 1 3 7 25 50 100 -$FFFFFC19\n"
+          "\n"
+          "Analyse complète, hors de la recherche de la fenêtre :\n"
+          "  --optimal  le meilleur compte garanti et sa solution la plus simple ;\n"
+          "  --toutes   toutes les solutions distinctes de ce compte, la plus simple d'abord\n"
+          "             (--max N : N au plus ; le nombre écrit est toujours le total) ; une\n"
+          "             plaque s'écrit entre crochets, [9], là où un résultat de même valeur\n"
+          "             n'a pas encore servi ;\n"
+          "  --carte    pour chaque cible de 100 à 999, l'écart du meilleur compte et le moins de\n"
+          "             plaques d'un compte exact (--compter : et le nombre de solutions "
+          "distinctes) ;\n"
+          "  --atlas    tous les tirages du jeu et les cibles que chacun atteint "
+          "(--json : une ligne\n"
+          "             par tirage ; sinon un résumé) ; --progress y montre l'avancement.\n"
+          "En JSON, une solution de --optimal ou de --toutes est la liste de ses lignes ; une\n"
+          "plaque seule y est la ligne qui l'écrit, [\"100\"].\n"
+          "--jeu 24 prend le jeu à 24 plaques (une seule de 25, 50, 75 et 100) ; 28, le défaut,\n"
+          "celui de la fenêtre. --jobs N répartit --atlas et --batch sur N fils (défaut : un par\n"
+          "cœur) ; la sortie ne dépend pas de N.\n"
+          "\n"
+          "--generer écrit un problème « P1 ... P6 CIBLE » (--json : {\"plaques\":[...],\n"
+          "\"cible\":N,\"graine\":S}) qui a les propriétés demandées, toutes ensemble :\n"
+          "  --unique      une seule solution distincte du meilleur compte ;\n"
+          "  --six         un compte exact, et toutes ses solutions prennent les six plaques ;\n"
+          "  --approche N  pas de compte exact, mais un écart de N au plus (1 à 999) ;\n"
+          "  --grandes K   K plaques parmi 25, 50, 75 et 100 (0 à 6).\n"
+          "La même graine (--graine S, de 0 à 18446744073709551615) donne le même problème ;\n"
+          "sans elle, la graine est tirée au hasard. Statut 1 si aucun problème n'a ces\n"
+          "propriétés (tous les tirages ont été essayés).\n"
+          "\n"
+          "--verifier lit sur l'entrée standard un calcul du joueur, une étape par ligne\n"
+          "(« 75 * 6 = 450 », le résultat facultatif ; LF, CR LF et CR seul terminent une ligne)\n"
+          "ou une expression avec parenthèses, le vérifie sur le tirage et le compare au meilleur\n"
+          "possible. Un nombre entre crochets, [9], y est une plaque, jamais un résultat.\n"
+          "\n"
+          "Statut de sortie : 0 si tout est résolu ; 1 si le lot a refusé au moins une ligne\n"
+          "ou si --verifier refuse le calcul ;\n"
+          "2 pour des arguments incorrects, un tirage refusé, ou une lecture ou une écriture\n"
+          "impossible.";
+
+    // The help puts the usage first, as is usual, and describes the arguments in its text. CLI11's
+    // own words are left out: the options' values are named by option_text, and the group's title
+    // is written the French way.
+    class Aide : public CLI::Formatter
+    {
+    public:
+        std::string make_description(const CLI::App *) const override { return {}; }
+        std::string make_group(std::string groupe, bool positionnels,
+            std::vector<const CLI::Option *> options) const override
+        {
+            std::string texte = "\n" + groupe + " :\n";
+            for (const CLI::Option *option : options)
+                texte += make_option(option, positionnels);
+            return texte;
+        }
+        std::string make_usage(const CLI::App *app, std::string) const override
+        {
+            return std::string(Usage) + '\n' + app->get_description();
+        }
+    };
+
+} // namespace
+
+void PreparerAide(CLI::App &app)
+{
+    app.name("calcivore-solve");
+    app.description(std::string(Description));
+    app.formatter(std::make_shared<Aide>());
+    app.get_formatter()->column_width(16);
+    app.footer(std::string(Epilogue));
+    app.set_help_flag("-h,--help", "Affiche cette aide et quitte");
+    app.set_version_flag(
+        "--version", "calcivore-solve " CALCIVORE_VERSION, "Affiche la version et quitte");
+}
+
+std::string TexteRefus(std::string_view raison)
+{
+    return "calcivore-solve : " + std::string(raison) + '\n' + std::string(Usage)
+        + "Aide : calcivore-solve --help";
+}
+
+} // namespace cli

@@ -1,0 +1,273 @@
+#include "Commande.h"
+
+#include "Aide.h"
+#include "Options.h"
+#include "Tirage.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+    constexpr unsigned MaxFils = 256;
+
+    // What the parser fills. The integer options are taken as texts and read after it
+    // (LireEntierOption).
+    struct Valeurs
+    {
+        bool Json = false, Lot = false, Progression = false, Verifier = false;
+        bool Optimal = false, Toutes = false, Carte = false, Atlas = false, Compter = false;
+        bool Generer = false, Unique = false, Six = false;
+        std::string Max, Jeu, Jobs, Approche, Grandes, Graine;
+        std::vector<std::string> Arguments;
+    };
+
+    // The integer options given, read.
+    struct Entiers
+    {
+        std::optional<std::uint64_t> Max, Jeu, Jobs, Approche, Grandes;
+    };
+
+    struct Refus
+    {
+        std::string Raison;
+    };
+
+    // The options after --help and --version, in the help's order.
+    void Declarer(CLI::App &app, Valeurs &v)
+    {
+        // Unknown options are gathered and reported with the usage rather than by CLI11's own
+        // message.
+        app.allow_extras();
+        app.add_flag("--json", v.Json, "Écrit la réponse en un objet JSON, sur une ligne");
+        app.add_flag("--batch", v.Lot, "Lit les tirages sur l'entrée standard, un par ligne");
+        app.add_flag(
+            "--progress", v.Progression, "Écrit aussi la progression sur la sortie d'erreur");
+        app.add_flag("--verifier", v.Verifier, "Vérifie le calcul lu sur l'entrée standard");
+        app.add_flag(
+            "--optimal", v.Optimal, "Le meilleur compte garanti, sa solution la plus simple");
+        app.add_flag("--toutes", v.Toutes, "Toutes les solutions distinctes du meilleur compte");
+        app.add_flag("--carte", v.Carte, "La carte du tirage : chaque cible de 100 à 999");
+        app.add_flag("--atlas", v.Atlas, "Tous les tirages du jeu et les cibles atteintes");
+        app.add_flag("--compter", v.Compter, "Avec --carte : compte les solutions distinctes");
+        app.add_option(
+               "--max", v.Max, "Avec --toutes : N solutions au plus (0 à 9223372036854775807)")
+            ->option_text("N");
+        app.add_option("--jeu", v.Jeu, "Le jeu : 28 (défaut) ou 24 plaques")->option_text("24|28");
+        app.add_option(
+               "--jobs", v.Jobs, "Fils de --batch et --atlas : 1 à 256 (défaut : un par cœur)")
+            ->option_text("N");
+        app.add_flag("--generer", v.Generer, "Écrit un problème qui a les propriétés demandées");
+        app.add_flag("--unique", v.Unique, "Avec --generer : une seule solution distincte");
+        app.add_flag("--six", v.Six, "Avec --generer : un compte exact qui prend six plaques");
+        app.add_option("--approche", v.Approche, "Avec --generer : pas de compte exact, écart N")
+            ->option_text("N");
+        app.add_option("--grandes", v.Grandes, "Avec --generer : K grandes plaques")
+            ->option_text("K");
+        app.add_option("--graine", v.Graine, "Avec --generer : la graine du hasard")
+            ->option_text("S");
+        app.add_option("tirage", v.Arguments)->group("");
+    }
+
+    // Each integer option given, in this order: the first one refused is the one said.
+    std::variant<Entiers, Refus> LireEntiers(const CLI::App &app, const Valeurs &v)
+    {
+        struct OptionEntiere
+        {
+            const char *Nom;
+            const std::string &Texte;
+            std::uint64_t Min, Max;
+            bool DeuxValeurs; // Min or Max, nothing between
+            std::optional<std::uint64_t> &Valeur;
+        };
+        Entiers entiers;
+        for (const OptionEntiere &option : {
+                 OptionEntiere {"--max", v.Max, 0,
+                     static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()), false,
+                     entiers.Max},
+                 OptionEntiere {"--jeu", v.Jeu, 24, 28, true, entiers.Jeu},
+                 OptionEntiere {"--jobs", v.Jobs, 1, MaxFils, false, entiers.Jobs},
+                 OptionEntiere {"--approche", v.Approche, 1, 999, false, entiers.Approche},
+                 OptionEntiere {"--grandes", v.Grandes, 0, 6, false, entiers.Grandes},
+             }) {
+            if (app.count(option.Nom) == 0)
+                continue;
+            const auto lue = LireEntierOption(
+                option.Nom, option.Texte, option.Min, option.Max, option.DeuxValeurs);
+            if (const auto *raison = std::get_if<std::string>(&lue))
+                return Refus {*raison};
+            option.Valeur = std::get<std::uint64_t>(lue);
+        }
+        return entiers;
+    }
+
+    // The rules that --jeu names, 28 plates without it.
+    analyse::Jeu Regles(std::optional<std::uint64_t> jeu)
+    {
+        return jeu == 24 ? analyse::Jeu::Plaques24 : analyse::Jeu::Plaques28;
+    }
+
+    std::optional<unsigned> Fils(std::optional<std::uint64_t> jobs)
+    {
+        if (!jobs)
+            return std::nullopt; // one per core
+        return static_cast<unsigned>(*jobs);
+    }
+
+    Refus NombreArguments(std::size_t donnes, std::size_t attendus)
+    {
+        return {std::to_string(donnes) + " argument(s) au lieu de " + std::to_string(attendus)
+            + (attendus == NbChamps ? " : les six plaques puis le nombre à atteindre"
+                                    : " : les six plaques")};
+    }
+
+    std::variant<Commande, Refus> Generation(
+        const CLI::App &app, const Valeurs &v, const Entiers &e)
+    {
+        if (!v.Generer)
+            return Refus {
+                "--unique, --six, --approche, --grandes et --graine ne vont qu'avec --generer"};
+        if (v.Optimal || v.Toutes || v.Carte || v.Atlas || v.Lot || v.Progression || v.Compter
+            || v.Verifier || e.Max || e.Jobs || !v.Arguments.empty())
+            return Refus {"--generer ne prend pas de tirage et ne va qu'avec --unique, --six, "
+                          "--approche, --grandes, --graine, --jeu et --json"};
+        CommandeGeneration commande;
+        commande.Exigences.Regles = Regles(e.Jeu);
+        commande.Exigences.Unique = v.Unique;
+        commande.Exigences.Six = v.Six;
+        if (e.Approche)
+            commande.Exigences.Approche = static_cast<int>(*e.Approche);
+        if (e.Grandes)
+            commande.Exigences.Grandes = static_cast<int>(*e.Grandes);
+        if (const std::string_view raison = Incoherence(commande.Exigences); !raison.empty())
+            return Refus {std::string(raison)};
+        if (app.count("--graine") > 0) {
+            const auto lue = LireGraine(v.Graine);
+            if (const auto *raison = std::get_if<std::string>(&lue))
+                return Refus {
+                    "--graine demande un entier de 0 à 18446744073709551615 : " + *raison};
+            commande.Graine = std::get<std::uint64_t>(lue);
+        }
+        commande.Json = v.Json;
+        return commande;
+    }
+
+    // Options given together that do not go together, or nothing.
+    std::string_view Incompatibilite(const Valeurs &v, const Entiers &e, int nbModes)
+    {
+        const bool analyse = nbModes > 0;
+        if (v.Verifier && (v.Lot || v.Progression || analyse))
+            return "--verifier ne va ni avec --batch, ni avec --progress, ni avec un mode "
+                   "d'analyse";
+        if (nbModes > 1)
+            return "--optimal, --toutes, --carte et --atlas s'excluent";
+        if (e.Max && !v.Toutes)
+            return "--max ne va qu'avec --toutes";
+        if (v.Compter && !v.Carte)
+            return "--compter ne va qu'avec --carte";
+        if (e.Jeu && !analyse)
+            return "--jeu ne va qu'avec --optimal, --toutes, --carte ou --atlas";
+        if (v.Atlas && v.Lot)
+            return "--atlas ne lit pas de tirages et ne va pas avec --batch";
+        if (e.Jobs && !v.Lot && !v.Atlas)
+            return "--jobs ne va qu'avec --batch ou --atlas";
+        if (v.Progression && analyse && !v.Atlas)
+            return "--progress ne va qu'avec la recherche de la fenêtre ou --atlas";
+        return {};
+    }
+
+    std::variant<Commande, Refus> Choisir(const CLI::App &app, const Valeurs &v, const Entiers &e)
+    {
+        if (v.Generer
+            || app.count("--unique") + app.count("--six") + app.count("--approche")
+                    + app.count("--grandes") + app.count("--graine")
+                > 0)
+            return Generation(app, v, e);
+
+        const int nbModes = int {v.Optimal} + int {v.Toutes} + int {v.Carte} + int {v.Atlas};
+        if (const std::string_view raison = Incompatibilite(v, e, nbModes); !raison.empty())
+            return Refus {std::string(raison)};
+        if (v.Atlas) {
+            if (!v.Arguments.empty())
+                return Refus {"--atlas ne prend pas de tirage"};
+            return CommandeAtlas {Regles(e.Jeu), Fils(e.Jobs), v.Json, v.Progression};
+        }
+
+        OptionsAnalyse analyse;
+        analyse.Mode = v.Optimal ? ModeAnalyse::Optimal
+            : v.Toutes           ? ModeAnalyse::Toutes
+                                 : ModeAnalyse::Carte;
+        analyse.Jeu = Regles(e.Jeu);
+        if (e.Max)
+            analyse.Max = static_cast<std::size_t>(*e.Max);
+        analyse.Compter = v.Compter;
+        if (v.Lot) {
+            if (!v.Arguments.empty())
+                return Refus {
+                    "--batch lit les tirages sur l'entrée standard et ne prend pas d'argument"};
+            return CommandeLot {
+                nbModes > 0 ? std::optional(analyse) : std::nullopt, Fils(e.Jobs), v.Progression};
+        }
+        if (nbModes > 0) {
+            if (v.Arguments.size() != NbChampsAnalyse(analyse))
+                return NombreArguments(v.Arguments.size(), NbChampsAnalyse(analyse));
+            return CommandeAnalyse {analyse, v.Arguments, v.Json};
+        }
+        if (v.Arguments.size() != NbChamps)
+            return NombreArguments(v.Arguments.size(), NbChamps);
+        if (v.Verifier)
+            return CommandeVerification {v.Arguments, v.Json};
+        return CommandeTirage {v.Arguments, v.Json, v.Progression};
+    }
+
+    Sortie Refuser(std::string_view raison)
+    {
+        return {SortieErreur, {}, TexteRefus(raison)};
+    }
+
+} // namespace
+
+std::variant<Commande, Sortie> LireCommande(std::span<const std::string> arguments)
+{
+    CLI::App app;
+    PreparerAide(app);
+    Valeurs valeurs;
+    Declarer(app, valeurs);
+
+    if (const auto refus = RefusValeurDrapeau(app, arguments))
+        return Refuser(*refus);
+    try {
+        // CLI11 takes them last first.
+        app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
+    } catch (const CLI::ParseError &erreur) {
+        if (erreur.get_exit_code() != 0)
+            return Refuser(MessageErreurAnalyse(erreur));
+        std::ostringstream texte; // --help, --version
+        const int statut = app.exit(erreur, texte);
+        return Sortie {statut, texte.str(), {}};
+    }
+    const auto entiers = LireEntiers(app, valeurs);
+    if (const auto *refus = std::get_if<Refus>(&entiers))
+        return Refuser(refus->Raison);
+    // CLI11 keeps the -- mark among the remaining arguments, but does not count it.
+    if (app.remaining_size() > 0) {
+        std::string liste;
+        for (const std::string &inconnu : app.remaining())
+            if (inconnu != "--")
+                liste += (liste.empty() ? "" : " ") + inconnu;
+        return Refuser("argument non reconnu : " + liste);
+    }
+    auto choix = Choisir(app, valeurs, std::get<Entiers>(entiers));
+    if (const auto *refus = std::get_if<Refus>(&choix))
+        return Refuser(refus->Raison);
+    return std::get<Commande>(std::move(choix));
+}
+
+} // namespace cli
