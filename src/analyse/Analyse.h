@@ -30,8 +30,6 @@ using jeu::Jeu;
 using jeu::NbCibles;
 using jeu::NbPlaques;
 using jeu::Tirage;
-using jeu::TiragePossible; // until the command line takes it from jeu
-using jeu::TousLesTirages;
 
 // One way of reaching a value, written as the window writes an answer: one line per operation,
 // operands first ("75 * 6 = 450"), with +, -, * and :. A distinct solution is written as one of

@@ -19,13 +19,6 @@ namespace {
         return objet.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
 
-    analyse::Tirage VersAnalyse(const commandes::Tirage &plaques)
-    {
-        analyse::Tirage tirage {};
-        std::copy(plaques.begin(), plaques.end(), tirage.begin());
-        return tirage;
-    }
-
     // A solution's lines, as --toutes writes them and as JSON gives them: a plate alone has no
     // step and is written as itself.
     std::vector<std::string> Lignes(const analyse::Solution &solution)
@@ -35,7 +28,7 @@ namespace {
         return solution.Etapes;
     }
 
-    std::string Optimal(const analyse::Tirage &plaques, std::int32_t cible, bool json)
+    std::string Optimal(const jeu::Tirage &plaques, std::int32_t cible, bool json)
     {
         const analyse::Optimum optimum = analyse::ChercherOptimum(plaques, cible);
         const std::vector<std::string> &etapes = optimum.LaPlusSimple.Etapes;
@@ -49,18 +42,13 @@ namespace {
             return Ecrire(objet);
         }
         // The window's answer block, which has no line for a plate alone.
-        std::string texte = std::string(optimum.Difference == 0 ? commandes::EnteteExact
-                                                                : commandes::EnteteApprochant)
-            + "\n\n";
-        for (const std::string &etape : etapes)
-            texte += etape + '\n';
-        if (optimum.Difference != 0)
-            texte += '\n' + commandes::LigneDifference(optimum.Difference) + '\n';
+        std::string texte;
+        for (const std::string &ligne : jeu::BlocReponse(optimum.Difference, etapes))
+            texte += ligne + '\n';
         return texte;
     }
 
-    std::string Toutes(
-        const analyse::Tirage &plaques, std::int32_t cible, std::size_t max, bool json)
+    std::string Toutes(const jeu::Tirage &plaques, std::int32_t cible, std::size_t max, bool json)
     {
         const analyse::Toutes toutes = analyse::ChercherToutes(plaques, cible, max);
         if (json) {
@@ -94,7 +82,7 @@ namespace {
         return std::string(largeur > texte.size() ? largeur - texte.size() : 0, ' ') + texte;
     }
 
-    std::string Carte(const analyse::Tirage &plaques, bool compter, bool json)
+    std::string Carte(const jeu::Tirage &plaques, bool compter, bool json)
     {
         const std::vector<analyse::PointCarte> carte = analyse::DresserCarte(plaques, compter);
         if (json) {
@@ -134,13 +122,13 @@ std::variant<std::string, std::string_view> Analyser(
     const OptionsAnalyse &options, std::span<const std::string_view> textes, bool json)
 {
     std::int32_t cible = 0;
-    commandes::Tirage plaques {};
+    jeu::Tirage plaques {};
     if (options.Mode == ModeAnalyse::Carte) {
         const auto lecture = LirePlaques(
             std::span<const std::string_view, NbChamps - 1>(textes.data(), NbChamps - 1));
         if (const auto *refus = std::get_if<std::string_view>(&lecture))
             return *refus;
-        plaques = std::get<commandes::Tirage>(lecture);
+        plaques = std::get<jeu::Tirage>(lecture);
     } else {
         const auto lecture
             = LireDonnees(std::span<const std::string_view, NbChamps>(textes.data(), NbChamps));
@@ -149,18 +137,17 @@ std::variant<std::string, std::string_view> Analyser(
         plaques = std::get<Donnees>(lecture).Plaques;
         cible = std::get<Donnees>(lecture).Cible;
     }
-    const analyse::Tirage tirage = VersAnalyse(plaques);
-    if (!analyse::TiragePossible(tirage, options.Jeu))
+    if (!jeu::TiragePossible(plaques, options.Jeu))
         return commandes::MessagePlaques;
     switch (options.Mode) {
     case ModeAnalyse::Optimal:
-        return Optimal(tirage, cible, json);
+        return Optimal(plaques, cible, json);
     case ModeAnalyse::Toutes:
-        return Toutes(tirage, cible, options.Max, json);
+        return Toutes(plaques, cible, options.Max, json);
     case ModeAnalyse::Carte:
         break;
     }
-    return Carte(tirage, options.Compter, json);
+    return Carte(plaques, options.Compter, json);
 }
 
 std::string AnalyserLigne(

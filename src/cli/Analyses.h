@@ -21,7 +21,7 @@ enum class ModeAnalyse { Optimal, Toutes, Carte };
 struct OptionsAnalyse
 {
     ModeAnalyse Mode = ModeAnalyse::Optimal;
-    analyse::Jeu Jeu = analyse::Jeu::Plaques28;
+    jeu::Jeu Jeu = jeu::Jeu::Plaques28;
     std::size_t Max = static_cast<std::size_t>(-1); // --toutes: solutions written at most
     bool Compter = false; // --carte: count the distinct exact solutions of each target
 

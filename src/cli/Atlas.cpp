@@ -46,9 +46,9 @@ std::string AtlasJson(const std::vector<analyse::LigneAtlas> &atlas)
     std::string texte;
     for (const analyse::LigneAtlas &ligne : atlas) {
         Json manquantes = Json::array();
-        for (std::size_t t = 0; t < analyse::NbCibles; ++t)
+        for (std::size_t t = 0; t < jeu::NbCibles; ++t)
             if (!ligne.Cibles[t])
-                manquantes.push_back(analyse::CibleMin + static_cast<int>(t));
+                manquantes.push_back(jeu::CibleMin + static_cast<int>(t));
         Json objet;
         objet["plaques"] = ligne.Plaques;
         objet["atteintes"] = ligne.Cibles.count();
@@ -60,22 +60,22 @@ std::string AtlasJson(const std::vector<analyse::LigneAtlas> &atlas)
 
 std::string AtlasTexte(const std::vector<analyse::LigneAtlas> &atlas)
 {
-    std::array<std::size_t, analyse::NbCibles> parCible {};
+    std::array<std::size_t, jeu::NbCibles> parCible {};
     std::size_t completes = 0, resolus = 0;
     for (const analyse::LigneAtlas &ligne : atlas) {
         completes += ligne.Cibles.all() ? 1 : 0;
         resolus += ligne.Cibles.count();
-        for (std::size_t t = 0; t < analyse::NbCibles; ++t)
+        for (std::size_t t = 0; t < jeu::NbCibles; ++t)
             parCible[t] += ligne.Cibles[t] ? 1 : 0;
     }
-    std::array<std::size_t, analyse::NbCibles> ordre {};
+    std::array<std::size_t, jeu::NbCibles> ordre {};
     std::iota(ordre.begin(), ordre.end(), std::size_t {0});
     std::stable_sort(ordre.begin(), ordre.end(),
         [&parCible](std::size_t a, std::size_t b) { return parCible[a] < parCible[b]; });
 
     const double part = atlas.empty() ? 0.0
                                       : 100.0 * static_cast<double>(resolus)
-            / (static_cast<double>(atlas.size()) * analyse::NbCibles);
+            / (static_cast<double>(atlas.size()) * jeu::NbCibles);
     char pourcentage[32];
     std::snprintf(pourcentage, sizeof pourcentage, "%.2f", part);
     std::string partTexte = pourcentage;
@@ -86,7 +86,7 @@ std::string AtlasTexte(const std::vector<analyse::LigneAtlas> &atlas)
         + '\n' + "Couples (tirage, cible) atteints exactement : " + partTexte + " %\n"
         + "Les dix cibles les plus difficiles :\n";
     for (std::size_t k = 0; k < 10 && k < ordre.size(); ++k)
-        texte += "  " + std::to_string(analyse::CibleMin + static_cast<int>(ordre[k]))
+        texte += "  " + std::to_string(jeu::CibleMin + static_cast<int>(ordre[k]))
             + " : atteinte par " + std::to_string(parCible[ordre[k]]) + " tirages\n";
     return texte;
 }

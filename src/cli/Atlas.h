@@ -13,7 +13,7 @@ namespace cli {
 
 struct CommandeAtlas
 {
-    analyse::Jeu Jeu = analyse::Jeu::Plaques28;
+    jeu::Jeu Jeu = jeu::Jeu::Plaques28;
     std::optional<unsigned> Fils; // no value: one per core
     bool Json = false;
     bool Progression = false; // a live progress line when standard error is a terminal

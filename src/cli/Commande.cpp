@@ -92,7 +92,8 @@ namespace {
                  OptionEntiere {"--max", v.Max, 0,
                      static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()), false,
                      entiers.Max},
-                 OptionEntiere {"--jeu", v.Jeu, 24, 28, true, entiers.Jeu},
+                 OptionEntiere {"--jeu", v.Jeu, static_cast<int>(jeu::Jeu::Plaques24),
+                     static_cast<int>(jeu::Jeu::Plaques28), true, entiers.Jeu},
                  OptionEntiere {"--jobs", v.Jobs, 1, MaxFils, false, entiers.Jobs},
                  OptionEntiere {"--approche", v.Approche, 1, 999, false, entiers.Approche},
                  OptionEntiere {"--grandes", v.Grandes, 0, 6, false, entiers.Grandes},
@@ -108,10 +109,12 @@ namespace {
         return entiers;
     }
 
-    // The rules that --jeu names, 28 plates without it.
-    analyse::Jeu Regles(std::optional<std::uint64_t> jeu)
+    // The game that --jeu names (a number it has checked), 28 plates without it.
+    jeu::Jeu Regles(std::optional<std::uint64_t> nombre)
     {
-        return jeu == 24 ? analyse::Jeu::Plaques24 : analyse::Jeu::Plaques28;
+        if (!nombre)
+            return jeu::Jeu::Plaques28;
+        return jeu::JeuAPlaques(static_cast<std::int64_t>(*nombre)).value_or(jeu::Jeu::Plaques28);
     }
 
     std::optional<unsigned> Fils(std::optional<std::uint64_t> jobs)

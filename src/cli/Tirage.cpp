@@ -33,17 +33,17 @@ std::variant<Donnees, std::string_view> LireDonnees(
         return commandes::MessageCible;
     donnees.Cible = *cible;
 
-    const auto plaques = LirePlaques(textes.first<commandes::Tirage {}.size()>());
+    const auto plaques = LirePlaques(textes.first<jeu::Tirage {}.size()>());
     if (const auto *refus = std::get_if<std::string_view>(&plaques))
         return *refus;
-    donnees.Plaques = std::get<commandes::Tirage>(plaques);
+    donnees.Plaques = std::get<jeu::Tirage>(plaques);
     return donnees;
 }
 
-std::variant<commandes::Tirage, std::string_view> LirePlaques(
-    std::span<const std::string_view, commandes::Tirage {}.size()> textes)
+std::variant<jeu::Tirage, std::string_view> LirePlaques(
+    std::span<const std::string_view, jeu::Tirage {}.size()> textes)
 {
-    commandes::Tirage plaques {};
+    jeu::Tirage plaques {};
     for (std::size_t p = 0; p < plaques.size(); ++p) {
         const auto plaque = LirePlaque(textes[p]);
         if (!plaque)
@@ -51,7 +51,7 @@ std::variant<commandes::Tirage, std::string_view> LirePlaques(
         plaques[p] = *plaque;
     }
     std::sort(plaques.begin(), plaques.end());
-    if (!commandes::TiragePossible(plaques))
+    if (!jeu::TiragePossible(plaques, jeu::Jeu::Plaques28))
         return commandes::MessagePlaques;
     return plaques;
 }

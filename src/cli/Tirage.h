@@ -22,7 +22,7 @@ inline constexpr std::string_view MessageChamps = "Une ligne doit contenir sept 
 
 struct Donnees
 {
-    commandes::Tirage Plaques {}; // non-decreasing, as the window's walk of the boxes gives them
+    jeu::Tirage Plaques {}; // non-decreasing, as the window's walk of the boxes gives them
     std::int32_t Cible = 0;
 };
 
@@ -33,8 +33,8 @@ std::variant<Donnees, std::string_view> LireDonnees(
     std::span<const std::string_view, NbChamps> textes);
 
 // The six sorted plates that the texts designate, or the message that refuses them.
-std::variant<commandes::Tirage, std::string_view> LirePlaques(
-    std::span<const std::string_view, commandes::Tirage {}.size()> textes);
+std::variant<jeu::Tirage, std::string_view> LirePlaques(
+    std::span<const std::string_view, jeu::Tirage {}.size()> textes);
 
 // The fields of one batch line, separated by blanks and tabs. Only the first NbChamps + 1 are
 // returned: enough to tell that a line has too many.

@@ -76,14 +76,9 @@ Sortie Verifier(std::span<const std::string_view, NbChamps> textes, bool json, s
     }
 
     std::string texte;
-    if (verdict.Erreur)
-        texte = "Calcul refusé\n" + verification::Expliquer(*verdict.Erreur) + '\n';
-    else
-        texte = "Calcul accepté\nValeur atteinte : " + std::to_string(verdict.Valeur)
-            + "\nÉcart : " + std::to_string(verdict.Difference) + '\n';
-    texte += "Points : " + std::to_string(verdict.Points) + "\nMeilleur possible : "
-        + verification::TexteMeilleurPossible(optimum.Difference, optimum.LaPlusSimple.NbPlaques)
-        + '\n';
+    for (const std::string &ligne : verification::LignesVerdict(verdict))
+        texte += ligne + '\n';
+    texte += jeu::MeilleurPossible(optimum.Difference, optimum.LaPlusSimple.NbPlaques) + '\n';
     return {statut, texte, {}};
 }
 

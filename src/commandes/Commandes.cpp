@@ -18,7 +18,7 @@ std::string LigneOperations(std::int32_t nbOperations)
 }
 
 std::optional<Reponse> Resoudre(
-    const Tirage &plaques, std::int32_t cible, const solveur::PuitsProgression &progression)
+    const jeu::Tirage &plaques, std::int32_t cible, const solveur::PuitsProgression &progression)
 {
     std::copy(plaques.begin(), plaques.end(), solveur::Plaques.begin() + 1);
     solveur::NombreAAtteindre = cible;

@@ -49,10 +49,6 @@ inline int SignalerException(std::string_view programme) noexcept
     return 2;
 }
 
-using jeu::CibleMax;
-using jeu::CibleMin;
-using jeu::Tirage;
-
 // ---- Target syntax ------------------------------------------------------------------------------
 
 // Reads `texte` as a signed 32-bit integer: at most 255 bytes; leading blanks and tabs; an optional
@@ -101,9 +97,9 @@ inline constexpr std::array<CasePlaque, NbCases> CasesPlaques = [] {
 // Walks the boxes in order, asking `cochee(index)` for each, and collects the six ticked values.
 // The walk stops at a seventh ticked box without asking about the later ones. No value: not
 // exactly six boxes are ticked.
-template <typename EstCochee> std::optional<Tirage> RelevePlaques(EstCochee &&cochee)
+template <typename EstCochee> std::optional<jeu::Tirage> RelevePlaques(EstCochee &&cochee)
 {
-    Tirage plaques {};
+    jeu::Tirage plaques {};
     int nombre = 0;
     for (int index = 0; index < NbCases; ++index) {
         if (!cochee(index))
@@ -117,12 +113,6 @@ template <typename EstCochee> std::optional<Tirage> RelevePlaques(EstCochee &&co
     return plaques;
 }
 
-// True when the six values can come out of the 28 plates.
-inline bool TiragePossible(const Tirage &plaques)
-{
-    return jeu::TiragePossible(plaques, jeu::Jeu::Plaques28);
-}
-
 // ---- Progress texts ---------------------------------------------------------------------------
 
 // "Avec 1 plaque", "Avec 2 plaques", ... "Avec 6 plaques".
@@ -130,12 +120,6 @@ std::string TitreEtape(int nbPlaques);
 
 // "12345 opérations examinées".
 std::string LigneOperations(std::int32_t nbOperations);
-
-// ---- Answer block -----------------------------------------------------------------------------
-
-using jeu::EnteteApprochant;
-using jeu::EnteteExact;
-using jeu::LigneDifference;
 
 // ---- One answer ---------------------------------------------------------------------------
 
@@ -151,8 +135,8 @@ struct Reponse
 // Solves one draw: loads the plates (in the order given) and the target, runs the search, and
 // returns its answer. Each notification also goes to `progression`, if given, as the search sends
 // it. No value: the search's tables could not be reserved (then nothing is notified).
-std::optional<Reponse> Resoudre(
-    const Tirage &plaques, std::int32_t cible, const solveur::PuitsProgression &progression = {});
+std::optional<Reponse> Resoudre(const jeu::Tirage &plaques, std::int32_t cible,
+    const solveur::PuitsProgression &progression = {});
 
 // The answer block: the header, an empty line, the steps, and for an approximate answer an empty
 // line and the difference line.

@@ -82,7 +82,7 @@ std::optional<std::int32_t> ConvertirEntier(std::string_view texte)
 std::optional<std::int32_t> LireCible(std::string_view texte)
 {
     const auto valeur = ConvertirEntier(texte);
-    if (!valeur || *valeur < CibleMin || *valeur > CibleMax)
+    if (!valeur || !jeu::CibleValide(*valeur))
         return std::nullopt;
     return valeur;
 }

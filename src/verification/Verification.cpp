@@ -512,15 +512,6 @@ std::string_view CodeRaison(Raison raison)
     return Codes[static_cast<int>(raison)];
 }
 
-std::string TexteMeilleurPossible(std::int64_t difference, int nbPlaques)
-{
-    const std::string plaques
-        = " avec " + std::to_string(nbPlaques) + (nbPlaques > 1 ? " plaques" : " plaque");
-    if (difference == 0)
-        return "compte exact" + plaques;
-    return "à " + std::to_string(difference) + " près" + plaques;
-}
-
 int CoutIndices(int nbIndices)
 {
     const int n = std::clamp(nbIndices, 0, NbIndicesMax);

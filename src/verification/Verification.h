@@ -87,10 +87,6 @@ std::vector<std::string> LignesVerdict(
 // A refusal's kind as a short name for scripts: "syntaxe", "plaque_deja_utilisee", ...
 std::string_view CodeRaison(Raison raison);
 
-// "compte exact avec 4 plaques", "à 3 près avec 6 plaques": the best a draw can do for its
-// target, as the workshop and the command line announce it after "Meilleur possible : ".
-std::string TexteMeilleurPossible(std::int64_t difference, int nbPlaques);
-
 // ---- Hints of a timed round ---------------------------------------------------------------------
 
 // Hints come in order: whether an exact count exists, how many plates the simplest solution

@@ -138,7 +138,7 @@ void TForm1::ButtonTirerSortPlaquesClick()
     ui->MemoReponse->setPlainText(QString());
     ui->MemoPatiente->setPlainText(QString());
 
-    const std::int32_t cible = jeu::CibleMin + aleatoire::Tirer(jeu::CibleMax - jeu::CibleMin + 1);
+    const std::int32_t cible = jeu::CibleMin + aleatoire::Tirer(jeu::NbCibles);
     ui->LabeledEditAAtteindre->setText(QString::number(cible));
 
     for (QCheckBox *caseAcocher : Cases)

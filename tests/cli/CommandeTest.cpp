@@ -31,7 +31,7 @@ std::string Texte(const Ligne &arguments)
     return texte;
 }
 
-cli::OptionsAnalyse Analyse(cli::ModeAnalyse mode, analyse::Jeu jeu = analyse::Jeu::Plaques28,
+cli::OptionsAnalyse Analyse(cli::ModeAnalyse mode, jeu::Jeu jeu = jeu::Jeu::Plaques28,
     std::size_t max = std::numeric_limits<std::size_t>::max(), bool compter = false)
 {
     return {mode, jeu, max, compter};
@@ -50,7 +50,7 @@ void PrintTo(const Acceptee &cas, std::ostream *flux)
 }
 
 using cli::ModeAnalyse;
-constexpr auto Jeu24 = analyse::Jeu::Plaques24;
+constexpr auto Jeu24 = jeu::Jeu::Plaques24;
 
 const Acceptee Acceptees[] = {
     {"OneDraw", Tirage, cli::CommandeTirage {Tirage, false, false}},
@@ -77,8 +77,7 @@ const Acceptee Acceptees[] = {
     {"ToutesWithTheLargestMax",
         Avec({"--toutes", "--json", "--max", "9223372036854775807"}, Tirage),
         cli::CommandeAnalyse {
-            Analyse(ModeAnalyse::Toutes, analyse::Jeu::Plaques28, 9223372036854775807U), Tirage,
-            true}},
+            Analyse(ModeAnalyse::Toutes, jeu::Jeu::Plaques28, 9223372036854775807U), Tirage, true}},
     {"CarteTakesSixFields", Avec({"--carte", "--compter", "--jeu", "24"}, Plaques),
         cli::CommandeAnalyse {
             Analyse(ModeAnalyse::Carte, Jeu24, std::size_t(-1), true), Plaques, false}},
@@ -130,7 +129,7 @@ cli::CommandeGeneration Generation(const Ligne &arguments)
 TEST(Generer, DefaultsAreTheWindowsGameAndADrawnSeed)
 {
     const cli::CommandeGeneration c = Generation({"--generer"});
-    EXPECT_EQ(c.Exigences.Regles, analyse::Jeu::Plaques28);
+    EXPECT_EQ(c.Exigences.Regles, jeu::Jeu::Plaques28);
     EXPECT_FALSE(c.Exigences.Unique);
     EXPECT_FALSE(c.Exigences.Six);
     EXPECT_FALSE(c.Exigences.Approche.has_value());
@@ -143,7 +142,7 @@ TEST(Generer, EveryPropertyAtTheEdgeOfItsRange)
 {
     const cli::CommandeGeneration c = Generation({"--generer", "--unique", "--six", "--grandes",
         "6", "--jeu", "24", "--graine", "18446744073709551615", "--json"});
-    EXPECT_EQ(c.Exigences.Regles, analyse::Jeu::Plaques24);
+    EXPECT_EQ(c.Exigences.Regles, jeu::Jeu::Plaques24);
     EXPECT_TRUE(c.Exigences.Unique);
     EXPECT_TRUE(c.Exigences.Six);
     EXPECT_EQ(c.Exigences.Grandes, 6);

@@ -25,7 +25,7 @@ namespace {
         EXPECT_EQ(noms.size(), 28U);
     }
 
-    std::optional<Tirage> Relever(
+    std::optional<jeu::Tirage> Relever(
         const std::set<std::string> &cochees, std::vector<int> *lues = nullptr)
     {
         return RelevePlaques([&](int index) {
@@ -39,10 +39,10 @@ namespace {
     {
         EXPECT_EQ(Relever({"CheckBox100a", "CheckBox3a", "CheckBox25b", "CheckBox1b", "CheckBox7a",
                       "CheckBox50a"}),
-            (Tirage {1, 3, 7, 25, 50, 100}));
+            (jeu::Tirage {1, 3, 7, 25, 50, 100}));
         EXPECT_EQ(Relever({"CheckBox25a", "CheckBox25b", "CheckBox1a", "CheckBox2a", "CheckBox3a",
                       "CheckBox4a"}),
-            (Tirage {1, 2, 3, 4, 25, 25}));
+            (jeu::Tirage {1, 2, 3, 4, 25, 25}));
     }
 
     TEST(RelevePlaques, WrongCountIsRefusedAndTheWalkStopsAtTheSeventh)
@@ -58,16 +58,15 @@ namespace {
         EXPECT_EQ(lues.back(), 6) << "CheckBox4a is the seventh ticked box";
     }
 
-    TEST(Textes, ProgressAndDifferenceLines)
+    TEST(Textes, ProgressLines)
     {
         EXPECT_EQ(TitreEtape(1), "Avec 1 plaque");
         for (int n = 2; n <= 6; ++n)
             EXPECT_EQ(TitreEtape(n), "Avec " + std::to_string(n) + " plaques");
         EXPECT_EQ(LigneOperations(1234567), "1234567 opérations examinées");
-        EXPECT_EQ(LigneDifference(918), "---- Différence = 918 ----");
     }
 
-    std::vector<std::string> Bloc(const Tirage &plaques, std::int32_t cible)
+    std::vector<std::string> Bloc(const jeu::Tirage &plaques, std::int32_t cible)
     {
         const auto reponse = Resoudre(plaques, cible);
         if (!reponse)
