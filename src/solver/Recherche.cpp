@@ -166,14 +166,11 @@ namespace {
                     const std::int32_t position = positionZero + n + 1;
                     const std::uint32_t origine
                         = stockage::origine::Resultat(paire, op, op != 0 && r.Echange);
-                    tables.Valeurs[position] = valeur;
-                    tables.Masques[position] = utilisees;
-                    tables.Origines[position] = origine;
+                    stockage::Poser(tables, position, valeur, utilisees, origine);
                     n += r.Forme[op];
-                    if (r.Forme[op] && Ecart(valeur, cible) < MeilleureDifference) {
-                        MeilleureDifference = Ecart(valeur, cible);
-                        MeilleureCombinaison = {static_cast<std::uint8_t>(niveau), n};
-                    }
+                    if (r.Forme[op])
+                        stockage::RetenirSiPlusProche(
+                            Ecart(valeur, cible), {static_cast<std::uint8_t>(niveau), n});
                 }
                 if (MeilleureDifference == 0) {
                     NbCombinaisons[niveau] = n;
@@ -661,11 +658,7 @@ namespace stockage {
     {
         EtatCinq &cinq = Tables->Cinq;
         NbCombinaisons[NiveauMax] += cinq.NbSix;
-        if (cinq.EcartSix < MeilleureDifference) {
-            MeilleureSix = cinq.CandidatSix;
-            MeilleureDifference = cinq.EcartSix;
-            MeilleureCombinaison = {NiveauMax, 1};
-        }
+        RetenirSixSiPlusProche(cinq.EcartSix, cinq.CandidatSix);
     }
 
 } // namespace stockage

@@ -308,6 +308,15 @@ inline ChampsStockes Garder(const Memoire &tables, std::int32_t indice, std::int
     return {indice, tables.Valeurs[position], tables.Masques[position], tables.Origines[position]};
 }
 
+// Writes the fields of a record at `position`.
+inline void Poser(Memoire &tables, std::int32_t position, std::int32_t valeur,
+    EnsemblePlaques masque, std::uint32_t origine)
+{
+    tables.Valeurs[position] = valeur;
+    tables.Masques[position] = masque;
+    tables.Origines[position] = origine;
+}
+
 // The pair of the level-5 record `cinq` and the plate it lacks, as the crossing of level 5 with
 // level 1 meets it: counted, and kept when it may come closer.
 void ExaminerPaireCinq(const ChampsStockes &cinq);
@@ -340,6 +349,25 @@ inline std::uint32_t OrigineDe(
         static_cast<int>(operation), echange);
 }
 
+// Makes the record `ref`, at `difference` from the target, the best-so-far when it is strictly
+// closer; true when it did. Every record met goes through here: the first met at the smallest
+// distance stays the answer.
+inline bool RetenirSiPlusProche(std::int32_t difference, RefCombinaison ref)
+{
+    if (difference >= MeilleureDifference)
+        return false;
+    MeilleureDifference = difference;
+    MeilleureCombinaison = ref;
+    return true;
+}
+
+// The same for a six-plate record, which is kept whole in the level-6 slot.
+inline void RetenirSixSiPlusProche(std::int32_t difference, const Combinaison &c)
+{
+    if (RetenirSiPlusProche(difference, {NiveauMax, 1}))
+        MeilleureSix = c;
+}
+
 // Stores a record of level `niveau` (1 to 5), as `EnregistrerCombinaison` does: the one path by
 // which a record enters a table, except for the storing crossings' own unrolled copy of it. A
 // level-5 record is counted, compared, kept when an answer may name it, and crossed at once with
@@ -351,21 +379,14 @@ inline void Ranger(std::int32_t valeur, EnsemblePlaques masque, std::uint32_t or
     const std::int32_t indice = ++NbCombinaisons[niveau];
     Memoire &tables = *Tables;
     const ChampsStockes champs {indice, valeur, masque, origine};
-    if (niveau == NiveauCinq) {
+    if (niveau == NiveauCinq)
         tables.Cinq.Dernier = champs;
-    } else {
-        const std::int32_t position = Position(niveau, indice);
-        tables.Valeurs[position] = valeur;
-        tables.Masques[position] = masque;
-        tables.Origines[position] = origine;
-    }
-    const std::int32_t difference = Ecart(valeur, NombreAAtteindre);
-    if (difference < MeilleureDifference) {
-        MeilleureDifference = difference;
-        MeilleureCombinaison = {static_cast<std::uint8_t>(niveau), indice};
-        if (niveau == NiveauCinq)
-            tables.Cinq.Meilleur = champs;
-    }
+    else
+        Poser(tables, Position(niveau, indice), valeur, masque, origine);
+    const bool plusProche = RetenirSiPlusProche(
+        Ecart(valeur, NombreAAtteindre), {static_cast<std::uint8_t>(niveau), indice});
+    if (niveau == NiveauCinq && plusProche)
+        tables.Cinq.Meilleur = champs;
     if (niveau == NiveauCinq && !tables.Cinq.Exact)
         ExaminerPaireCinq(champs);
 }
@@ -379,12 +400,7 @@ inline void Ranger(const Combinaison &c, int niveau)
 inline void ExaminerSix(const Combinaison &c)
 {
     ++NbCombinaisons[NiveauMax];
-    const std::int32_t difference = Ecart(c.Valeur, NombreAAtteindre);
-    if (difference < MeilleureDifference) {
-        MeilleureSix = c;
-        MeilleureDifference = difference;
-        MeilleureCombinaison = {NiveauMax, 1};
-    }
+    RetenirSixSiPlusProche(Ecart(c.Valeur, NombreAAtteindre), c);
 }
 
 constexpr std::int64_t ValeurMax = 2147483647; // results above are not formed
