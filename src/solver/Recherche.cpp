@@ -10,7 +10,7 @@
 // and 4 evaluate each pair of such groups once, and take the records a left record formed (a block)
 // at once through that record's group; levels 3 and 4 copy the blocks of a plate set and value
 // they already formed.
-#include "Stockage.h"
+#include "Resultats.h"
 
 #include <algorithm>
 #include <bit>

@@ -6,7 +6,7 @@
 // pair through the full record path, in order, so the answer, the tie-breaks, the totals and the
 // early stop are those of the plain crossing. The code is compiled for AVX2 function by function
 // and runs only on a processor that has it; elsewhere the plain crossing runs.
-#include "Stockage.h"
+#include "Resultats.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define CALCIVORE_AVX2 1
