@@ -321,22 +321,12 @@ inline void Poser(Memoire &tables, std::int32_t position, std::int32_t valeur,
 // level 1 meets it: counted, and kept when it may come closer.
 void ExaminerPaireCinq(const ChampsStockes &cinq);
 
-// Takes the crossing of level 5 with level 1, run ahead in stage 5, into the search: its count,
-// and its closest result when strictly closer than the best-so-far.
-void FusionnerCinqUn();
-
 // ceil(2^64 / d). A 32-bit n is a multiple of d exactly when n * Inverse(d) <= Inverse(d) - 1,
 // modulo 2^64: a divisibility test with multiplications only.
 inline std::uint64_t Inverse(std::int32_t d)
 {
     return ~std::uint64_t {0} / static_cast<std::uint32_t>(d) + 1;
 }
-
-// Runs a six-plate crossing from its left record `debut` (0-based) on with AVX2 when the processor
-// has it, `Avx2Permis` is set and the values allow; false when it did nothing and the plain
-// crossing must run. Both give the same results; the switch lets the tests run the plain one on
-// any machine.
-bool CroiserVersSixAvx2(int niveauGauche, int niveauDroite, std::int32_t debut);
 
 // The origin of a record built from the stored records `gauche` and `droite` by `operation`.
 inline std::uint32_t OrigineDe(
