@@ -1,4 +1,5 @@
-// The crossings counted by groups and blocks: into level 5, and into six plates.
+// The crossings counted by groups and blocks: into level 5, with the crossing of each level-5
+// record with the plate it lacks, run ahead as the record is formed, and into six plates.
 //
 // Records of one level with the same value and plate sets of the same values form the same results
 // with their lists, so these crossings evaluate each pair of such groups once, with the number of
@@ -9,6 +10,7 @@
 #include "Resultats.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 namespace solveur::stockage {
@@ -408,6 +410,37 @@ void CroiserVersCinq(int niveauGauche, int niveauDroite)
     ParcourirParBlocs(niveauGauche, nbGauche, bloc, enregistrement);
     if (!termine)
         rendreEtat();
+}
+
+// Level 5's crossing with level 1 runs on each level-5 record as the store takes it (`Ranger`),
+// that is, within the crossing above: it is written next to it.
+void ExaminerPaireCinq(const ChampsStockes &champs)
+{
+    EtatCinq &cinq = Tables->Cinq;
+    const int manquante
+        = std::countr_zero(static_cast<unsigned>(ToutesLesPlaques ^ champs.Masque)) + 1;
+    const Resultats r(champs.Valeur, Plaques[manquante]);
+    std::int32_t seuil = std::min(cinq.EcartSix, MeilleureDifference);
+    for (int op = 0; op < NbOperationsParPaire; ++op) {
+        if (!r.Forme[op])
+            continue;
+        ++cinq.NbSix;
+        const std::int32_t ecart = Ecart(static_cast<std::int32_t>(r.Valeur[op]), NombreAAtteindre);
+        if (ecart < seuil) {
+            seuil = cinq.EcartSix = ecart;
+            cinq.CandidatSix = r.Enregistrement(
+                op, {NiveauCinq, champs.Indice}, {1, manquante}, ToutesLesPlaques);
+            cinq.GaucheSix = champs;
+        }
+    }
+    cinq.Exact = cinq.EcartSix == 0;
+}
+
+void FusionnerCinqUn()
+{
+    EtatCinq &cinq = Tables->Cinq;
+    NbCombinaisons[NiveauMax] += cinq.NbSix;
+    RetenirSixSiPlusProche(cinq.EcartSix, cinq.CandidatSix);
 }
 
 } // namespace solveur::stockage

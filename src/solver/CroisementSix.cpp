@@ -1,12 +1,8 @@
 // The six-plate crossings pair by pair: a result that uses all six plates is only counted and
-// compared, and a record is built only for a pair that may come closer than the best-so-far. The
-// crossing of level 5 with the plate each record lacks runs ahead, record by record, while level 5
-// forms (`EtatCinq`).
+// compared, and a record is built only for a pair that may come closer than the best-so-far. (The
+// crossing of level 5 with the plate each record lacks runs with the crossing into level 5.)
 #include "Croisements.h"
 #include "Resultats.h"
-
-#include <algorithm>
-#include <bit>
 
 namespace solveur::stockage {
 
@@ -65,35 +61,6 @@ void RejouerPaireSix(
     FormerResultats({static_cast<std::uint8_t>(niveauGauche), i + 1}, a,
         {static_cast<std::uint8_t>(niveauDroite), listes.Indice[k]}, listes.Valeur[k],
         ToutesLesPlaques, ExaminerSix);
-}
-
-void ExaminerPaireCinq(const ChampsStockes &champs)
-{
-    EtatCinq &cinq = Tables->Cinq;
-    const int manquante
-        = std::countr_zero(static_cast<unsigned>(ToutesLesPlaques ^ champs.Masque)) + 1;
-    const Resultats r(champs.Valeur, Plaques[manquante]);
-    std::int32_t seuil = std::min(cinq.EcartSix, MeilleureDifference);
-    for (int op = 0; op < NbOperationsParPaire; ++op) {
-        if (!r.Forme[op])
-            continue;
-        ++cinq.NbSix;
-        const std::int32_t ecart = Ecart(static_cast<std::int32_t>(r.Valeur[op]), NombreAAtteindre);
-        if (ecart < seuil) {
-            seuil = cinq.EcartSix = ecart;
-            cinq.CandidatSix = r.Enregistrement(
-                op, {NiveauCinq, champs.Indice}, {1, manquante}, ToutesLesPlaques);
-            cinq.GaucheSix = champs;
-        }
-    }
-    cinq.Exact = cinq.EcartSix == 0;
-}
-
-void FusionnerCinqUn()
-{
-    EtatCinq &cinq = Tables->Cinq;
-    NbCombinaisons[NiveauMax] += cinq.NbSix;
-    RetenirSixSiPlusProche(cinq.EcartSix, cinq.CandidatSix);
 }
 
 } // namespace solveur::stockage

@@ -81,8 +81,7 @@ void CroiserVersTable(int niveauGauche, int niveauDroite)
                     origine::Resultat(paire, op, op != 0 && r.Echange));
                 n += r.Forme[op];
                 if (r.Forme[op])
-                    RetenirSiPlusProche(
-                        Ecart(valeur, cible), {static_cast<std::uint8_t>(niveau), n});
+                    RetenirSiPlusProche(Ecart(valeur, cible), niveau, n);
             }
             if (MeilleureDifference == 0) {
                 NbCombinaisons[niveau] = n;

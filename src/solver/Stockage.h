@@ -339,22 +339,22 @@ inline std::uint32_t OrigineDe(
         static_cast<int>(operation), echange);
 }
 
-// Makes the record `ref`, at `difference` from the target, the best-so-far when it is strictly
-// closer; true when it did. Every record met goes through here: the first met at the smallest
-// distance stays the answer.
-inline bool RetenirSiPlusProche(std::int32_t difference, RefCombinaison ref)
+// Makes the record of index `indice` of level `niveau`, at `difference` from the target, the
+// best-so-far when it is strictly closer; true when it did. Every record met goes through here:
+// the first met at the smallest distance stays the answer.
+inline bool RetenirSiPlusProche(std::int32_t difference, int niveau, std::int32_t indice)
 {
     if (difference >= MeilleureDifference)
         return false;
     MeilleureDifference = difference;
-    MeilleureCombinaison = ref;
+    MeilleureCombinaison = {static_cast<std::uint8_t>(niveau), indice};
     return true;
 }
 
 // The same for a six-plate record, which is kept whole in the level-6 slot.
 inline void RetenirSixSiPlusProche(std::int32_t difference, const Combinaison &c)
 {
-    if (RetenirSiPlusProche(difference, {NiveauMax, 1}))
+    if (RetenirSiPlusProche(difference, NiveauMax, 1))
         MeilleureSix = c;
 }
 
@@ -373,9 +373,8 @@ inline void Ranger(std::int32_t valeur, EnsemblePlaques masque, std::uint32_t or
         tables.Cinq.Dernier = champs;
     else
         Poser(tables, Position(niveau, indice), valeur, masque, origine);
-    const bool plusProche = RetenirSiPlusProche(
-        Ecart(valeur, NombreAAtteindre), {static_cast<std::uint8_t>(niveau), indice});
-    if (niveau == NiveauCinq && plusProche)
+    if (RetenirSiPlusProche(Ecart(valeur, NombreAAtteindre), niveau, indice)
+        && niveau == NiveauCinq)
         tables.Cinq.Meilleur = champs;
     if (niveau == NiveauCinq && !tables.Cinq.Exact)
         ExaminerPaireCinq(champs);
