@@ -1,5 +1,5 @@
 // Combining two stored records into new ones.
-#include "Stockage.h"
+#include "Resultats.h"
 
 namespace solveur {
 

@@ -308,13 +308,18 @@ inline ChampsStockes Garder(const Memoire &tables, std::int32_t indice, std::int
     return {indice, tables.Valeurs[position], tables.Masques[position], tables.Origines[position]};
 }
 
+// Writes the fields of a record at `position`.
+inline void Poser(Memoire &tables, std::int32_t position, std::int32_t valeur,
+    EnsemblePlaques masque, std::uint32_t origine)
+{
+    tables.Valeurs[position] = valeur;
+    tables.Masques[position] = masque;
+    tables.Origines[position] = origine;
+}
+
 // The pair of the level-5 record `cinq` and the plate it lacks, as the crossing of level 5 with
 // level 1 meets it: counted, and kept when it may come closer.
 void ExaminerPaireCinq(const ChampsStockes &cinq);
-
-// Takes the crossing of level 5 with level 1, run ahead in stage 5, into the search: its count,
-// and its closest result when strictly closer than the best-so-far.
-void FusionnerCinqUn();
 
 // ceil(2^64 / d). A 32-bit n is a multiple of d exactly when n * Inverse(d) <= Inverse(d) - 1,
 // modulo 2^64: a divisibility test with multiplications only.
@@ -322,12 +327,6 @@ inline std::uint64_t Inverse(std::int32_t d)
 {
     return ~std::uint64_t {0} / static_cast<std::uint32_t>(d) + 1;
 }
-
-// Runs a six-plate crossing from its left record `debut` (0-based) on with AVX2 when the processor
-// has it, `Avx2Permis` is set and the values allow; false when it did nothing and the plain
-// crossing must run. Both give the same results; the switch lets the tests run the plain one on
-// any machine.
-bool CroiserVersSixAvx2(int niveauGauche, int niveauDroite, std::int32_t debut);
 
 // The origin of a record built from the stored records `gauche` and `droite` by `operation`.
 inline std::uint32_t OrigineDe(
@@ -338,6 +337,25 @@ inline std::uint32_t OrigineDe(
     const RefCombinaison bas = echange ? gauche : droite;
     return origine::Resultat(origine::Paire(haut.Niveau, haut.Indice, bas.Niveau, bas.Indice),
         static_cast<int>(operation), echange);
+}
+
+// Makes the record of index `indice` of level `niveau`, at `difference` from the target, the
+// best-so-far when it is strictly closer; true when it did. Every record met goes through here:
+// the first met at the smallest distance stays the answer.
+inline bool RetenirSiPlusProche(std::int32_t difference, int niveau, std::int32_t indice)
+{
+    if (difference >= MeilleureDifference)
+        return false;
+    MeilleureDifference = difference;
+    MeilleureCombinaison = {static_cast<std::uint8_t>(niveau), indice};
+    return true;
+}
+
+// The same for a six-plate record, which is kept whole in the level-6 slot.
+inline void RetenirSixSiPlusProche(std::int32_t difference, const Combinaison &c)
+{
+    if (RetenirSiPlusProche(difference, NiveauMax, 1))
+        MeilleureSix = c;
 }
 
 // Stores a record of level `niveau` (1 to 5), as `EnregistrerCombinaison` does: the one path by
@@ -351,21 +369,13 @@ inline void Ranger(std::int32_t valeur, EnsemblePlaques masque, std::uint32_t or
     const std::int32_t indice = ++NbCombinaisons[niveau];
     Memoire &tables = *Tables;
     const ChampsStockes champs {indice, valeur, masque, origine};
-    if (niveau == NiveauCinq) {
+    if (niveau == NiveauCinq)
         tables.Cinq.Dernier = champs;
-    } else {
-        const std::int32_t position = Position(niveau, indice);
-        tables.Valeurs[position] = valeur;
-        tables.Masques[position] = masque;
-        tables.Origines[position] = origine;
-    }
-    const std::int32_t difference = Ecart(valeur, NombreAAtteindre);
-    if (difference < MeilleureDifference) {
-        MeilleureDifference = difference;
-        MeilleureCombinaison = {static_cast<std::uint8_t>(niveau), indice};
-        if (niveau == NiveauCinq)
-            tables.Cinq.Meilleur = champs;
-    }
+    else
+        Poser(tables, Position(niveau, indice), valeur, masque, origine);
+    if (RetenirSiPlusProche(Ecart(valeur, NombreAAtteindre), niveau, indice)
+        && niveau == NiveauCinq)
+        tables.Cinq.Meilleur = champs;
     if (niveau == NiveauCinq && !tables.Cinq.Exact)
         ExaminerPaireCinq(champs);
 }
@@ -379,82 +389,7 @@ inline void Ranger(const Combinaison &c, int niveau)
 inline void ExaminerSix(const Combinaison &c)
 {
     ++NbCombinaisons[NiveauMax];
-    const std::int32_t difference = Ecart(c.Valeur, NombreAAtteindre);
-    if (difference < MeilleureDifference) {
-        MeilleureSix = c;
-        MeilleureDifference = difference;
-        MeilleureCombinaison = {NiveauMax, 1};
-    }
-}
-
-constexpr std::int64_t ValeurMax = 2147483647; // results above are not formed
-
-// The results of one pair of values, as `CombinerDeux` forms them: the sum, the larger minus the
-// smaller, the product and the exact quotient, each existing only when it is a positive 32-bit
-// value. They are worked out without branching on the values, which the crossings need.
-struct Resultats
-{
-    std::int32_t A, B; // the left and right values, as given
-    std::int64_t Grand, Petit;
-    std::int64_t Valeur[NbOperationsParPaire]; // sum, difference, product, quotient
-    bool Forme[NbOperationsParPaire];
-    bool Echange; // the right operand is the larger
-
-    Resultats(std::int32_t a, std::int32_t b)
-        : A(a)
-        , B(b)
-    {
-        Echange = b > a;
-        Grand = Echange ? b : a;
-        Petit = Echange ? a : b;
-        const auto grand = static_cast<std::uint32_t>(Grand);
-        const auto petit = static_cast<std::uint32_t>(Petit);
-        Valeur[0] = std::int64_t {a} + b;
-        Valeur[1] = Grand - Petit;
-        Valeur[2] = std::int64_t {a} * b;
-        Valeur[3] = grand / petit; // one division gives both quotient and remainder
-        Forme[0] = Valeur[0] <= ValeurMax;
-        Forme[1] = Valeur[1] != 0;
-        Forme[2] = Valeur[2] <= ValeurMax;
-        Forme[3] = grand % petit == 0;
-    }
-
-    // The record of result `op` (0 to 3) of the operands `gauche` and `droite`: the addition
-    // keeps them as given; from the subtraction on, the larger is on the left.
-    Combinaison Enregistrement(
-        int op, RefCombinaison gauche, RefCombinaison droite, EnsemblePlaques utilisees) const
-    {
-        constexpr CodeOperation Operations[NbOperationsParPaire] = {CodeOperation::Addition,
-            CodeOperation::Soustraction, CodeOperation::Multiplication, CodeOperation::Division};
-        const auto valeur = static_cast<std::int32_t>(Valeur[op]);
-        return op == 0 ? Combinaison {gauche, droite, utilisees, A, Operations[op], B, valeur}
-                       : Combinaison {Echange ? droite : gauche, Echange ? gauche : droite,
-                           utilisees, static_cast<std::int32_t>(Grand), Operations[op],
-                           static_cast<std::int32_t>(Petit), valeur};
-    }
-};
-
-// Stores through `Ranger`, in their order, the results of `r` that exist, as the pair `paire`
-// (`origine::Paire`) formed them, into level `niveau`.
-inline void RangerResultats(
-    const Resultats &r, EnsemblePlaques utilisees, std::uint32_t paire, int niveau)
-{
-    for (int op = 0; op < NbOperationsParPaire; ++op)
-        if (r.Forme[op])
-            Ranger(static_cast<std::int32_t>(r.Valeur[op]), utilisees,
-                origine::Resultat(paire, op, op != 0 && r.Echange), niveau);
-}
-
-// Forms the results of two disjoint records, in the order of `CombinerDeux`, and hands each that
-// exists to `ranger`.
-template <typename Ranger>
-inline void FormerResultats(RefCombinaison gauche, std::int32_t valeurGauche, RefCombinaison droite,
-    std::int32_t valeurDroite, EnsemblePlaques utilisees, Ranger &&ranger)
-{
-    const Resultats r(valeurGauche, valeurDroite);
-    for (int op = 0; op < NbOperationsParPaire; ++op)
-        if (r.Forme[op])
-            ranger(r.Enregistrement(op, gauche, droite, utilisees));
+    RetenirSixSiPlusProche(Ecart(c.Valeur, NombreAAtteindre), c);
 }
 
 } // namespace solveur::stockage

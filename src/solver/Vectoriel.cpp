@@ -6,7 +6,8 @@
 // pair through the full record path, in order, so the answer, the tie-breaks, the totals and the
 // early stop are those of the plain crossing. The code is compiled for AVX2 function by function
 // and runs only on a processor that has it; elsewhere the plain crossing runs.
-#include "Stockage.h"
+#include "Croisements.h"
+#include "Resultats.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define CALCIVORE_AVX2 1
@@ -156,21 +157,12 @@ namespace {
     }
 
     // The functions compiled for AVX2 touch no thread-local variable themselves: the callers
-    // below hand them what they need, and these two read the best-so-far and replay a pair out of
-    // line (compiled with the sanitizers, such an access inside them is taken for a null pointer).
+    // below hand them what they need, and this one and `RejouerPaireSix` read the best-so-far and
+    // replay a pair out of line (compiled with the sanitizers, such an access inside them is taken
+    // for a null pointer).
     [[gnu::noinline]] std::int32_t MeilleureActuelle()
     {
         return MeilleureDifference;
-    }
-
-    // One pair through the full record path, which counts and compares its results.
-    [[gnu::noinline]] void Rejouer(
-        int niveauGauche, std::int32_t i, std::int32_t a, int niveauDroite, std::int32_t k)
-    {
-        const ListesDisjointes &listes = Tables->Listes;
-        FormerResultats({static_cast<std::uint8_t>(niveauGauche), i + 1}, a,
-            {static_cast<std::uint8_t>(niveauDroite), listes.Indice[k]}, listes.Valeur[k],
-            ToutesLesPlaques, ExaminerSix);
     }
 
     // Crossing with several right records per left one (right level 2 or 3): the lanes are four
@@ -200,7 +192,7 @@ namespace {
                     = Examiner(aVoies, b, invA, invB, Premieres(finListe - k), seuils);
                 const auto rejouer = [&] {
                     for (std::int32_t j = k; j < std::min(k + NbVoies, finListe); ++j) {
-                        Rejouer(niveauGauche, i, a, niveauDroite, j);
+                        RejouerPaireSix(niveauGauche, i, a, niveauDroite, j);
                         if (MeilleureActuelle() == 0)
                             return false;
                     }
