@@ -19,29 +19,22 @@ namespace {
 
     using stockage::NbEnsembles;
 
-    // The plate sets that group records together (`stockage::TablesGroupes::Semblable`), and
-    // the sums of their values.
+    // The plate sets that group records together (`stockage::TablesGroupes::Semblable`): each
+    // set's canonical form among equal plates; and the sums of their values.
     void DresserSemblables()
     {
         stockage::TablesGroupes &groupes = stockage::Tables->Groupes;
-        const std::array<std::int32_t, NbPositions + 1> plaques = Plaques;
-        groupes.Semblable[0] = 0;
+        jeu::Tirage plaques {};
+        std::copy(Plaques.begin() + 1, Plaques.end(), plaques.begin()); // plate p + 1 is bit p
         groupes.Somme[0] = 0;
-        for (unsigned ensemble = 1; ensemble < NbEnsembles; ++ensemble) {
-            // Built from the set without its last plate, which takes the first plate of the same
-            // value that it lacks.
+        for (unsigned ensemble = 0; ensemble < NbEnsembles; ++ensemble) {
+            groupes.Semblable[ensemble]
+                = static_cast<EnsemblePlaques>(jeu::MasqueCanonique(plaques, ensemble));
+            if (ensemble == 0)
+                continue;
             const int derniere = std::bit_width(ensemble);
             const unsigned reste = ensemble ^ (1U << (derniere - 1));
-            unsigned semblable = groupes.Semblable[reste];
-            for (int position = 1; position <= NbPositions; ++position) {
-                const unsigned plaque = 1U << (position - 1);
-                if (plaques[position] == plaques[derniere] && (semblable & plaque) == 0) {
-                    semblable |= plaque;
-                    break;
-                }
-            }
-            groupes.Semblable[ensemble] = static_cast<EnsemblePlaques>(semblable);
-            groupes.Somme[ensemble] = groupes.Somme[reste] + plaques[derniere];
+            groupes.Somme[ensemble] = groupes.Somme[reste] + Plaques[derniere];
         }
     }
 

@@ -1,6 +1,8 @@
 // The solver's records and notifications: what its callers may see without touching its state.
 #pragma once
 
+#include "jeu/Regles.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -9,7 +11,7 @@
 
 namespace solveur {
 
-constexpr int NbPositions = 6; // plates of a draw, positions 1 to 6
+constexpr int NbPositions = jeu::NbPlaques; // plates of a draw, positions 1 to 6
 constexpr int NiveauMax = 6;
 constexpr int NbOperationsParPaire = 4; // + - * :, in the order a pair forms them
 
