@@ -88,16 +88,17 @@ namespace {
             std::optional<std::uint64_t> &Valeur;
         };
         Entiers entiers;
-        for (const OptionEntiere &option : {
-                 OptionEntiere {"--max", v.Max, 0,
-                     static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()), false,
-                     entiers.Max},
-                 OptionEntiere {"--jeu", v.Jeu, static_cast<int>(jeu::Jeu::Plaques24),
-                     static_cast<int>(jeu::Jeu::Plaques28), true, entiers.Jeu},
-                 OptionEntiere {"--jobs", v.Jobs, 1, MaxFils, false, entiers.Jobs},
-                 OptionEntiere {"--approche", v.Approche, 1, 999, false, entiers.Approche},
-                 OptionEntiere {"--grandes", v.Grandes, 0, 6, false, entiers.Grandes},
-             }) {
+        for (const OptionEntiere &option :
+            {
+                OptionEntiere {"--max", v.Max, 0,
+                    static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()), false,
+                    entiers.Max},
+                OptionEntiere {"--jeu", v.Jeu, static_cast<int>(jeu::Jeu::Plaques24),
+                    static_cast<int>(jeu::Jeu::Plaques28), true, entiers.Jeu},
+                OptionEntiere {"--jobs", v.Jobs, 1, MaxFils, false, entiers.Jobs},
+                OptionEntiere {"--approche", v.Approche, 1, jeu::CibleMax, false, entiers.Approche},
+                OptionEntiere {"--grandes", v.Grandes, 0, 6, false, entiers.Grandes},
+            }) {
             if (app.count(option.Nom) == 0)
                 continue;
             const auto lue = LireEntierOption(

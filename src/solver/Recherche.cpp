@@ -81,10 +81,9 @@ void InitialiserUnePlaque()
     stockage::Tables->Cinq = {};
     std::fill_n(stockage::Tables->NbBlocs, stockage::NiveauStocke + 1, 0);
     DresserSemblables();
-    // Farther than any plate can be from any target (at most 998: plate 1, target 999), so the
-    // first plate always becomes the best and the best-so-far designates a stored record from
-    // then on.
-    MeilleureDifference = 1000;
+    // The first plate always becomes the best, and the best-so-far designates a stored record
+    // from then on.
+    MeilleureDifference = EcartAucun;
     MeilleureCombinaison = {1, 0};
     for (int position = 1; position <= NbPositions; ++position) {
         Combinaison plaque;

@@ -133,7 +133,7 @@ struct EtatCinq
     ChampsStockes Dernier; // the level-5 record last stored
     ChampsStockes GaucheSix; // the level-5 record of `CandidatSix`
     std::int32_t NbSix = 0; // six-plate results counted
-    std::int32_t EcartSix = 1000; // distance of `CandidatSix`; 1000: none yet
+    std::int32_t EcartSix = EcartAucun; // distance of `CandidatSix`; EcartAucun: none yet
     bool Exact = false; // a pair reached the target: the crossing ends there
     Combinaison CandidatSix; // the first result at the smallest distance, when it may win
 };

@@ -15,7 +15,7 @@ namespace solveur {
 constinit thread_local std::array<std::int32_t, NbPositions + 1> Plaques {};
 constinit thread_local std::int32_t NombreAAtteindre = 0;
 constinit thread_local std::array<std::int32_t, NiveauMax + 1> NbCombinaisons {};
-constinit thread_local std::int32_t MeilleureDifference = 1000;
+constinit thread_local std::int32_t MeilleureDifference = EcartAucun;
 constinit thread_local RefCombinaison MeilleureCombinaison {};
 
 namespace stockage {

@@ -13,6 +13,8 @@ namespace solveur {
 
 constexpr int NbPositions = jeu::NbPlaques; // plates of a draw, positions 1 to 6
 constexpr int NiveauMax = 6;
+// Farther than any plate can be from any target (at most 998: plate 1, target 999).
+constexpr std::int32_t EcartAucun = jeu::CibleMax + 1;
 constexpr int NbOperationsParPaire = 4; // + - * :, in the order a pair forms them
 
 // Designates one stored record: its level (1 to 6) and its 1-based index in that level's table.
