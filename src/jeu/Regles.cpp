@@ -55,18 +55,15 @@ std::vector<Tirage> TousLesTirages(Jeu jeu)
 
 std::uint64_t FaconsDeTirer(const Tirage &plaques, Jeu jeu)
 {
+    if (!TiragePossible(plaques, jeu))
+        return 0;
     std::uint64_t facons = 1;
     for (const std::int32_t valeur : Valeurs) {
-        const auto prises
-            = static_cast<std::uint64_t>(std::count(plaques.begin(), plaques.end(), valeur));
-        const auto copies = static_cast<std::uint64_t>(Exemplaires(valeur, jeu));
-        if (prises > copies)
-            return 0;
+        const auto prises = std::count(plaques.begin(), plaques.end(), valeur);
         // C(copies, prises) with copies at most 2: 1, copies, or 1.
-        facons *= prises == 1 ? copies : 1;
+        facons *= prises == 1 ? static_cast<std::uint64_t>(Exemplaires(valeur, jeu)) : 1;
     }
-    const bool toutesDesPlaques = std::all_of(plaques.begin(), plaques.end(), EstPlaque);
-    return toutesDesPlaques ? facons : 0;
+    return facons;
 }
 
 unsigned MasqueCanonique(const Tirage &plaques, unsigned masque)

@@ -25,6 +25,12 @@ std::string Remplir(std::string_view motif, std::initializer_list<std::string_vi
     return texte;
 }
 
+std::string Dire(
+    Traduction traduction, const char *motif, std::initializer_list<std::string_view> valeurs)
+{
+    return Remplir(traduction(motif), valeurs);
+}
+
 std::string LigneDifference(std::int64_t difference)
 {
     return "---- Différence = " + std::to_string(difference) + " ----";
@@ -48,11 +54,11 @@ std::string MeilleurPossible(std::int64_t difference, int nbPlaques, Traduction 
 {
     const std::string plaques = std::to_string(nbPlaques);
     if (difference == 0)
-        return nbPlaques > 1 ? Remplir(traduction(phrases::MeilleurExact), {plaques})
-                             : traduction(phrases::MeilleurExactUne);
+        return nbPlaques > 1 ? Dire(traduction, phrases::MeilleurExact, {plaques})
+                             : Dire(traduction, phrases::MeilleurExactUne);
     const std::string ecart = std::to_string(difference);
-    return nbPlaques > 1 ? Remplir(traduction(phrases::MeilleurApproche), {ecart, plaques})
-                         : Remplir(traduction(phrases::MeilleurApprocheUne), {ecart});
+    return nbPlaques > 1 ? Dire(traduction, phrases::MeilleurApproche, {ecart, plaques})
+                         : Dire(traduction, phrases::MeilleurApprocheUne, {ecart});
 }
 
 } // namespace jeu

@@ -24,6 +24,10 @@ std::string EnFrancais(const char *motif);
 // not read again.
 std::string Remplir(std::string_view motif, std::initializer_list<std::string_view> valeurs);
 
+// A sentence of this file in the reader's language, its values in place.
+std::string Dire(
+    Traduction traduction, const char *motif, std::initializer_list<std::string_view> valeurs = {});
+
 // ---- The answer block of a search (the window and the command line; never translated) -------
 
 inline constexpr std::string_view EnteteExact = "---- COMPTE EXACT ----";

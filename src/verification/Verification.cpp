@@ -439,10 +439,6 @@ int PointsTelevision(std::int64_t difference)
 std::string Expliquer(const Refus &refus, jeu::Traduction traduction)
 {
     namespace phrases = jeu::phrases;
-    const auto remplir
-        = [traduction](const char *motif, std::initializer_list<std::string_view> valeurs) {
-              return jeu::Remplir(traduction(motif), valeurs);
-          };
     const std::string operation
         = std::to_string(refus.Gauche) + ' ' + refus.Signe + ' ' + std::to_string(refus.Droite);
     std::string texte;
@@ -450,40 +446,42 @@ std::string Expliquer(const Refus &refus, jeu::Traduction traduction)
     case Raison::CalculVide:
         return traduction(phrases::CalculVide);
     case Raison::CalculTropLong:
-        return remplir(phrases::CalculTropLong, {std::to_string(LongueurMax)});
+        return jeu::Dire(traduction, phrases::CalculTropLong, {std::to_string(LongueurMax)});
     case Raison::TropDeParentheses:
-        texte = remplir(phrases::TropDeParentheses, {std::to_string(ProfondeurMax)});
+        texte = jeu::Dire(traduction, phrases::TropDeParentheses, {std::to_string(ProfondeurMax)});
         break;
     case Raison::Syntaxe: {
         static constexpr const char *Manques[] = {phrases::AttenduNombre, phrases::AttenduOperation,
             phrases::AttenduParenthese, phrases::AttenduFin};
         const std::string manque = traduction(Manques[static_cast<int>(refus.Manque)]);
-        texte = refus.Trouve.empty() ? remplir(phrases::EnFinDeLigne, {manque})
-                                     : remplir(phrases::AuLieuDe, {manque, refus.Trouve});
+        texte = refus.Trouve.empty()
+            ? jeu::Dire(traduction, phrases::EnFinDeLigne, {manque})
+            : jeu::Dire(traduction, phrases::AuLieuDe, {manque, refus.Trouve});
         break;
     }
     case Raison::NombreInconnu:
-        texte = remplir(phrases::NombreInconnu, {refus.Ecrit});
+        texte = jeu::Dire(traduction, phrases::NombreInconnu, {refus.Ecrit});
         break;
     case Raison::PlaqueDejaUtilisee:
-        texte = remplir(phrases::PlaqueDejaUtilisee, {refus.Ecrit});
+        texte = jeu::Dire(traduction, phrases::PlaqueDejaUtilisee, {refus.Ecrit});
         break;
     case Raison::ResultatDejaUtilise:
-        texte = remplir(phrases::ResultatDejaUtilise, {refus.Ecrit});
+        texte = jeu::Dire(traduction, phrases::ResultatDejaUtilise, {refus.Ecrit});
         break;
     case Raison::ResultatNonPositif:
-        texte = remplir(phrases::ResultatNonPositif, {operation});
+        texte = jeu::Dire(traduction, phrases::ResultatNonPositif, {operation});
         break;
     case Raison::DivisionInexacte:
-        texte = remplir(phrases::DivisionInexacte, {operation});
+        texte = jeu::Dire(traduction, phrases::DivisionInexacte, {operation});
         break;
     case Raison::ResultatFaux:
-        texte = remplir(phrases::ResultatFaux, {refus.Ecrit, std::to_string(refus.ValeurJuste)});
+        texte = jeu::Dire(
+            traduction, phrases::ResultatFaux, {refus.Ecrit, std::to_string(refus.ValeurJuste)});
         break;
     }
     if (refus.Ligne <= 0)
         return texte;
-    return remplir(phrases::SurLaLigne, {std::to_string(refus.Ligne), texte});
+    return jeu::Dire(traduction, phrases::SurLaLigne, {std::to_string(refus.Ligne), texte});
 }
 
 std::vector<std::string> LignesVerdict(const Verdict &verdict, jeu::Traduction traduction)
@@ -496,11 +494,11 @@ std::vector<std::string> LignesVerdict(const Verdict &verdict, jeu::Traduction t
     } else {
         lignes.push_back(traduction(phrases::CalculAccepte));
         lignes.push_back(
-            jeu::Remplir(traduction(phrases::ValeurAtteinte), {std::to_string(verdict.Valeur)}));
+            jeu::Dire(traduction, phrases::ValeurAtteinte, {std::to_string(verdict.Valeur)}));
         lignes.push_back(
-            jeu::Remplir(traduction(phrases::Ecart), {std::to_string(verdict.Difference)}));
+            jeu::Dire(traduction, phrases::Ecart, {std::to_string(verdict.Difference)}));
     }
-    lignes.push_back(jeu::Remplir(traduction(phrases::Points), {std::to_string(verdict.Points)}));
+    lignes.push_back(jeu::Dire(traduction, phrases::Points, {std::to_string(verdict.Points)}));
     return lignes;
 }
 
