@@ -14,11 +14,6 @@ namespace {
 
     using Json = nlohmann::ordered_json;
 
-    std::string Ecrire(const Json &objet)
-    {
-        return objet.dump(-1, ' ', false, Json::error_handler_t::replace);
-    }
-
     // A solution's lines, as --toutes writes them and as JSON gives them: a plate alone has no
     // step and is written as itself.
     std::vector<std::string> Lignes(const analyse::Solution &solution)
@@ -39,13 +34,10 @@ namespace {
             objet["exact"] = optimum.Difference == 0;
             objet["difference"] = optimum.Difference;
             objet["etapes"] = Lignes(optimum.LaPlusSimple);
-            return Ecrire(objet);
+            return EcrireJson(objet);
         }
         // The window's answer block, which has no line for a plate alone.
-        std::string texte;
-        for (const std::string &ligne : jeu::BlocReponse(optimum.Difference, etapes))
-            texte += ligne + '\n';
-        return texte;
+        return EnLignes(jeu::BlocReponse(optimum.Difference, etapes));
     }
 
     std::string Toutes(const jeu::Tirage &plaques, std::int32_t cible, std::size_t max, bool json)
@@ -62,7 +54,7 @@ namespace {
             objet["difference"] = toutes.Difference;
             objet["nombre"] = toutes.Nombre;
             objet["solutions"] = std::move(solutions);
-            return Ecrire(objet);
+            return EcrireJson(objet);
         }
         std::string texte = std::to_string(toutes.Nombre)
             + (toutes.Nombre == 1 ? " solution distincte" : " solutions distinctes");
@@ -70,9 +62,7 @@ namespace {
             texte += " (compte approchant, différence = " + std::to_string(toutes.Difference) + ")";
         texte += '\n';
         for (const analyse::Solution &s : toutes.Solutions) {
-            texte += '\n';
-            for (const std::string &ligne : Lignes(s))
-                texte += ligne + '\n';
+            texte += '\n' + EnLignes(Lignes(s));
         }
         return texte;
     }
@@ -97,7 +87,7 @@ namespace {
             Json objet;
             objet["plaques"] = plaques;
             objet["carte"] = std::move(points);
-            return Ecrire(objet);
+            return EcrireJson(objet);
         }
         std::string texte = "Cible  Différence  Plaques";
         texte += compter ? "  Solutions\n" : "\n";

@@ -9,22 +9,26 @@ namespace {
     // Insertion order keeps the fields in the order they are documented.
     using Json = nlohmann::ordered_json;
 
-    // Invalid UTF-8 becomes U+FFFD instead of an exception, whatever a text holds.
-    std::string Ecrire(const Json &objet)
-    {
-        return objet.dump(-1, ' ', false, Json::error_handler_t::replace);
-    }
-
 } // namespace
 
-std::string RepondreTexte(const commandes::Reponse &reponse)
+std::string EnLignes(const std::vector<std::string> &lignes)
 {
     std::string texte;
-    for (const std::string &ligne : commandes::LignesReponse(reponse)) {
+    for (const std::string &ligne : lignes) {
         texte += ligne;
         texte += '\n';
     }
     return texte;
+}
+
+std::string EcrireJson(const Json &objet)
+{
+    return objet.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string RepondreTexte(const commandes::Reponse &reponse)
+{
+    return EnLignes(commandes::LignesReponse(reponse));
 }
 
 std::string RepondreJson(const Donnees &donnees, const commandes::Reponse &reponse)
@@ -40,7 +44,7 @@ std::string RepondreJson(const Donnees &donnees, const commandes::Reponse &repon
     objet["difference"] = reponse.Difference;
     objet["etapes"] = reponse.Etapes;
     objet["notifications"] = std::move(notifications);
-    return Ecrire(objet);
+    return EcrireJson(objet);
 }
 
 std::string RefusJson(std::uintmax_t ligne, std::string_view message)
@@ -48,7 +52,7 @@ std::string RefusJson(std::uintmax_t ligne, std::string_view message)
     Json objet;
     objet["ligne"] = ligne;
     objet["erreur"] = message;
-    return Ecrire(objet);
+    return EcrireJson(objet);
 }
 
 std::string TexteProgression(const solveur::Progression &progression)

@@ -3,11 +3,21 @@
 
 #include "Tirage.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cli {
+
+// Each line followed by a newline.
+std::string EnLignes(const std::vector<std::string> &lignes);
+
+// A JSON object on one line, without the newline. Invalid UTF-8 becomes U+FFFD instead of an
+// exception, whatever a text holds.
+std::string EcrireJson(const nlohmann::ordered_json &objet);
 
 // The answer block, each line ended by a newline.
 std::string RepondreTexte(const commandes::Reponse &reponse);

@@ -1,6 +1,7 @@
 #include "Verifier.h"
 
 #include "Lecture.h"
+#include "Reponse.h"
 #include "analyse/Analyse.h"
 #include "verification/Verification.h"
 
@@ -71,15 +72,12 @@ Sortie Verifier(std::span<const std::string_view, NbChamps> textes, bool json, s
         }
         objet["points"] = verdict.Points;
         objet["meilleure_difference"] = optimum.Difference;
-        // Invalid UTF-8 becomes U+FFFD instead of an exception, whatever a text holds.
-        return {statut, objet.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n', {}};
+        return {statut, EcrireJson(objet) + '\n', {}};
     }
 
-    std::string texte;
-    for (const std::string &ligne : verification::LignesVerdict(verdict))
-        texte += ligne + '\n';
-    texte += jeu::MeilleurPossible(optimum.Difference, optimum.LaPlusSimple.NbPlaques) + '\n';
-    return {statut, texte, {}};
+    std::vector<std::string> lignes = verification::LignesVerdict(verdict);
+    lignes.push_back(jeu::MeilleurPossible(optimum.Difference, optimum.LaPlusSimple.NbPlaques));
+    return {statut, EnLignes(lignes), {}};
 }
 
 int Executer(const CommandeVerification &commande)
