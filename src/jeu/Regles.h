@@ -98,6 +98,43 @@ std::uint64_t FaconsDeTirer(const Tirage &plaques, Jeu jeu);
 // positions holding it. Two sets of the same values have the same canonical form.
 unsigned MasqueCanonique(const Tirage &plaques, unsigned masque);
 
+// ---- Operations ------------------------------------------------------------------------------
+
+enum class Operation { Addition, Soustraction, Multiplication, Division };
+
+// Why an operation on two positive integers is not a step of the game.
+enum class Refus { Aucun, NonPositif, Inexacte };
+
+struct Resultat
+{
+    std::int64_t Valeur = 0; // when Refus is Aucun
+    Refus Motif = Refus::Aucun;
+};
+
+// Every step of a calculation gives a positive integer: a subtraction must leave more than 0 and a
+// division must leave no remainder. `a` and `b` are positive.
+constexpr Resultat Calculer(std::int64_t a, Operation operation, std::int64_t b)
+{
+    switch (operation) {
+    case Operation::Addition:
+        return {a + b};
+    case Operation::Soustraction:
+        return a > b ? Resultat {a - b} : Resultat {0, Refus::NonPositif};
+    case Operation::Multiplication:
+        return {a * b};
+    case Operation::Division:
+        break;
+    }
+    return a % b == 0 ? Resultat {a / b} : Resultat {0, Refus::Inexacte};
+}
+
+// The sign the solver and the checker write: + - * :
+constexpr char Signe(Operation operation)
+{
+    constexpr char Signes[] = {'+', '-', '*', ':'};
+    return Signes[static_cast<int>(operation)];
+}
+
 // ---- Targets ---------------------------------------------------------------------------------
 
 inline constexpr std::int32_t CibleMin = 100;

@@ -350,20 +350,20 @@ namespace {
 
         std::optional<std::int64_t> Appliquer(std::int64_t a, Jeton operation, std::int64_t b)
         {
-            switch (operation) {
-            case Jeton::Plus:
-                return a + b;
-            case Jeton::Fois:
-                return a * b;
-            case Jeton::Moins:
-                if (a > b)
-                    return a - b;
-                return Inexact(Raison::ResultatNonPositif, a, '-', b);
-            default:
-                if (a % b == 0)
-                    return a / b;
-                return Inexact(Raison::DivisionInexacte, a, ':', b);
+            const jeu::Operation op = operation == Jeton::Plus ? jeu::Operation::Addition
+                : operation == Jeton::Fois                     ? jeu::Operation::Multiplication
+                : operation == Jeton::Moins                    ? jeu::Operation::Soustraction
+                                                               : jeu::Operation::Division;
+            const jeu::Resultat resultat = jeu::Calculer(a, op, b);
+            switch (resultat.Motif) {
+            case jeu::Refus::Aucun:
+                return resultat.Valeur;
+            case jeu::Refus::NonPositif:
+                return Inexact(Raison::ResultatNonPositif, a, jeu::Signe(op), b);
+            case jeu::Refus::Inexacte:
+                break;
             }
+            return Inexact(Raison::DivisionInexacte, a, jeu::Signe(op), b);
         }
 
         std::nullopt_t Inexact(Raison motif, std::int64_t a, char signe, std::int64_t b)

@@ -128,3 +128,36 @@ TEST(Cibles, FromOneHundredToNineHundredNinetyNine)
 }
 
 } // namespace
+
+// Every step gives a positive integer: a difference of equals or less, and a division with a
+// remainder, are refused; the order of the operands matters.
+TEST(Calculer, OnlyPositiveIntegersComeOut)
+{
+    using jeu::Operation;
+    using jeu::Refus;
+    struct Cas
+    {
+        std::int64_t A;
+        Operation Op;
+        std::int64_t B;
+        std::int64_t Valeur;
+        Refus Motif;
+    };
+    const Cas cas[] = {
+        {75, Operation::Addition, 25, 100, Refus::Aucun},
+        {8, Operation::Soustraction, 5, 3, Refus::Aucun},
+        {3, Operation::Soustraction, 3, 0, Refus::NonPositif},
+        {3, Operation::Soustraction, 8, 0, Refus::NonPositif},
+        {75, Operation::Multiplication, 6, 450, Refus::Aucun},
+        {100, Operation::Division, 4, 25, Refus::Aucun},
+        {4, Operation::Division, 100, 0, Refus::Inexacte},
+        {7, Operation::Division, 2, 0, Refus::Inexacte},
+    };
+    for (const Cas &c : cas) {
+        const jeu::Resultat r = jeu::Calculer(c.A, c.Op, c.B);
+        EXPECT_EQ(r.Motif, c.Motif) << c.A << jeu::Signe(c.Op) << c.B;
+        if (c.Motif == Refus::Aucun) {
+            EXPECT_EQ(r.Valeur, c.Valeur) << c.A << jeu::Signe(c.Op) << c.B;
+        }
+    }
+}
