@@ -8,6 +8,8 @@ struct EtatAtelier
 {
     bool TirageValide = false; // the draw on screen is one the rule allows
     bool MancheEnCours = false;
+    bool EnPause = false; // the running round is paused
+    bool FinAffichee = false; // a round's end is shown in place of the board
     bool IndiceRestant = false; // the running round has a hint left to reveal
 };
 
@@ -18,16 +20,25 @@ struct CommandesPermises
     bool ChangerTirage = false;
     // The map and the solutions, which would give a round's answer away.
     bool VuesRevelatrices = false;
-    bool Verifier = false;
+    // Validating, and building the calculation on the board or in the text: not while the board
+    // is hidden by a pause or replaced by a round's end.
+    bool Valider = false;
+    bool Construire = false;
     bool Indice = false;
+    bool Pause = false;
+    bool Arreter = false;
 };
 
 constexpr CommandesPermises Permises(const EtatAtelier &etat)
 {
+    const bool jouable = etat.TirageValide && !etat.EnPause && !etat.FinAffichee;
     return {.ChangerTirage = !etat.MancheEnCours,
         .VuesRevelatrices = !etat.MancheEnCours,
-        .Verifier = etat.TirageValide,
-        .Indice = etat.MancheEnCours && etat.IndiceRestant};
+        .Valider = jouable,
+        .Construire = jouable,
+        .Indice = etat.MancheEnCours && !etat.EnPause && etat.IndiceRestant,
+        .Pause = etat.MancheEnCours,
+        .Arreter = etat.MancheEnCours && !etat.EnPause};
 }
 
 } // namespace atelier

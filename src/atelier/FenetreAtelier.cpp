@@ -1,7 +1,11 @@
 #include "FenetreAtelier.h"
 
+#include "Aide.h"
 #include "CommandesPermises.h"
+#include "EcranFinDeManche.h"
+#include "EcranPause.h"
 #include "PanneauHistorique.h"
+#include "Sons.h"
 #include "SuiviOptimum.h"
 #include "TextesVerdict.h"
 #include "ZoneManche.h"
@@ -15,12 +19,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDate>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -30,32 +38,24 @@ using atelier::Donne;
 
 FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistorique, QWidget *parent)
     : QMainWindow(parent)
+    , Actions(this)
     , Optimum(new SuiviOptimum(this))
+    , LesSons(new Sons(this))
     , Generateur(QRandomGenerator::global()->generate())
 {
     setWindowTitle(tr("Calcivore — Atelier"));
     setObjectName("FenetreAtelier");
-    CreerActions();
-    CreerMenus();
+    Actions.CreerMenus(menuBar());
+    Actions.Sons->setChecked(LesSons->Actifs());
 
-    Tirage = new ZoneTirage(ActionHasard, ActionDuJour);
-    Reponse = new ZoneReponse(ActionVerifier);
-    Chrono = new ZoneManche(horloge, ActionChrono, ActionIndice);
+    Tirage = new ZoneTirage(Actions.Hasard, Actions.DuJour);
+    Reponse = new ZoneReponse(Actions.Valider);
+    Chrono = new ZoneManche(
+        horloge, {Actions.NouvelleManche, Actions.Pause, Actions.Arreter, Actions.Indice});
     Chrono->AgrandirCompte(font());
     Panneau = new PanneauHistorique(dossierHistorique);
 
     auto *centre = new QWidget;
-    auto *colonnes = new QSplitter(Qt::Horizontal);
-    colonnes->setChildrenCollapsible(false);
-    colonnes->addWidget(Reponse);
-    auto *droite = new QWidget;
-    auto *pile = new QVBoxLayout(droite);
-    pile->setContentsMargins(0, 0, 0, 0);
-    pile->addWidget(Chrono);
-    pile->addWidget(Panneau, 1);
-    colonnes->addWidget(droite);
-    colonnes->setStretchFactor(0, 3);
-    colonnes->setStretchFactor(1, 2);
     auto *disposition = new QVBoxLayout(centre);
     disposition->addWidget(Tirage);
     Onglets = new QTabWidget;
@@ -64,7 +64,7 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
     Carte = new VueCarte;
     Solutions = new VueSolutions;
     Atlas = new VueAtlas;
-    Onglets->addTab(colonnes, tr("Entraînement"));
+    Onglets->addTab(CreerEntrainement(), tr("Entraînement"));
     Onglets->addTab(Carte, tr("Carte du tirage"));
     Onglets->addTab(Solutions, tr("Solutions"));
     Onglets->addTab(Atlas, tr("Atlas"));
@@ -76,107 +76,125 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
     for (qsizetype i = 1; i < ordre.size(); ++i)
         setTabOrder(ordre[i - 1], ordre[i]);
     statusBar();
+    Connecter();
 
-    connect(Tirage, &ZoneTirage::TirageModifie, this, &FenetreAtelier::TirageModifie);
-    // The analysis views follow the draw on screen while they show; a cell of the map clicked
-    // becomes the target.
-    connect(Onglets, &QTabWidget::currentChanged, this, &FenetreAtelier::MettreAJourAnalyse);
-    connect(Carte, &VueCarte::CibleChoisie, Tirage, &ZoneTirage::ProposerCible);
-    connect(&Chrono->LaManche(), &Manche::TempsEcoule, this, &FenetreAtelier::FinDeManche);
-    connect(Optimum, &SuiviOptimum::Connu, this, &FenetreAtelier::MeilleurConnu);
-    connect(Panneau, &PanneauHistorique::Avertissement, this, &FenetreAtelier::Avertir);
-
-    // A first size with room for the history, never more than the screen offers.
+    // A first size with room for the board and the history, never more than the screen offers.
     if (screen())
-        resize(QSize(960, 660).boundedTo(screen()->availableSize() * 9 / 10));
+        resize(QSize(1024, 720).boundedTo(screen()->availableSize() * 9 / 10));
 
     ChoisirTirageDuJour();
     Panneau->Charger();
     Reponse->Ecrire();
 }
 
-void FenetreAtelier::CreerActions()
+// The training tab: the board and the answer (or the pause, or a round's end) beside the round
+// and the history.
+QWidget *FenetreAtelier::CreerEntrainement()
 {
-    const auto action = [this](const QString &texte, const QKeySequence &raccourci,
-                            const QString &aide, auto methode) {
-        auto *a = new QAction(texte, this);
-        a->setShortcut(raccourci);
-        a->setStatusTip(aide);
-        connect(a, &QAction::triggered, this, methode);
-        return a;
+    PageJeu = new QWidget;
+    PageJeu->setObjectName("Jeu");
+    auto *jeu = new QVBoxLayout(PageJeu);
+    jeu->setContentsMargins(0, 0, 0, 0);
+    jeu->addWidget(Reponse, 1);
+
+    PagePause = new EcranPause(Actions.Pause);
+    Fin = new EcranFinDeManche(Actions.NouvelleManche);
+    Scene = new QStackedWidget;
+    Scene->setObjectName("Scene");
+    Scene->addWidget(PageJeu);
+    Scene->addWidget(PagePause);
+    Scene->addWidget(Fin);
+
+    auto *colonnes = new QSplitter(Qt::Horizontal);
+    colonnes->setChildrenCollapsible(false);
+    colonnes->addWidget(Scene);
+    auto *droite = new QWidget;
+    auto *pile = new QVBoxLayout(droite);
+    pile->setContentsMargins(0, 0, 0, 0);
+    pile->addWidget(Chrono);
+    pile->addWidget(Panneau, 1);
+    colonnes->addWidget(droite);
+    colonnes->setStretchFactor(0, 3);
+    colonnes->setStretchFactor(1, 2);
+    return colonnes;
+}
+
+void FenetreAtelier::Connecter()
+{
+    const auto relier = [this](QAction *action, auto methode) {
+        connect(action, &QAction::triggered, this, methode);
     };
-    ActionHasard = action(tr("Tirage au &hasard"), QKeySequence(Qt::CTRL | Qt::Key_N),
-        tr("Tire six plaques et une cible, avec le nombre de grandes plaques choisi"),
-        &FenetreAtelier::TirerAuHasard);
-    ActionDuJour = action(tr("Tirage du &jour"), QKeySequence(Qt::CTRL | Qt::Key_J),
-        tr("Le même tirage pour tous à la date du jour"), &FenetreAtelier::ChoisirTirageDuJour);
-    ActionChrono = action(tr("Partie &chronométrée"), QKeySequence(Qt::CTRL | Qt::Key_T),
-        tr("Un tirage au hasard et un compte à rebours"),
-        &FenetreAtelier::CommencerPartieChronometree);
-    ActionVerifier = action(tr("&Vérifier ma réponse"), QKeySequence(Qt::CTRL | Qt::Key_Return),
-        tr("Vérifie le calcul écrit et le compare au meilleur possible"),
-        &FenetreAtelier::VerifierReponse);
-    ActionIndice = action(tr("&Indice"), QKeySequence(Qt::CTRL | Qt::Key_I),
-        tr("Révèle un indice de plus ; chacun coûte des points"), &FenetreAtelier::DemanderIndice);
-    ActionCopier = action(tr("&Copier le verdict"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-        tr("Copie le verdict dans le presse-papiers"), &FenetreAtelier::CopierVerdict);
-    ActionEntrainement = action(tr("&Entraînement"), QKeySequence(Qt::CTRL | Qt::Key_1),
-        tr("La réponse, la partie chronométrée et l'historique"),
-        [this] { Onglets->setCurrentIndex(0); });
-    ActionCarte = action(tr("&Carte du tirage"), QKeySequence(Qt::CTRL | Qt::Key_2),
-        tr("Les 900 cibles du tirage, colorées selon le meilleur écart"),
-        [this] { Onglets->setCurrentWidget(Carte); });
-    ActionSolutions = action(tr("&Solutions de la cible"), QKeySequence(Qt::CTRL | Qt::Key_3),
-        tr("Toutes les solutions distinctes de la cible, la plus simple d'abord"),
-        [this] { Onglets->setCurrentWidget(Solutions); });
-    ActionAtlas = action(tr("&Atlas du jeu"), QKeySequence(Qt::CTRL | Qt::Key_4),
-        tr("Tous les tirages du jeu et les cibles qu'ils atteignent"),
-        [this] { Onglets->setCurrentWidget(Atlas); });
-    ActionGenerer = action(tr("&Générer un problème…"), QKeySequence(Qt::CTRL | Qt::Key_G),
-        tr("Un tirage et une cible qui ont les propriétés choisies"),
-        &FenetreAtelier::GenererProbleme);
-    ActionQuitter
-        = action(tr("&Quitter"), QKeySequence::Quit, tr("Ferme l'atelier"), &QWidget::close);
-    ActionAPropos = action(tr("À &propos de l'atelier"), QKeySequence::HelpContents,
-        tr("Les règles et l'usage de l'atelier"), [this] {
-            QMessageBox::about(this, tr("À propos de l'atelier"),
-                tr("<h3>Calcivore — Atelier</h3>"
-                   "<p>Six plaques et une cible de 100 à 999 : atteignez la cible, ou approchez-la "
-                   "au plus près, avec + - × : sur des entiers positifs, chaque plaque servant "
-                   "une fois au plus.</p>"
-                   "<p>Écrivez votre calcul une étape par ligne (« 75 * 6 = 450 », le résultat "
-                   "est facultatif ; Maj+Entrée passe à la ligne) ou en une expression avec "
-                   "parenthèses, puis Entrée pour le vérifier. Points : 10 pour le compte exact, "
-                   "7 à 5 près, 5 à 10 près.</p>"
-                   "<p>La partie chronométrée tire un jeu et lance un compte à rebours ; chaque "
-                   "indice coûte 1, puis 2, puis 3 points.</p>"));
-        });
-    ActionAProposQt = action(tr("À propos de &Qt"), QKeySequence(), tr("La version de Qt"),
-        [this] { QMessageBox::aboutQt(this); });
+    relier(Actions.NouvelleManche, &FenetreAtelier::NouvelleManche);
+    relier(Actions.Hasard, &FenetreAtelier::TirerAuHasard);
+    relier(Actions.DuJour, &FenetreAtelier::ChoisirTirageDuJour);
+    relier(Actions.Generer, &FenetreAtelier::GenererProbleme);
+    relier(Actions.Pause, &FenetreAtelier::BasculerPause);
+    relier(Actions.Arreter, &FenetreAtelier::Arreter);
+    relier(Actions.Quitter, &QWidget::close);
+    relier(Actions.Valider, &FenetreAtelier::Valider);
+    relier(Actions.Indice, &FenetreAtelier::DemanderIndice);
+    relier(Actions.Copier, &FenetreAtelier::CopierVerdict);
+    relier(Actions.Entrainement, [this] { Montrer(Onglets->widget(0)); });
+    relier(Actions.Carte, [this] { Montrer(Carte); });
+    relier(Actions.Solutions, [this] { Montrer(Solutions); });
+    relier(Actions.Atlas, [this] { Montrer(Atlas); });
+    connect(Actions.PleinEcran, &QAction::toggled, this,
+        [this](bool plein) { plein ? showFullScreen() : showNormal(); });
+    connect(Actions.Sons, &QAction::toggled, LesSons, &Sons::Activer);
+    relier(Actions.Aide, [this] { atelier::OuvrirAide(this); });
+    relier(Actions.APropos, [this] {
+        QMessageBox::about(this, tr("À propos de l'atelier"),
+            tr("<h3>Calcivore — Atelier</h3>"
+               "<p>S'entraîner au jeu des chiffres : six plaques, une cible, le meilleur "
+               "possible, des manches chronométrées et leur historique.</p>"
+               "<p>Logiciel libre sous la licence GPL, version 3 ou ultérieure.</p>"
+               "<p>F1 explique comment jouer.</p>"));
+    });
+    relier(Actions.AProposQt, [this] { QMessageBox::aboutQt(this); });
+
+    connect(Tirage, &ZoneTirage::TirageModifie, this, &FenetreAtelier::TirageModifie);
+    // The analysis views follow the draw on screen while they show; a cell of the map clicked
+    // becomes the target.
+    connect(Onglets, &QTabWidget::currentChanged, this, &FenetreAtelier::MettreAJourAnalyse);
+    connect(Carte, &VueCarte::CibleChoisie, Tirage, &ZoneTirage::ProposerCible);
+    connect(&Chrono->LaManche(), &Manche::TempsEcoule, this,
+        [this] { FinirManche(FinManche::TempsEcoule); });
+    connect(&Chrono->LaManche(), &Manche::Decompte, LesSons, &Sons::Decompte);
+    connect(Optimum, &SuiviOptimum::Connu, this, &FenetreAtelier::MeilleurConnu);
+    connect(Panneau, &PanneauHistorique::Avertissement, this, &FenetreAtelier::Avertir);
 }
 
-void FenetreAtelier::CreerMenus()
-{
-    QMenu *partie = menuBar()->addMenu(tr("&Partie"));
-    partie->addActions({ActionHasard, ActionDuJour, ActionChrono});
-    partie->addSeparator();
-    partie->addAction(ActionQuitter);
-    QMenu *reponse = menuBar()->addMenu(tr("&Réponse"));
-    reponse->addActions({ActionVerifier, ActionIndice, ActionCopier});
-    QMenu *analyses = menuBar()->addMenu(tr("Ana&lyse"));
-    analyses->addActions({ActionEntrainement, ActionCarte, ActionSolutions, ActionAtlas});
-    analyses->addSeparator();
-    analyses->addAction(ActionGenerer);
-    QMenu *aide = menuBar()->addMenu(tr("&Aide"));
-    aide->addActions({ActionAPropos, ActionAProposQt});
-}
-
-// The countdown's large font follows the window's.
+// The big countdown and the titles follow the window's font.
 void FenetreAtelier::changeEvent(QEvent *evenement)
 {
     QMainWindow::changeEvent(evenement);
     if (evenement->type() == QEvent::FontChange && Chrono)
         Chrono->AgrandirCompte(font());
+    if (evenement->type() == QEvent::WindowStateChange)
+        Actions.PleinEcran->setChecked(isFullScreen());
+}
+
+// Quitting during a round asks first; the round then counts as stopped, and is recorded.
+void FenetreAtelier::closeEvent(QCloseEvent *evenement)
+{
+    if (MancheEnCours()) {
+        QMessageBox question(QMessageBox::Question, tr("Calcivore — Atelier"),
+            tr("Une manche est en cours. La quitter l'arrête : elle sera enregistrée avec le "
+               "calcul tel qu'il est."),
+            QMessageBox::NoButton, this);
+        question.setObjectName("QuitterPendantManche");
+        QPushButton *quitter
+            = question.addButton(tr("&Arrêter et quitter"), QMessageBox::AcceptRole);
+        question.addButton(tr("&Continuer la manche"), QMessageBox::RejectRole);
+        question.setDefaultButton(quitter);
+        question.exec();
+        if (question.clickedButton() != quitter) {
+            evenement->ignore();
+            return;
+        }
+        FinirManche(FinManche::Arretee);
+    }
+    QMainWindow::closeEvent(evenement);
 }
 
 std::optional<Donne> FenetreAtelier::DonneCourante() const
@@ -229,13 +247,16 @@ void FenetreAtelier::ChoisirTirageDuJour()
         tr("Tirage du jour : %1").arg(QLocale().toString(date, QLocale::LongFormat)), 5000);
 }
 
+// A new draw starts a new calculation, and leaves a round's end.
 void FenetreAtelier::TirageModifie()
 {
     Optimum->Suivre(DonneCourante());
     DernierVerdict.reset();
-    VerdictDeManche = false;
-    if (!MancheEnCours())
+    Reponse->Effacer();
+    if (!MancheEnCours()) {
         Chrono->EffacerDecompte();
+        Scene->setCurrentWidget(PageJeu);
+    }
     AfficherVerdict();
     AfficherIndices();
     ActiverCommandes();
@@ -246,58 +267,100 @@ void FenetreAtelier::MeilleurConnu()
 {
     AfficherVerdict();
     AfficherIndices();
+    if (Scene->currentWidget() == Fin)
+        Fin->AfficherMeilleur(Optimum->Meilleur());
     emit MeilleurPossibleConnu();
 }
 
-void FenetreAtelier::VerifierReponse()
+// Outside a round, the verdict and the best possible. In a round, a calculation the rules accept
+// ends it; a refused one only says what is wrong, and the player goes on until time runs out.
+void FenetreAtelier::Valider()
 {
-    if (MancheEnCours()) {
-        Chrono->LaManche().Terminer();
-        FinDeManche();
-        return;
-    }
     const auto donne = DonneCourante();
-    if (!donne)
+    if (!donne || !Actions.Valider->isEnabled())
         return;
     DernierVerdict
         = verification::Verifier(donne->Plaques, donne->Cible, Reponse->Calcul().toStdString());
-    VerdictDeManche = false;
+    if (MancheEnCours() && DernierVerdict->Valide()) {
+        FinirManche(FinManche::Validee);
+        return;
+    }
     AfficherVerdict();
 }
 
-void FenetreAtelier::CommencerPartieChronometree()
+void FenetreAtelier::NouvelleManche()
 {
     if (MancheEnCours())
         return;
     TirerAuHasard();
-    Reponse->Effacer();
     const int secondes = Chrono->Commencer();
+    Tirage->setVisible(false);
+    Onglets->setCurrentIndex(0);
     AfficherIndices();
     ActiverCommandes();
     Reponse->Ecrire();
-    statusBar()->showMessage(tr("Partie chronométrée : %1 s").arg(secondes));
+    statusBar()->showMessage(
+        tr("Manche de %1 s : Ctrl+Entrée valide, P met en pause").arg(secondes));
 }
 
-void FenetreAtelier::FinDeManche()
+// The pause hides the board and stops the clock; the same command resumes.
+void FenetreAtelier::BasculerPause()
 {
-    // The draw cannot change during a round: its controls are disabled.
+    Manche &manche = Chrono->LaManche();
+    if (manche.EnPause()) {
+        manche.Reprendre();
+        Scene->setCurrentWidget(PageJeu);
+        Reponse->Ecrire();
+    } else if (manche.Suspendre()) {
+        Scene->setCurrentWidget(PagePause);
+        PagePause->Focaliser();
+    }
+    Actions.Pause->setChecked(manche.EnPause());
+    ActiverCommandes();
+}
+
+void FenetreAtelier::Arreter()
+{
+    if (MancheEnCours())
+        FinirManche(FinManche::Arretee);
+}
+
+// The calculation on screen at the end counts when the rules accept it; the round is recorded
+// and its end shown in place of the board.
+void FenetreAtelier::FinirManche(FinManche fin)
+{
     const auto donne = DonneCourante();
     if (!donne)
         return;
-    const Manche &manche = Chrono->LaManche();
+    Manche &manche = Chrono->LaManche();
+    manche.Terminer();
     const QString calcul = Reponse->Calcul().trimmed();
-    DernierVerdict = verification::Verifier(donne->Plaques, donne->Cible, calcul.toStdString());
-    VerdictDeManche = true;
-    PointsManche = verification::PointsManche(DernierVerdict->Points, manche.NbIndices());
-    Chrono->AjouterPoints(PointsManche);
+    EcranFinDeManche::Bilan bilan;
+    bilan.Fin = fin;
+    bilan.Calcul = calcul;
+    bilan.Verdict = verification::Verifier(donne->Plaques, donne->Cible, calcul.toStdString());
+    bilan.NbIndices = manche.NbIndices();
+    bilan.Points = verification::PointsManche(bilan.Verdict.Points, bilan.NbIndices);
+    bilan.UtiliseMs = manche.Utilise();
+    DernierVerdict = bilan.Verdict;
+    Chrono->AjouterPoints(bilan.Points);
 
-    const Partie partie {QDateTime::currentDateTimeUtc(), donne->Plaques, donne->Cible, calcul,
-        PointsManche, manche.Utilise()};
-    if (Panneau->Ajouter(partie))
-        statusBar()->showMessage(tr("Partie terminée : %1 points").arg(PointsManche), 5000);
+    Partie partie {QDateTime::currentDateTimeUtc(), donne->Plaques, donne->Cible, calcul,
+        bilan.Points, bilan.UtiliseMs};
+    const bool enregistree = Panneau->Ajouter(partie);
+
+    Fin->Afficher(bilan, Optimum->Meilleur());
+    Scene->setCurrentWidget(Fin);
+    Chrono->EffacerDecompte();
+    Actions.Pause->setChecked(false);
+    Tirage->setVisible(true);
+    LesSons->Fin();
     AfficherVerdict();
     AfficherIndices();
     ActiverCommandes();
+    Fin->Focaliser();
+    if (enregistree)
+        statusBar()->showMessage(tr("Manche terminée : %n point(s)", nullptr, bilan.Points), 8000);
 }
 
 void FenetreAtelier::DemanderIndice()
@@ -309,7 +372,8 @@ void FenetreAtelier::DemanderIndice()
 
 void FenetreAtelier::CopierVerdict()
 {
-    QGuiApplication::clipboard()->setText(Reponse->Verdict());
+    QGuiApplication::clipboard()->setText(
+        Scene->currentWidget() == Fin ? Fin->Texte() : Reponse->Verdict());
 }
 
 // Said in the status bar and in a window that does not stop the game.
@@ -324,24 +388,27 @@ void FenetreAtelier::Avertir(const QString &texte)
     QTimer::singleShot(0, boite, &QWidget::show);
 }
 
+// During a round the verdict says only whether the calculation holds: the best possible is what
+// the hints charge for.
 void FenetreAtelier::AfficherVerdict()
 {
     if (!DonneCourante()) {
         Reponse->AfficherVerdict(TextesVerdict::TexteTirageImpossible());
         return;
     }
-    std::optional<TextesVerdict::Manche> manche;
-    if (VerdictDeManche)
-        manche = TextesVerdict::Manche {
-            Chrono->LaManche().NbIndices(), PointsManche, Chrono->LaManche().Utilise()};
+    if (MancheEnCours()) {
+        Reponse->AfficherVerdict(
+            DernierVerdict ? TextesVerdict::TexteCalcul(*DernierVerdict) : QString());
+        return;
+    }
     Reponse->AfficherVerdict(
-        TextesVerdict::TexteVerdict(DernierVerdict, manche, Optimum->Meilleur()));
+        TextesVerdict::TexteVerdict(DernierVerdict, std::nullopt, Optimum->Meilleur()));
 }
 
-// The hints show during a round and after it, until the draw changes.
+// The hints show during a round and at its end, until the draw changes.
 void FenetreAtelier::AfficherIndices()
 {
-    const bool visibles = MancheEnCours() || VerdictDeManche;
+    const bool visibles = MancheEnCours() || Scene->currentWidget() == Fin;
     Chrono->AfficherIndices(visibles ? Chrono->LaManche().NbIndices() : 0, Optimum->Meilleur());
 }
 
@@ -351,22 +418,46 @@ void FenetreAtelier::ActiverCommandes()
     const atelier::CommandesPermises permises = atelier::Permises({
         .TirageValide = DonneCourante().has_value(),
         .MancheEnCours = manche.EnCours(),
+        .EnPause = manche.EnPause(),
+        .FinAffichee = Scene->currentWidget() == Fin,
         .IndiceRestant = manche.NbIndices() < verification::NbIndicesMax,
     });
     // The buttons follow their actions.
-    for (QAction *action : {ActionHasard, ActionDuJour, ActionChrono, ActionGenerer})
+    for (QAction *action :
+        {Actions.NouvelleManche, Actions.Hasard, Actions.DuJour, Actions.Generer})
         action->setEnabled(permises.ChangerTirage);
     Tirage->PermettreModification(permises.ChangerTirage);
     Chrono->PermettreChoixDuree(permises.ChangerTirage);
-    ActionVerifier->setEnabled(permises.Verifier);
-    ActionIndice->setEnabled(permises.Indice);
-    for (QAction *action : {ActionCarte, ActionSolutions})
+    Actions.Valider->setEnabled(permises.Valider);
+    Reponse->PermettreEcriture(permises.Construire);
+    Actions.Indice->setEnabled(permises.Indice);
+    Actions.Pause->setEnabled(permises.Pause);
+    Actions.Arreter->setEnabled(permises.Arreter);
+    for (QAction *action : {Actions.Annuler, Actions.Refaire, Actions.Recommencer})
+        action->setEnabled(permises.Construire);
+    for (QAction *action : {Actions.Carte, Actions.Solutions})
         action->setEnabled(permises.VuesRevelatrices);
     if (!permises.VuesRevelatrices
         && (Onglets->currentWidget() == Carte || Onglets->currentWidget() == Solutions))
         Onglets->setCurrentIndex(0);
     Onglets->setTabEnabled(Onglets->indexOf(Carte), permises.VuesRevelatrices);
     Onglets->setTabEnabled(Onglets->indexOf(Solutions), permises.VuesRevelatrices);
+}
+
+// A tab chosen from the menu or its shortcut takes the keyboard too, so that the next keys act on
+// what is shown and not on a control left behind.
+void FenetreAtelier::Montrer(QWidget *onglet)
+{
+    if (!Onglets->isTabEnabled(Onglets->indexOf(onglet)))
+        return;
+    Onglets->setCurrentWidget(onglet);
+    for (QWidget *w = onglet->nextInFocusChain(); w != onglet; w = w->nextInFocusChain())
+        if (onglet->isAncestorOf(w) && w->isVisibleTo(onglet) && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    onglet->setFocus(Qt::ShortcutFocusReason);
 }
 
 void FenetreAtelier::MettreAJourAnalyse()

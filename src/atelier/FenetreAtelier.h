@@ -1,9 +1,10 @@
-// The workshop: draw a game by hand, at random or the draw of the day, write one's own calculation
-// and have it checked against the best the draw can do, or race the clock in a timed round with
-// hints, a session score and a history of games. The window holds the actions, the menus and the
-// tabs, and leads the zones that make up the training tab.
+// The workshop: draw a game by hand, at random or the draw of the day, build one's own calculation
+// on the board or in writing and have it checked against the best the draw can do, or race the
+// clock in a timed round with hints, a session score and a history of rounds. The window holds the
+// actions, the menus and the tabs, and leads the zones that make up the training tab.
 #pragma once
 
+#include "ActionsAtelier.h"
 #include "Historique.h"
 #include "Manche.h"
 #include "Tirages.h"
@@ -15,9 +16,12 @@
 
 #include <QMainWindow>
 
+class EcranFinDeManche;
+class EcranPause;
 class PanneauHistorique;
-class QAction;
+class QStackedWidget;
 class QTabWidget;
+class Sons;
 class SuiviOptimum;
 class VueAtlas;
 class VueCarte;
@@ -48,6 +52,7 @@ public:
     QTabWidget *LesOnglets() const { return Onglets; }
     VueCarte *LaCarte() const { return Carte; }
     VueSolutions *LesSolutions() const { return Solutions; }
+    const ActionsAtelier &LesActions() const { return Actions; }
 
     const Historique &LHistorique() const;
     int ScoreSession() const;
@@ -59,23 +64,27 @@ signals:
 public slots:
     void TirerAuHasard();
     void ChoisirTirageDuJour();
-    void VerifierReponse();
-    void CommencerPartieChronometree();
+    void Valider();
+    void NouvelleManche();
+    void BasculerPause();
+    void Arreter();
     void DemanderIndice();
     void CopierVerdict();
     void GenererProbleme();
 
 protected:
     void changeEvent(QEvent *evenement) override;
+    void closeEvent(QCloseEvent *evenement) override;
 
 private:
-    void CreerActions();
-    void CreerMenus();
+    void Connecter();
+    QWidget *CreerEntrainement();
 
     void TirageModifie();
     void MeilleurConnu();
-    void FinDeManche();
+    void FinirManche(FinManche fin);
     void Avertir(const QString &texte);
+    void Montrer(QWidget *onglet);
 
     bool MancheEnCours() const;
     void AfficherVerdict();
@@ -84,37 +93,26 @@ private:
     // Enables each command as the state of the window allows; called whenever it changes.
     void ActiverCommandes();
 
+    ActionsAtelier Actions;
     ZoneTirage *Tirage = nullptr;
     ZoneReponse *Reponse = nullptr;
     ZoneManche *Chrono = nullptr;
     PanneauHistorique *Panneau = nullptr;
+    // The board and the answer, or the pause, or a round's end.
+    QStackedWidget *Scene = nullptr;
+    QWidget *PageJeu = nullptr;
+    EcranPause *PagePause = nullptr;
+    EcranFinDeManche *Fin = nullptr;
     // The training zones and the analysis views, one tab each.
     QTabWidget *Onglets = nullptr;
     VueCarte *Carte = nullptr;
     VueSolutions *Solutions = nullptr;
     VueAtlas *Atlas = nullptr;
 
-    QAction *ActionHasard = nullptr;
-    QAction *ActionDuJour = nullptr;
-    QAction *ActionChrono = nullptr;
-    QAction *ActionVerifier = nullptr;
-    QAction *ActionIndice = nullptr;
-    QAction *ActionCopier = nullptr;
-    QAction *ActionEntrainement = nullptr;
-    QAction *ActionCarte = nullptr;
-    QAction *ActionSolutions = nullptr;
-    QAction *ActionAtlas = nullptr;
-    QAction *ActionGenerer = nullptr;
-    QAction *ActionQuitter = nullptr;
-    QAction *ActionAPropos = nullptr;
-    QAction *ActionAProposQt = nullptr;
-
     SuiviOptimum *Optimum = nullptr;
+    Sons *LesSons = nullptr;
     std::mt19937 Generateur;
 
-    // What the verdict shows: the last answer checked and, when a round ended with it, the
-    // round's points.
+    // The last answer checked, shown in the verdict until the draw or the answer changes.
     std::optional<verification::Verdict> DernierVerdict;
-    bool VerdictDeManche = false;
-    int PointsManche = 0;
 };

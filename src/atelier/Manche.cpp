@@ -26,6 +26,7 @@ void Manche::Commencer(int secondes)
     UtiliseMs = 0;
     Indices = 0;
     Actif = true;
+    Pause = false;
     LHorloge->Demarrer();
     emit Decompte(DureeMs);
 }
@@ -34,9 +35,31 @@ void Manche::Terminer()
 {
     if (!Actif)
         return;
-    UtiliseMs = std::min(DureeMs, LHorloge->Maintenant() - Debut);
+    UtiliseMs = Utilise();
     Actif = false;
+    Pause = false;
     LHorloge->Arreter();
+}
+
+bool Manche::Suspendre()
+{
+    if (!Actif || Pause)
+        return false;
+    UtiliseMs = Utilise();
+    Pause = true;
+    LHorloge->Arreter();
+    return true;
+}
+
+bool Manche::Reprendre()
+{
+    if (!EnPause())
+        return false;
+    Pause = false;
+    Debut = LHorloge->Maintenant();
+    LHorloge->Demarrer();
+    emit Decompte(Restant());
+    return true;
 }
 
 qint64 Manche::Restant() const
@@ -46,12 +69,14 @@ qint64 Manche::Restant() const
 
 qint64 Manche::Utilise() const
 {
-    return Actif ? std::min(DureeMs, LHorloge->Maintenant() - Debut) : UtiliseMs;
+    if (!Actif || Pause)
+        return UtiliseMs;
+    return std::min(DureeMs, UtiliseMs + LHorloge->Maintenant() - Debut);
 }
 
 bool Manche::DemanderIndice()
 {
-    if (!Actif || Indices >= verification::NbIndicesMax)
+    if (!Actif || Pause || Indices >= verification::NbIndicesMax)
         return false;
     ++Indices;
     return true;
@@ -59,7 +84,7 @@ bool Manche::DemanderIndice()
 
 void Manche::Battre()
 {
-    if (!Actif)
+    if (!Actif || Pause)
         return;
     const qint64 restant = Restant();
     if (restant > 0) {

@@ -37,6 +37,13 @@ private:
     QTimer Minuterie;
 };
 
+// How a round ended.
+enum class FinManche {
+    TempsEcoule, // the countdown reached 0
+    Validee, // the player validated a calculation the rules accept
+    Arretee, // the player stopped, or quit, before the end
+};
+
 class Manche : public QObject
 {
     Q_OBJECT
@@ -49,13 +56,20 @@ public:
     // Stops the countdown now, as when the player validates; nothing if the round is over.
     void Terminer();
 
+    // A pause stops the clock until Reprendre; the time paused does not count. False when there
+    // is no round running (or paused, for Reprendre).
+    bool Suspendre();
+    bool Reprendre();
+
     bool EnCours() const { return Actif; }
+    bool EnPause() const { return Actif && Pause; }
     qint64 Duree() const { return DureeMs; }
     qint64 Restant() const;
-    // The time used: until now while the round runs, until its end afterwards.
+    // The time used: until now while the round runs, until its end afterwards; pauses excluded.
     qint64 Utilise() const;
 
-    // Reveals one more hint while the round runs: false when there is none left or no round.
+    // Reveals one more hint while the round runs: false when there is none left, no round, or a
+    // pause.
     bool DemanderIndice();
     int NbIndices() const { return Indices; }
 
@@ -70,8 +84,9 @@ private:
 
     Horloge *LHorloge;
     bool Actif = false;
-    qint64 Debut = 0;
+    bool Pause = false;
+    qint64 Debut = 0; // when the clock last started counting
     qint64 DureeMs = 0;
-    qint64 UtiliseMs = 0;
+    qint64 UtiliseMs = 0; // counted before Debut
     int Indices = 0;
 };

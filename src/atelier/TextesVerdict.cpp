@@ -78,3 +78,11 @@ QString TextesVerdict::TexteIndices(int nombre, const std::optional<analyse::Opt
         lignes << tr("Coût des indices : %1 sur 10").arg(verification::CoutIndices(nombre));
     return lignes.join('\n');
 }
+
+QString TextesVerdict::TexteCalcul(const verification::Verdict &verdict)
+{
+    QStringList lignes;
+    for (const std::string &ligne : verification::LignesVerdict(verdict, Traduire))
+        lignes << QString::fromStdString(ligne);
+    return lignes.join('\n');
+}

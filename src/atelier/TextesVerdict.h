@@ -32,6 +32,8 @@ public:
     // round cost and, once known, the simplest solution. One line each.
     static QString TexteVerdict(const std::optional<verification::Verdict> &verdict,
         const std::optional<Manche> &manche, const std::optional<analyse::Optimum> &meilleur);
+    // The lines of a checked answer alone: accepted, the value and its distance, or why not.
+    static QString TexteCalcul(const verification::Verdict &verdict);
     // The first `nombre` hints (0 to NbIndicesMax) and their cost, one a line; empty for none.
     static QString TexteIndices(int nombre, const std::optional<analyse::Optimum> &meilleur);
 };

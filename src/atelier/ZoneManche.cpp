@@ -1,10 +1,13 @@
 #include "ZoneManche.h"
 
+#include "Couleurs.h"
 #include "Elements.h"
 #include "TextesVerdict.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -17,21 +20,21 @@ constexpr int Durees[] = {30, 45, 60};
 
 } // namespace
 
-ZoneManche::ZoneManche(Horloge *horloge, QAction *chrono, QAction *indice, QWidget *parent)
-    : QGroupBox(tr("Partie chronométrée"), parent)
+ZoneManche::ZoneManche(Horloge *horloge, const Actions &actions, QWidget *parent)
+    : QGroupBox(tr("Manche chronométrée"), parent)
     , LeChrono(new Manche(horloge ? horloge : new HorlogeSysteme(this), this))
 {
     auto *grille = new QGridLayout(this);
     Duree = new QComboBox;
     Duree->setObjectName("Duree");
-    Duree->setAccessibleName(tr("Durée d'une partie"));
+    Duree->setAccessibleName(tr("Durée d'une manche"));
     for (const int secondes : Durees)
         Duree->addItem(tr("%1 s").arg(secondes), secondes);
     grille->addWidget(atelier::Etiquette(tr("&Durée :"), Duree), 0, 0);
     grille->addWidget(Duree, 0, 1);
-    BoutonChrono
-        = Bouton("BoutonChrono", tr("Partie chrono&métrée"), tr("Partie chronométrée"), chrono);
-    grille->addWidget(BoutonChrono, 0, 2);
+    BoutonNouvelle
+        = Bouton("BoutonNouvelle", tr("Nouvelle manche"), tr("Nouvelle manche"), actions.Nouvelle);
+    grille->addWidget(BoutonNouvelle, 0, 2);
 
     Compte = new QLabel(QStringLiteral("–"));
     Compte->setObjectName("Compte");
@@ -46,18 +49,24 @@ ZoneManche::ZoneManche(Horloge *horloge, QAction *chrono, QAction *indice, QWidg
     Barre->setValue(0);
     grille->addWidget(Barre, 2, 0, 1, 3);
 
-    BoutonIndice = Bouton("BoutonIndice", tr("&Indice"), tr("Indice"), indice);
-    grille->addWidget(BoutonIndice, 3, 0);
+    auto *boutons = new QHBoxLayout;
+    BoutonPause = Bouton("BoutonPause", tr("Pause"), tr("Pause"), actions.Pause);
+    BoutonArreter = Bouton("BoutonArreter", tr("&Je m'arrête"), tr("Je m'arrête"), actions.Arreter);
+    BoutonIndice = Bouton("BoutonIndice", tr("Indice"), tr("Indice"), actions.Indice);
+    boutons->addWidget(BoutonPause);
+    boutons->addWidget(BoutonArreter);
+    boutons->addWidget(BoutonIndice);
+    grille->addLayout(boutons, 3, 0, 1, 3);
     Indices = new QLabel;
     Indices->setObjectName("Indices");
     Indices->setAccessibleName(tr("Indices"));
     Indices->setWordWrap(true);
     Indices->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    grille->addWidget(Indices, 3, 1, 1, 2);
+    grille->addWidget(Indices, 4, 0, 1, 3);
     Session = new QLabel;
     Session->setObjectName("Session");
     Session->setAccessibleName(tr("Score de la session"));
-    grille->addWidget(Session, 4, 0, 1, 3);
+    grille->addWidget(Session, 5, 0, 1, 3);
     grille->setColumnStretch(2, 1);
     AfficherSession();
 
@@ -67,8 +76,8 @@ ZoneManche::ZoneManche(Horloge *horloge, QAction *chrono, QAction *indice, QWidg
 int ZoneManche::Commencer()
 {
     const int secondes = Duree->currentData().toInt();
+    Barre->setRange(0, secondes * 1000);
     LeChrono->Commencer(secondes);
-    Barre->setRange(0, int(LeChrono->Duree()));
     return secondes;
 }
 
@@ -76,12 +85,36 @@ void ZoneManche::Decompte(qint64 restantMs)
 {
     Compte->setText(QString::number((restantMs + 999) / 1000));
     Barre->setValue(int(restantMs));
+    const bool urgent = restantMs > 0 && restantMs <= DerniersInstantsMs;
+    if (urgent != Urgent) {
+        Urgent = urgent;
+        ColorerCompte();
+    }
+}
+
+// The last seconds are drawn in the palette's own warning colour, readable on its background.
+void ZoneManche::ColorerCompte()
+{
+    QPalette palette; // nothing of its own: the window's palette
+    if (Urgent)
+        palette.setColor(QPalette::WindowText, atelier::CouleurUrgente(this->palette()));
+    Compte->setPalette(palette);
+    Compte->setAccessibleDescription(Urgent ? tr("Dernières secondes") : QString());
+}
+
+void ZoneManche::changeEvent(QEvent *evenement)
+{
+    QGroupBox::changeEvent(evenement);
+    if (evenement->type() == QEvent::PaletteChange && Compte)
+        ColorerCompte();
 }
 
 void ZoneManche::EffacerDecompte()
 {
     Compte->setText(QStringLiteral("–"));
     Barre->setValue(0);
+    Urgent = false;
+    ColorerCompte();
 }
 
 void ZoneManche::AfficherIndices(int nombre, const std::optional<analyse::Optimum> &meilleur)
@@ -99,7 +132,7 @@ void ZoneManche::AjouterPoints(int points)
 void ZoneManche::AfficherSession()
 {
     Session->setText(
-        tr("Score de la session : %1 (parties : %2)").arg(PointsSession).arg(NbManchesSession));
+        tr("Score de la session : %1 (manches : %2)").arg(PointsSession).arg(NbManchesSession));
 }
 
 void ZoneManche::PermettreChoixDuree(bool permis)
@@ -111,14 +144,14 @@ void ZoneManche::AgrandirCompte(const QFont &base)
 {
     QFont grande = base;
     if (grande.pointSizeF() > 0)
-        grande.setPointSizeF(grande.pointSizeF() * 2.5);
+        grande.setPointSizeF(grande.pointSizeF() * 3);
     else
-        grande.setPixelSize(grande.pixelSize() * 5 / 2);
+        grande.setPixelSize(grande.pixelSize() * 3);
     grande.setBold(true);
     Compte->setFont(grande);
 }
 
 QList<QWidget *> ZoneManche::OrdreTabulation() const
 {
-    return {Duree, BoutonChrono, BoutonIndice};
+    return {Duree, BoutonNouvelle, BoutonPause, BoutonArreter, BoutonIndice};
 }

@@ -1,6 +1,6 @@
-// The timed round: its duration, the button that starts one, the countdown drawn large with a
-// progress bar, the hints revealed and the session score. The zone runs the round (Manche) on the
-// clock it is given.
+// The timed round: its duration, the buttons that start, pause and stop one, the countdown drawn
+// large with a progress bar, the hints revealed and the session score. The zone runs the round
+// (Manche) on the clock it is given.
 #pragma once
 
 #include "Manche.h"
@@ -22,16 +22,24 @@ class ZoneManche : public QGroupBox
     Q_OBJECT
 
 public:
-    // `horloge` drives the rounds (the system clock when null); the buttons trigger `chrono` and
-    // `indice`.
-    ZoneManche(Horloge *horloge, QAction *chrono, QAction *indice, QWidget *parent = nullptr);
+    // The actions the zone's buttons trigger.
+    struct Actions
+    {
+        QAction *Nouvelle = nullptr;
+        QAction *Pause = nullptr;
+        QAction *Arreter = nullptr;
+        QAction *Indice = nullptr;
+    };
+
+    // `horloge` drives the rounds (the system clock when null).
+    ZoneManche(Horloge *horloge, const Actions &actions, QWidget *parent = nullptr);
 
     Manche &LaManche() { return *LeChrono; }
     const Manche &LaManche() const { return *LeChrono; }
 
     // Starts a round of the duration chosen; returns its seconds.
     int Commencer();
-    // No round on the draw shown: the countdown shows nothing.
+    // No round running: the countdown shows nothing.
     void EffacerDecompte();
     // The first `nombre` hints of the draw whose best possible is `meilleur`.
     void AfficherIndices(int nombre, const std::optional<analyse::Optimum> &meilleur);
@@ -46,18 +54,28 @@ public:
     // The controls in the keyboard's order.
     QList<QWidget *> OrdreTabulation() const;
 
+    // The countdown's last seconds, when it changes colour.
+    static constexpr qint64 DerniersInstantsMs = 10000;
+
+protected:
+    void changeEvent(QEvent *evenement) override;
+
 private:
     void Decompte(qint64 restantMs);
+    void ColorerCompte();
     void AfficherSession();
 
     Manche *LeChrono;
     QComboBox *Duree = nullptr;
-    QPushButton *BoutonChrono = nullptr;
+    QPushButton *BoutonNouvelle = nullptr;
+    QPushButton *BoutonPause = nullptr;
+    QPushButton *BoutonArreter = nullptr;
     QLabel *Compte = nullptr;
     QProgressBar *Barre = nullptr;
     QPushButton *BoutonIndice = nullptr;
     QLabel *Indices = nullptr;
     QLabel *Session = nullptr;
+    bool Urgent = false;
     int PointsSession = 0;
     int NbManchesSession = 0;
 };

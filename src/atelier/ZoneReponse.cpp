@@ -11,24 +11,28 @@
 
 using atelier::Etiquette;
 
-ZoneReponse::ZoneReponse(QAction *verifier, QWidget *parent)
+ZoneReponse::ZoneReponse(QAction *valider, QWidget *parent)
     : QGroupBox(tr("Ma réponse"), parent)
-    , ActionVerifier(verifier)
+    , ActionValider(valider)
 {
     auto *pile = new QVBoxLayout(this);
     Reponse = new QPlainTextEdit;
     Reponse->setObjectName("Reponse");
     Reponse->setAccessibleName(tr("Votre calcul"));
-    Reponse->setPlaceholderText(tr("Une étape par ligne, comme « 75 * 6 = 450 » (Maj+Entrée pour "
-                                   "aller à la ligne), ou une expression avec parenthèses. "
-                                   "Entrée vérifie."));
+    Reponse->setPlaceholderText(tr("Cliquez les plaques et les opérations, ou écrivez une étape "
+                                   "par ligne, comme « 75 * 6 = 450 », ou une expression avec "
+                                   "parenthèses. Ctrl+Entrée valide."));
     Reponse->setTabChangesFocus(true);
     Reponse->installEventFilter(this);
     pile->addWidget(Etiquette(tr("Votre calc&ul :"), Reponse));
     pile->addWidget(Reponse, 2);
-    BoutonVerifier = atelier::Bouton(
-        "BoutonVerifier", tr("&Vérifier ma réponse"), tr("Vérifier ma réponse"), verifier);
-    pile->addWidget(BoutonVerifier, 0, Qt::AlignRight);
+    connect(Reponse, &QPlainTextEdit::textChanged, this, [this] {
+        if (!Remplacement)
+            emit CalculEcrit(Reponse->toPlainText());
+    });
+    BoutonValider
+        = atelier::Bouton("BoutonValider", tr("&Valider (Ctrl+Entrée)"), tr("Valider"), valider);
+    pile->addWidget(BoutonValider, 0, Qt::AlignRight);
 
     LeVerdict = new QPlainTextEdit;
     LeVerdict->setObjectName("Verdict");
@@ -44,9 +48,24 @@ QString ZoneReponse::Calcul() const
     return Reponse->toPlainText();
 }
 
+void ZoneReponse::Remplacer(const QString &calcul)
+{
+    if (calcul == Reponse->toPlainText())
+        return;
+    Remplacement = true;
+    Reponse->setPlainText(calcul);
+    Reponse->moveCursor(QTextCursor::End);
+    Remplacement = false;
+}
+
 void ZoneReponse::Effacer()
 {
     Reponse->clear();
+}
+
+void ZoneReponse::PermettreEcriture(bool permise)
+{
+    Reponse->setReadOnly(!permise);
 }
 
 void ZoneReponse::Ecrire()
@@ -66,19 +85,18 @@ void ZoneReponse::AfficherVerdict(const QString &texte)
 
 QList<QWidget *> ZoneReponse::OrdreTabulation() const
 {
-    return {Reponse, BoutonVerifier, LeVerdict};
+    return {Reponse, BoutonValider, LeVerdict};
 }
 
+// Enter starts a new line, as players write one step a line; Ctrl+Enter validates, here as in
+// the rest of the window. The editor would take Ctrl+Enter for a new line.
 bool ZoneReponse::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (objet == Reponse && evenement->type() == QEvent::KeyPress) {
         const auto *touche = static_cast<QKeyEvent *>(evenement);
-        if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
-            // Enter validates; Shift+Enter starts a new line, as a plain paragraph.
-            if (touche->modifiers() & Qt::ShiftModifier)
-                Reponse->insertPlainText(QStringLiteral("\n"));
-            else
-                ActionVerifier->trigger();
+        if ((touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter)
+            && (touche->modifiers() & Qt::ControlModifier)) {
+            ActionValider->trigger();
             return true;
         }
     }

@@ -1,5 +1,5 @@
-// The answer: the calculation the player writes (Enter checks it, Shift+Enter starts a new line),
-// the button that checks it, and the verdict.
+// The answer: the calculation the player writes (Enter starts a new line, Ctrl+Enter validates
+// it), the button that validates it, and the verdict.
 #pragma once
 
 #include <QGroupBox>
@@ -14,11 +14,14 @@ class ZoneReponse : public QGroupBox
     Q_OBJECT
 
 public:
-    // Enter in the calculation and the button trigger `verifier`.
-    explicit ZoneReponse(QAction *verifier, QWidget *parent = nullptr);
+    // Ctrl+Enter in the calculation and the button trigger `valider`.
+    explicit ZoneReponse(QAction *valider, QWidget *parent = nullptr);
 
     QString Calcul() const;
+    // The calculation built elsewhere (on the board), without a CalculEcrit.
+    void Remplacer(const QString &calcul);
     void Effacer();
+    void PermettreEcriture(bool permise);
     // The keyboard goes to the calculation.
     void Ecrire();
 
@@ -28,12 +31,17 @@ public:
     // The controls in the keyboard's order.
     QList<QWidget *> OrdreTabulation() const;
 
+signals:
+    // The player typed in the calculation.
+    void CalculEcrit(const QString &calcul);
+
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
-    QAction *ActionVerifier;
+    QAction *ActionValider;
     QPlainTextEdit *Reponse = nullptr;
-    QPushButton *BoutonVerifier = nullptr;
+    QPushButton *BoutonValider = nullptr;
+    bool Remplacement = false;
     QPlainTextEdit *LeVerdict = nullptr;
 };

@@ -38,7 +38,7 @@ ZoneTirage::ZoneTirage(QAction *hasard, QAction *duJour, QWidget *parent)
     Cible->setAccessibleName(tr("Cible"));
     Cible->setRange(jeu::CibleMin, jeu::CibleMax);
     connect(Cible, &QSpinBox::valueChanged, this, &ZoneTirage::TirageModifie);
-    grille->addWidget(Etiquette(tr("&Cible :"), Cible), 0, 4);
+    grille->addWidget(Etiquette(tr("Ci&ble :"), Cible), 0, 4);
     grille->addWidget(Cible, 0, 5);
 
     ChoixRegle = new QComboBox;
@@ -61,8 +61,8 @@ ZoneTirage::ZoneTirage(QAction *hasard, QAction *duJour, QWidget *parent)
     hasardLigne->addWidget(Grandes);
     grille->addLayout(hasardLigne, 1, 2);
 
-    BoutonHasard = Bouton("BoutonHasard", tr("Tirage au &hasard"), tr("Tirage au hasard"), hasard);
-    BoutonDuJour = Bouton("BoutonDuJour", tr("Tirage du &jour"), tr("Tirage du jour"), duJour);
+    BoutonHasard = Bouton("BoutonHasard", tr("Tirage au hasard"), tr("Tirage au hasard"), hasard);
+    BoutonDuJour = Bouton("BoutonDuJour", tr("Tirage du jour"), tr("Tirage du jour"), duJour);
     grille->addWidget(BoutonHasard, 1, 3);
     grille->addWidget(BoutonDuJour, 1, 4, 1, 2);
     grille->setColumnStretch(3, 1);

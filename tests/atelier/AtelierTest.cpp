@@ -27,7 +27,7 @@ QString Verdict(const FenetreAtelier &fenetre)
     return fenetre.findChild<QPlainTextEdit *>("Verdict")->toPlainText();
 }
 
-// Types `calcul` into the answer, one line after the other with Shift+Enter, then Enter.
+// Types `calcul` into the answer, one line after the other with Enter, then Ctrl+Enter.
 void Repondre(FenetreAtelier &fenetre, const QStringList &lignes)
 {
     auto *reponse = fenetre.findChild<QPlainTextEdit *>("Reponse");
@@ -35,10 +35,10 @@ void Repondre(FenetreAtelier &fenetre, const QStringList &lignes)
     reponse->setFocus();
     for (qsizetype i = 0; i < lignes.size(); ++i) {
         if (i > 0)
-            QTest::keyClick(reponse, Qt::Key_Return, Qt::ShiftModifier);
+            QTest::keyClick(reponse, Qt::Key_Return);
         QTest::keyClicks(reponse, lignes[i]);
     }
-    QTest::keyClick(reponse, Qt::Key_Return);
+    QTest::keyClick(reponse, Qt::Key_Return, Qt::ControlModifier);
 }
 
 } // namespace
@@ -89,8 +89,8 @@ private slots:
     void OrdreDeTabulation()
     {
         const QStringList attendu {"Plaque1", "Plaque2", "Plaque3", "Plaque4", "Plaque5", "Plaque6",
-            "Cible", "Regle", "Grandes", "BoutonHasard", "BoutonDuJour", "Reponse",
-            "BoutonVerifier", "Verdict", "Duree", "BoutonChrono"};
+            "Cible", "Regle", "Grandes", "BoutonHasard", "BoutonDuJour", "Reponse", "BoutonValider",
+            "Verdict", "Duree", "BoutonNouvelle"};
         QWidget *controle = Fenetre->findChild<QWidget *>("Plaque1");
         controle->setFocus();
         for (const QString &nom : attendu) {
@@ -171,7 +171,7 @@ private slots:
         }
         QVERIFY(!Fenetre->DonneCourante());
         QVERIFY(Verdict(*Fenetre).startsWith("Tirage impossible"));
-        QVERIFY(!Fenetre->findChild<QPushButton *>("BoutonVerifier")->isEnabled());
+        QVERIFY(!Fenetre->findChild<QPushButton *>("BoutonValider")->isEnabled());
 
         // Two large plates of a value are allowed among 28, not among 24.
         Fenetre->ChoisirDonne({{1, 2, 3, 25, 25, 100}, 500});

@@ -1,18 +1,21 @@
-// The timed round, driven by a clock that moves only when told: the countdown, the end by the
-// clock or by the player, the hints and their cost, the session score and the history, and what
-// the window lets be used before, during and after a round.
+// The timed round, driven by a clock that moves only when told: the countdown, the pause, the end
+// by the clock or by the player, the hints and their cost, the session score and the history, and
+// what the window lets be used before, during and after a round.
 #include "HorlogeManuelle.h"
 #include "atelier/FenetreAtelier.h"
 #include "atelier/vues/VueCarte.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 class MancheTest : public QObject
@@ -69,25 +72,54 @@ private slots:
         QCOMPARE(manche.Restant(), 60000);
     }
 
-    // What can be used follows the state: a draw the rule refuses cannot be checked; during a
+    // A pause stops the clock: the time paused is not counted, no hint is given and no beat
+    // ends the round; the round then goes on where it stopped.
+    void Pause()
+    {
+        HorlogeManuelle horloge;
+        Manche manche(&horloge);
+        QSignalSpy ecoule(&manche, &Manche::TempsEcoule);
+        QVERIFY(!manche.Suspendre());
+        manche.Commencer(30);
+        horloge.Avancer(10000);
+        QVERIFY(manche.Suspendre());
+        QVERIFY(manche.EnPause());
+        QVERIFY(!horloge.EstActive());
+        QVERIFY(!manche.Suspendre());
+        QVERIFY(!manche.DemanderIndice());
+        horloge.Avancer(60000);
+        QCOMPARE(manche.Utilise(), 10000);
+        QCOMPARE(ecoule.size(), 0);
+        QVERIFY(manche.Reprendre());
+        QVERIFY(!manche.Reprendre());
+        horloge.Avancer(5000);
+        QCOMPARE(manche.Restant(), 15000);
+        QVERIFY(manche.DemanderIndice());
+        horloge.Avancer(15000);
+        QCOMPARE(ecoule.size(), 1);
+        QCOMPARE(manche.Utilise(), 30000);
+    }
+
+    // What can be used follows the state: a draw the rule refuses cannot be validated; during a
     // round the draw, the duration, a new round, the generator, the map and the solutions are
-    // closed, and the hint is open until the last one; after the round all is as before it.
+    // closed, the hint is open until the last one; a pause closes the calculation too; at the
+    // round's end the calculation stays closed until the next draw.
     void CommandesSelonLEtat()
     {
         QTemporaryDir dossier;
         HorlogeManuelle horloge;
         FenetreAtelier fenetre(&horloge, dossier.path());
-        // The controls and the shortcuts of the actions that are disabled.
+        // The controls and the actions that are disabled.
         const auto fermes = [&fenetre] {
             QStringList noms;
-            for (const char *nom : {"Plaque1", "Plaque2", "Plaque3", "Plaque4", "Plaque5",
-                     "Plaque6", "Cible", "Regle", "Grandes", "BoutonHasard", "BoutonDuJour",
-                     "BoutonVerifier", "Duree", "BoutonChrono", "BoutonIndice"})
+            for (const char *nom : {"Plaque1", "Cible", "Regle", "Grandes", "BoutonHasard",
+                     "BoutonDuJour", "BoutonValider", "Duree", "BoutonNouvelle", "BoutonPause",
+                     "BoutonArreter", "BoutonIndice"})
                 if (!fenetre.findChild<QWidget *>(nom)->isEnabled())
                     noms << nom;
             for (const QAction *action : fenetre.findChildren<QAction *>())
-                if (!action->isEnabled())
-                    noms << action->shortcut().toString();
+                if (!action->isEnabled() && !action->objectName().isEmpty())
+                    noms << action->objectName();
             const QTabWidget *onglets = fenetre.LesOnglets();
             for (int i = 0; i < onglets->count(); ++i)
                 if (!onglets->isTabEnabled(i))
@@ -95,34 +127,56 @@ private slots:
             noms.sort();
             return noms;
         };
-        const QStringList horsManche {"BoutonIndice", "Ctrl+I"};
+        const QStringList horsManche {"ActionArreter", "ActionIndice", "ActionPause",
+            "BoutonArreter", "BoutonIndice", "BoutonPause"};
         QCOMPARE(fermes(), horsManche);
 
         fenetre.ChoisirDonne({{7, 7, 7, 25, 50, 100}, 423});
-        QCOMPARE(
-            fermes(), QStringList({"BoutonIndice", "BoutonVerifier", "Ctrl+I", "Ctrl+Return"}));
+        QStringList impossible = horsManche
+            + QStringList {"ActionAnnuler", "ActionRecommencer", "ActionRefaire", "ActionValider",
+                "BoutonValider"};
+        impossible.sort();
+        QCOMPARE(fermes(), impossible);
 
         // A round started from the map goes back to the training tab.
         fenetre.LesOnglets()->setCurrentWidget(fenetre.LaCarte());
-        fenetre.CommencerPartieChronometree();
+        fenetre.NouvelleManche();
         QCOMPARE(fenetre.LesOnglets()->currentIndex(), 0);
-        const QStringList enManche {"BoutonChrono", "BoutonDuJour", "BoutonHasard",
-            "Carte du tirage", "Cible", "Ctrl+2", "Ctrl+3", "Ctrl+G", "Ctrl+J", "Ctrl+N", "Ctrl+T",
-            "Duree", "Grandes", "Plaque1", "Plaque2", "Plaque3", "Plaque4", "Plaque5", "Plaque6",
-            "Regle", "Solutions"};
+        const QStringList enManche {"ActionCarte", "ActionDuJour", "ActionGenerer", "ActionHasard",
+            "ActionNouvelleManche", "ActionSolutions", "BoutonDuJour", "BoutonHasard",
+            "BoutonNouvelle", "Carte du tirage", "Cible", "Duree", "Grandes", "Plaque1", "Regle",
+            "Solutions"};
         QCOMPARE(fermes(), enManche);
         for (int indice = 1; indice <= verification::NbIndicesMax; ++indice)
             fenetre.DemanderIndice();
-        QStringList sansIndice = enManche + horsManche;
+        QStringList sansIndice = enManche + QStringList {"ActionIndice", "BoutonIndice"};
         sansIndice.sort();
         QCOMPARE(fermes(), sansIndice);
 
-        fenetre.VerifierReponse();
+        fenetre.BasculerPause();
+        QStringList enPause = sansIndice
+            + QStringList {"ActionAnnuler", "ActionArreter", "ActionRecommencer", "ActionRefaire",
+                "ActionValider", "BoutonArreter", "BoutonValider"};
+        enPause.sort();
+        QCOMPARE(fermes(), enPause);
+        fenetre.BasculerPause();
+        QCOMPARE(fermes(), sansIndice);
+
+        fenetre.Arreter();
+        QStringList fin = horsManche
+            + QStringList {"ActionAnnuler", "ActionRecommencer", "ActionRefaire", "ActionValider",
+                "BoutonValider"};
+        fin.sort();
+        QCOMPARE(fermes(), fin);
+        fenetre.TirerAuHasard();
         QCOMPARE(fermes(), horsManche);
     }
 
-    // A whole round in the window: the clock runs out on an empty answer, then a round won with
-    // hints, which cost their points; the session score and the history add them up.
+    // A whole round in the window. Enter only starts a new line; a calculation the rules refuse,
+    // or none, does not end the round; the best possible stays hidden until the end; the pause
+    // hides the board and stops the clock; time running out shows the round's end, recorded with
+    // 0 points. A second round, won with the best possible's own steps after two hints, ends at
+    // once with its points, less the hints.
     void MancheDansLaFenetre()
     {
         QTemporaryDir dossier;
@@ -135,31 +189,70 @@ private slots:
         auto *indices = fenetre.findChild<QLabel *>("Indices");
         auto *reponse = fenetre.findChild<QPlainTextEdit *>("Reponse");
         auto *verdict = fenetre.findChild<QPlainTextEdit *>("Verdict");
+        auto *scene = fenetre.findChild<QStackedWidget *>("Scene");
+        const auto valider = [&] { QTest::keyClick(reponse, Qt::Key_Return, Qt::ControlModifier); };
 
-        QTest::keyClick(&fenetre, Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(&fenetre, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(compte->text(), QString("30"));
-        QVERIFY(!fenetre.findChild<QWidget *>("Plaque1")->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), reponse);
+        // The draw's controls are not greyed out: they are out of the way.
+        QVERIFY(!fenetre.findChild<QWidget *>("Plaque1")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(fenetre.MeilleurPossible().has_value(), 120000);
+        QVERIFY2(!verdict->toPlainText().contains("Meilleur possible"),
+            qPrintable(verdict->toPlainText()));
+
+        reponse->setFocus();
+        QTest::keyClicks(reponse, "3 +");
+        QTest::keyClick(reponse, Qt::Key_Return);
+        QCOMPARE(reponse->toPlainText(), QString("3 +\n"));
+        QVERIFY(fenetre.LHistorique().Parties().isEmpty());
+        valider();
+        QVERIFY2(verdict->toPlainText().startsWith("Calcul refusé\n"),
+            qPrintable(verdict->toPlainText()));
+        QVERIFY(!verdict->toPlainText().contains("Meilleur possible"));
+        reponse->clear();
+        valider();
+        QVERIFY(verdict->toPlainText().startsWith("Calcul refusé\nAucun calcul n'est écrit."));
+        QCOMPARE(scene->currentWidget()->objectName(), QString("Jeu"));
+        QVERIFY(fenetre.LHistorique().Parties().isEmpty());
+
         horloge.Avancer(10500);
         QCOMPARE(compte->text(), QString("20"));
         QCOMPARE(barre->value(), 19500);
-        horloge.Avancer(19500);
-        QCOMPARE(compte->text(), QString("0"));
-        QVERIFY(verdict->toPlainText().startsWith("Calcul refusé\nAucun calcul n'est écrit.\n"));
-        QVERIFY(fenetre.findChild<QWidget *>("Plaque1")->isEnabled());
+        const QColor ordinaire = compte->palette().color(QPalette::WindowText);
+        QTest::keyClick(&fenetre, Qt::Key_P);
+        QCOMPARE(scene->currentWidget()->objectName(), QString("PagePause"));
+        horloge.Avancer(60000);
+        QCOMPARE(compte->text(), QString("20"));
+        QTest::keyClick(&fenetre, Qt::Key_P);
+        QCOMPARE(scene->currentWidget()->objectName(), QString("Jeu"));
+        horloge.Avancer(10000);
+        QCOMPARE(compte->text(), QString("10"));
+        QVERIFY(compte->palette().color(QPalette::WindowText) != ordinaire);
+        horloge.Avancer(9500);
+
+        QCOMPARE(scene->currentWidget()->objectName(), QString("FinDeManche"));
+        QCOMPARE(fenetre.findChild<QLabel *>("TitreFin")->text(), QString("Temps écoulé"));
+        QVERIFY(fenetre.findChild<QLabel *>("MeilleurFin")->text().contains("Meilleur possible"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("BoutonSuivante"));
+        QCOMPARE(compte->text(), QString("–"));
+        QVERIFY(fenetre.findChild<QWidget *>("Plaque1")->isVisible());
         QCOMPARE(fenetre.LHistorique().Parties().size(), 1);
         QCOMPARE(fenetre.LHistorique().Parties()[0].TempsMs, 30000);
         QCOMPARE(fenetre.LHistorique().Parties()[0].Points, 0);
+        // Validating again cannot replace the round's end with a verdict that does not count.
+        QVERIFY(!fenetre.LesActions().Valider->isEnabled());
 
-        QTest::keyClick(&fenetre, Qt::Key_T, Qt::ControlModifier);
+        // The next round, from the end screen's button.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(fenetre.LHistorique().Parties().size() == 1 && compte->text() == "30");
         QTRY_VERIFY_WITH_TIMEOUT(fenetre.MeilleurPossible().has_value(), 120000);
-        QTest::keyClick(&fenetre, Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClick(&fenetre, Qt::Key_H);
         const analyse::Optimum meilleur = *fenetre.MeilleurPossible();
         QCOMPARE(indices->text().section('\n', 0, 0),
             meilleur.Difference == 0
                 ? QString("Un compte exact existe.")
                 : QString("Pas de compte exact : au mieux à %1 près.").arg(meilleur.Difference));
-        QTest::keyClick(&fenetre, Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClick(&fenetre, Qt::Key_H);
         QVERIFY(indices->text().contains(
             QString("utilise %1 plaque").arg(meilleur.LaPlusSimple.NbPlaques)));
         QVERIFY(indices->text().endsWith("Coût des indices : 3 sur 10"));
@@ -172,31 +265,74 @@ private slots:
             etapes << QString::fromStdString(etape);
         if (etapes.isEmpty()) // the target is a plate
             etapes << QString::number(meilleur.LaPlusSimple.Valeur);
+        reponse->setFocus();
         for (qsizetype i = 0; i < etapes.size(); ++i) {
             if (i > 0)
-                QTest::keyClick(reponse, Qt::Key_Return, Qt::ShiftModifier);
+                QTest::keyClick(reponse, Qt::Key_Return);
             QTest::keyClicks(reponse, etapes[i]);
         }
-        QTest::keyClick(reponse, Qt::Key_Return);
+        valider();
         const int television = verification::PointsTelevision(meilleur.Difference);
         const int points = verification::PointsManche(television, 2);
         QCOMPARE(points, std::max(0, television - 3));
-        QVERIFY2(verdict->toPlainText().startsWith(QString("Calcul accepté\nValeur atteinte : %1\n")
-                                                       .arg(meilleur.LaPlusSimple.Valeur)),
-            qPrintable(verdict->toPlainText()));
-        QVERIFY(verdict->toPlainText().contains("Indices : 2 (coût : 3)\n"));
-        QVERIFY(verdict->toPlainText().contains(QString("Points de la manche : %1\n").arg(points)));
-        QVERIFY(verdict->toPlainText().contains(
-            QString("Temps : %1 s\n").arg(QLocale().toString(12.3, 'f', 1))));
+        const QString resultat = fenetre.findChild<QLabel *>("ResultatFin")->text();
+        QCOMPARE(fenetre.findChild<QLabel *>("TitreFin")->text(), QString("Manche terminée"));
+        QVERIFY2(resultat.contains(QString("Calcul accepté\nValeur atteinte : %1\n")
+                                       .arg(meilleur.LaPlusSimple.Valeur)),
+            qPrintable(resultat));
+        QVERIFY(resultat.contains("Indices : 2 (coût : 3)\n"));
+        QVERIFY(resultat.contains(QString("Points de la manche : %1\n").arg(points)));
+        QVERIFY(resultat.endsWith(QString("Temps : %1 s").arg(QLocale().toString(12.3, 'f', 1))));
         if (!meilleur.LaPlusSimple.Etapes.empty())
-            QVERIFY(verdict->toPlainText().endsWith(
-                QString::fromStdString(meilleur.LaPlusSimple.Etapes.back())));
+            QVERIFY(fenetre.findChild<QLabel *>("MeilleurFin")
+                        ->text()
+                        .endsWith(QString::fromStdString(meilleur.LaPlusSimple.Etapes.back())));
         QCOMPARE(fenetre.ScoreSession(), points);
         QCOMPARE(fenetre.LHistorique().Parties().size(), 2);
         QCOMPARE(fenetre.LHistorique().Parties()[1].Points, points);
         QCOMPARE(fenetre.LHistorique().Parties()[1].TempsMs, 12300);
         QCOMPARE(fenetre.LHistorique().Parties()[1].Reponse, etapes.join('\n'));
         QVERIFY(!horloge.EstActive());
+    }
+
+    // Quitting during a round asks first: going on keeps the round; quitting stops it and
+    // records it. Stopping by hand records it too, with the calculation as it is.
+    void QuitterOuArreterEnManche()
+    {
+        QTemporaryDir dossier;
+        HorlogeManuelle horloge;
+        FenetreAtelier fenetre(&horloge, dossier.path());
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        const auto repondreALaQuestion = [](const QString &bouton) {
+            QTimer::singleShot(0, [bouton] {
+                auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(question && question->objectName() == "QuitterPendantManche");
+                for (QAbstractButton *b : question->buttons())
+                    if (b->text().remove('&') == bouton)
+                        b->click();
+            });
+        };
+
+        fenetre.ChoisirDonne({{1, 2, 3, 4, 5, 6}, 120});
+        fenetre.NouvelleManche();
+        repondreALaQuestion("Continuer la manche");
+        QVERIFY(!fenetre.close());
+        QVERIFY(fenetre.isVisible());
+        QVERIFY(fenetre.LHistorique().Parties().isEmpty());
+
+        horloge.Avancer(4000);
+        fenetre.Arreter();
+        QCOMPARE(fenetre.findChild<QLabel *>("TitreFin")->text(), QString("Manche arrêtée"));
+        QCOMPARE(fenetre.LHistorique().Parties().size(), 1);
+        QCOMPARE(fenetre.LHistorique().Parties()[0].TempsMs, 4000);
+
+        fenetre.NouvelleManche();
+        horloge.Avancer(2000);
+        repondreALaQuestion("Arrêter et quitter");
+        QVERIFY(fenetre.close());
+        QCOMPARE(fenetre.LHistorique().Parties().size(), 2);
+        QCOMPARE(fenetre.LHistorique().Parties()[1].TempsMs, 2000);
     }
 };
 

@@ -96,8 +96,8 @@ private slots:
         {
             FenetreAtelier fenetre;
             QCOMPARE(fenetre.windowTitle(), QString("Calcivore — Workshop"));
-            QCOMPARE(fenetre.findChild<QPushButton *>("BoutonVerifier")->accessibleName(),
-                QString("Check my answer"));
+            QCOMPARE(fenetre.findChild<QPushButton *>("BoutonValider")->accessibleName(),
+                QString("Submit"));
         }
         qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
         FenetreAtelier fenetre;

@@ -1,0 +1,114 @@
+#include "ActionsAtelier.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QMenuBar>
+
+namespace {
+
+QString tr(const char *texte)
+{
+    return QCoreApplication::translate("ActionsAtelier", texte);
+}
+
+QAction *Action(QObject *parent, const char *nom, const QString &texte,
+    const QKeySequence &raccourci, const QString &aide)
+{
+    auto *action = new QAction(texte, parent);
+    action->setObjectName(QLatin1String(nom));
+    action->setShortcut(raccourci);
+    action->setStatusTip(aide);
+    return action;
+}
+
+} // namespace
+
+ActionsAtelier::ActionsAtelier(QObject *parent)
+{
+    using Qt::CTRL;
+    using Qt::SHIFT;
+    NouvelleManche = Action(parent, "ActionNouvelleManche", tr("&Nouvelle manche"),
+        QKeySequence(CTRL | Qt::Key_N), tr("Un tirage au hasard et un compte à rebours"));
+    Hasard = Action(parent, "ActionHasard", tr("Tirage au &hasard"), QKeySequence(CTRL | Qt::Key_R),
+        tr("Six plaques et une cible au hasard, pour s'entraîner sans compte à rebours"));
+    DuJour = Action(parent, "ActionDuJour", tr("Tirage du &jour"), QKeySequence(CTRL | Qt::Key_J),
+        tr("Le même tirage pour tous à la date du jour"));
+    Generer = Action(parent, "ActionGenerer", tr("&Générer un problème…"),
+        QKeySequence(CTRL | Qt::Key_G),
+        tr("Un tirage et une cible qui ont les propriétés choisies"));
+    Pause = Action(parent, "ActionPause", tr("&Pause"), QKeySequence(Qt::Key_P),
+        tr("Arrête le compte à rebours et cache le tirage"));
+    Pause->setCheckable(true);
+    Arreter = Action(parent, "ActionArreter", tr("Je m'a&rrête"), QKeySequence(),
+        tr("Termine la manche maintenant, avec le calcul tel qu'il est"));
+    Recommencer = Action(parent, "ActionRecommencer", tr("Re&commencer le calcul"),
+        QKeySequence(Qt::Key_F5), tr("Efface le calcul et remet les six plaques"));
+    Records = Action(parent, "ActionRecords", tr("&Meilleurs scores"),
+        QKeySequence(CTRL | Qt::Key_H), tr("Les dix meilleures manches"));
+    Quitter = Action(parent, "ActionQuitter", tr("&Quitter"), QKeySequence(CTRL | Qt::Key_Q),
+        tr("Ferme l'atelier"));
+    Quitter->setMenuRole(QAction::QuitRole);
+
+    Valider = Action(parent, "ActionValider", tr("&Valider le calcul"),
+        QKeySequence(CTRL | Qt::Key_Return),
+        tr("Vérifie le calcul ; dans une manche, un calcul juste la termine"));
+    Annuler = Action(parent, "ActionAnnuler", tr("&Annuler l'étape"),
+        QKeySequence(CTRL | Qt::Key_Z), tr("Défait la dernière étape du calcul"));
+    Refaire = Action(parent, "ActionRefaire", tr("R&efaire l'étape"),
+        QKeySequence(CTRL | SHIFT | Qt::Key_Z), tr("Refait l'étape défaite"));
+    Indice = Action(parent, "ActionIndice", tr("&Indice"), QKeySequence(Qt::Key_H),
+        tr("Révèle un indice de plus ; chacun coûte des points"));
+    Copier = Action(parent, "ActionCopier", tr("Co&pier le verdict"),
+        QKeySequence(CTRL | SHIFT | Qt::Key_C), tr("Copie le verdict dans le presse-papiers"));
+
+    Entrainement = Action(parent, "ActionEntrainement", tr("&Entraînement"),
+        QKeySequence(CTRL | Qt::Key_1), tr("Le tirage, le calcul, la manche et l'historique"));
+    Carte = Action(parent, "ActionCarte", tr("&Carte du tirage"), QKeySequence(CTRL | Qt::Key_2),
+        tr("Les 900 cibles du tirage, colorées selon le meilleur écart"));
+    Solutions = Action(parent, "ActionSolutions", tr("&Solutions de la cible"),
+        QKeySequence(CTRL | Qt::Key_3),
+        tr("Toutes les solutions distinctes de la cible, la plus simple d'abord"));
+    Atlas = Action(parent, "ActionAtlas", tr("&Atlas du jeu"), QKeySequence(CTRL | Qt::Key_4),
+        tr("Tous les tirages du jeu et les cibles qu'ils atteignent"));
+    PleinEcran = Action(parent, "ActionPleinEcran", tr("&Plein écran"),
+        QKeySequence(CTRL | SHIFT | Qt::Key_F), tr("Occupe tout l'écran, ou revient à la fenêtre"));
+    PleinEcran->setCheckable(true);
+
+    Sons = Action(parent, "ActionSons", tr("&Sons"), QKeySequence(),
+        tr("Un tic dans les dernières secondes et un signal à la fin de la manche"));
+    Sons->setCheckable(true);
+
+    Aide = Action(parent, "ActionAide", tr("&Comment jouer"), QKeySequence(Qt::Key_F1),
+        tr("Les règles, la manche et les raccourcis"));
+    APropos = Action(parent, "ActionAPropos", tr("À &propos de l'atelier"), QKeySequence(),
+        tr("La version et la licence de l'atelier"));
+    APropos->setMenuRole(QAction::AboutRole);
+    AProposQt = Action(
+        parent, "ActionAProposQt", tr("À propos de &Qt"), QKeySequence(), tr("La version de Qt"));
+    AProposQt->setMenuRole(QAction::AboutQtRole);
+}
+
+void ActionsAtelier::CreerMenus(QMenuBar *barre) const
+{
+    QMenu *partie = barre->addMenu(tr("&Partie"));
+    partie->addActions({NouvelleManche, Pause, Arreter});
+    partie->addSeparator();
+    partie->addActions({Hasard, DuJour, Generer});
+    partie->addSeparator();
+    partie->addAction(Records);
+    partie->addSeparator();
+    partie->addAction(Quitter);
+    QMenu *calcul = barre->addMenu(tr("&Calcul"));
+    calcul->addActions({Valider, Annuler, Refaire, Recommencer});
+    calcul->addSeparator();
+    calcul->addActions({Indice, Copier});
+    QMenu *affichage = barre->addMenu(tr("Affic&hage"));
+    affichage->addActions({Entrainement, Carte, Solutions, Atlas});
+    affichage->addSeparator();
+    affichage->addAction(PleinEcran);
+    QMenu *reglages = barre->addMenu(tr("&Réglages"));
+    reglages->addAction(Sons);
+    QMenu *aide = barre->addMenu(tr("&Aide"));
+    aide->addActions({Aide, APropos, AProposQt});
+}

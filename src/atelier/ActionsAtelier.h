@@ -1,0 +1,43 @@
+// The workshop's commands, with the shortcuts of the desktop's game conventions, and its menus.
+// The window connects them; what is enabled when is decided in CommandesPermises.h.
+#pragma once
+
+class QAction;
+class QMenuBar;
+class QObject;
+
+struct ActionsAtelier
+{
+    // Game
+    QAction *NouvelleManche = nullptr; // Ctrl+N
+    QAction *Hasard = nullptr;
+    QAction *DuJour = nullptr;
+    QAction *Generer = nullptr;
+    QAction *Pause = nullptr; // P
+    QAction *Arreter = nullptr;
+    QAction *Recommencer = nullptr; // F5
+    QAction *Records = nullptr; // Ctrl+H
+    QAction *Quitter = nullptr; // Ctrl+Q
+    // Move
+    QAction *Valider = nullptr; // Ctrl+Enter
+    QAction *Annuler = nullptr; // Ctrl+Z
+    QAction *Refaire = nullptr; // Ctrl+Shift+Z
+    QAction *Indice = nullptr; // H
+    QAction *Copier = nullptr;
+    // View
+    QAction *Entrainement = nullptr;
+    QAction *Carte = nullptr;
+    QAction *Solutions = nullptr;
+    QAction *Atlas = nullptr;
+    QAction *PleinEcran = nullptr; // Ctrl+Shift+F
+    // Settings
+    QAction *Sons = nullptr;
+    // Help
+    QAction *Aide = nullptr; // F1
+    QAction *APropos = nullptr;
+    QAction *AProposQt = nullptr;
+
+    // The actions, owned by `parent`, with their texts, shortcuts and tips.
+    explicit ActionsAtelier(QObject *parent);
+    void CreerMenus(QMenuBar *barre) const;
+};

@@ -1,0 +1,11 @@
+// The help page on how to play, in the interface's language, in a window of its own that does not
+// stop the game.
+#pragma once
+
+class QWidget;
+
+namespace atelier {
+
+void OuvrirAide(QWidget *fenetre);
+
+} // namespace atelier

@@ -1,0 +1,119 @@
+#include "EcranFinDeManche.h"
+
+#include "Elements.h"
+#include "TextesVerdict.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *Zone(const char *nom)
+{
+    auto *etiquette = new QLabel;
+    etiquette->setObjectName(QLatin1String(nom));
+    etiquette->setWordWrap(true);
+    etiquette->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    etiquette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return etiquette;
+}
+
+} // namespace
+
+EcranFinDeManche::EcranFinDeManche(QAction *suivante, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName("FinDeManche");
+    auto *pile = new QVBoxLayout(this);
+    Titre = Zone("TitreFin");
+    Titre->setAlignment(Qt::AlignCenter);
+    Titre->setAccessibleName(tr("Fin de la manche"));
+    pile->addWidget(Titre);
+    auto *colonnes = new QHBoxLayout;
+    Resultat = Zone("ResultatFin");
+    Resultat->setAccessibleName(tr("Votre résultat"));
+    Meilleur = Zone("MeilleurFin");
+    Meilleur->setAccessibleName(tr("La meilleure solution"));
+    colonnes->addWidget(Resultat, 1);
+    colonnes->addWidget(Meilleur, 1);
+    pile->addLayout(colonnes, 1);
+    BoutonSuivante = atelier::Bouton(
+        "BoutonSuivante", tr("&Manche suivante"), tr("Manche suivante"), suivante);
+    BoutonSuivante->setDefault(true);
+    pile->addWidget(BoutonSuivante, 0, Qt::AlignHCenter);
+    AgrandirTitre();
+}
+
+void EcranFinDeManche::Afficher(const Bilan &bilan, const std::optional<analyse::Optimum> &meilleur)
+{
+    switch (bilan.Fin) {
+    case FinManche::TempsEcoule:
+        Titre->setText(tr("Temps écoulé"));
+        break;
+    case FinManche::Validee:
+        Titre->setText(tr("Manche terminée"));
+        break;
+    case FinManche::Arretee:
+        Titre->setText(tr("Manche arrêtée"));
+        break;
+    }
+    QStringList lignes {tr("Votre calcul")};
+    if (!bilan.Calcul.trimmed().isEmpty())
+        lignes << bilan.Calcul.trimmed() << QString();
+    lignes << TextesVerdict::TexteCalcul(bilan.Verdict);
+    lignes << QString()
+           << tr("Indices : %1 (coût : %2)")
+                  .arg(bilan.NbIndices)
+                  .arg(verification::CoutIndices(bilan.NbIndices))
+           << tr("Points de la manche : %1").arg(bilan.Points)
+           << tr("Temps : %1 s").arg(QLocale().toString(double(bilan.UtiliseMs) / 1000, 'f', 1));
+    Resultat->setText(lignes.join('\n'));
+    AfficherMeilleur(meilleur);
+}
+
+void EcranFinDeManche::AfficherMeilleur(const std::optional<analyse::Optimum> &meilleur)
+{
+    QStringList lignes {
+        tr("La meilleure solution"), TextesVerdict::TexteMeilleurPossible(meilleur)};
+    if (meilleur) {
+        lignes << QString();
+        for (const std::string &etape : meilleur->LaPlusSimple.Etapes)
+            lignes << QString::fromStdString(etape);
+        if (meilleur->LaPlusSimple.Etapes.empty())
+            lignes << tr("La plaque %1 seule.").arg(meilleur->LaPlusSimple.Valeur);
+    }
+    Meilleur->setText(lignes.join('\n'));
+}
+
+QString EcranFinDeManche::Texte() const
+{
+    return Titre->text() + "\n\n" + Resultat->text() + "\n\n" + Meilleur->text();
+}
+
+void EcranFinDeManche::Focaliser()
+{
+    BoutonSuivante->setFocus();
+}
+
+void EcranFinDeManche::changeEvent(QEvent *evenement)
+{
+    QWidget::changeEvent(evenement);
+    if (evenement->type() == QEvent::FontChange)
+        AgrandirTitre();
+}
+
+void EcranFinDeManche::AgrandirTitre()
+{
+    QFont grande = font();
+    if (grande.pointSizeF() > 0)
+        grande.setPointSizeF(grande.pointSizeF() * 2.5);
+    else
+        grande.setPixelSize(grande.pixelSize() * 5 / 2);
+    grande.setBold(true);
+    Titre->setFont(grande);
+}
