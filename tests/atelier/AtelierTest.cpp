@@ -192,16 +192,33 @@ private slots:
                                                                 "atteinte : 100\nÉcart : 323\n"));
     }
 
-    // A dark palette set while the program runs reaches the controls: no colour is fixed.
-    // Ctrl+2 shows the map of the draw on screen with its target marked; a cell clicked becomes
-    // the target, and Ctrl+3 lists that target's solutions. A draw the rule does not allow empties
-    // the map.
+    // A new draw starts a new calculation: the last one's steps would not fit its plates.
+    void UnNouveauTirageEffaceLeCalcul()
+    {
+        Fenetre->ChoisirDonne(Jeu423);
+        Repondre(*Fenetre, {"50 * 7", "350 + 1"});
+        QVERIFY(!Fenetre->findChild<QPlainTextEdit *>("Reponse")->toPlainText().isEmpty());
+        Fenetre->TirerAuHasard();
+        QCOMPARE(Fenetre->findChild<QPlainTextEdit *>("Reponse")->toPlainText(), QString());
+        QVERIFY(Verdict(*Fenetre).startsWith("Meilleur possible"));
+    }
+
+    // Ctrl+2 shows the map of the draw on screen with its target marked, and takes the keyboard
+    // there: a Down that follows moves in the map, not in the control left behind. A cell clicked
+    // becomes the target, and Ctrl+3 lists that target's solutions. A draw the rule does not
+    // allow empties the map.
     void CarteEtSolutions()
     {
         Fenetre->ChoisirDonne(Jeu423);
+        auto *regle = Fenetre->findChild<QComboBox *>("Regle");
+        regle->setFocus();
         QTest::keyClick(Fenetre.get(), Qt::Key_2, Qt::ControlModifier);
         VueCarte *carte = Fenetre->LaCarte();
         QCOMPARE(Fenetre->LesOnglets()->currentWidget(), carte);
+        QVERIFY(carte->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(regle->currentData().toInt(), int(jeu::Jeu::Plaques28));
+        Fenetre->ChoisirDonne(Jeu423);
         QTRY_VERIFY_WITH_TIMEOUT(carte->Modele()->Pret(), 60000);
         QCOMPARE(carte->Modele()->Tirage(), Jeu423.Plaques);
         QCOMPARE(carte->Grille()->CibleCourante(), 423);
@@ -228,6 +245,7 @@ private slots:
         QCOMPARE(Fenetre->LesOnglets()->currentIndex(), 0);
     }
 
+    // A dark palette set while the program runs reaches the controls: no colour is fixed.
     void SuitLaPalette()
     {
         const QPalette avant = QApplication::palette();

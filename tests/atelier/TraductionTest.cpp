@@ -139,7 +139,7 @@ private slots:
     {
         const QStringList fenetre = TextesDeLaFenetre();
         const QStringList verdict = TextesDuVerdict();
-        QVERIFY(fenetre.contains("Vérifier ma réponse"));
+        QVERIFY(fenetre.contains("Valider"));
         QVERIFY(AvertissementHistoriqueIllisible().startsWith("L'historique"));
 
         QVERIFY(InstallerTraductions(*QCoreApplication::instance(), QLocale("en_GB")));
