@@ -50,20 +50,20 @@ choisir_tirage() {
     [ "$i" -gt 0 ] && xdotool key --repeat "$i" --delay 30 Down
     touches Tab
   done
-  touches alt+c ctrl+a
+  touches alt+b ctrl+a
   taper "$7"
 }
 
-# Types the calculation, one argument a line (Shift+Enter between them), and validates with Enter.
+# Types the calculation, one argument a line (Enter between them), and validates with Ctrl+Enter.
 repondre() {
   touches alt+u ctrl+a BackSpace
   local premiere=1 ligne
   for ligne in "$@"; do
-    [ "$premiere" = 1 ] || touches shift+Return
+    [ "$premiere" = 1 ] || touches Return
     premiere=0
     taper "$ligne"
   done
-  touches Return
+  touches ctrl+Return
 }
 
 # Prints the verdict, copied with Ctrl+Shift+C. The clipboard first holds a marker, read again
@@ -80,10 +80,10 @@ lire_verdict() {
   printf '%s\n' "$texte"
 }
 
-# Prints the target, copied from its box (Alt+C, select all, Ctrl+C).
+# Prints the target, copied from its box (Alt+B, select all, Ctrl+C).
 lire_cible() {
   marquer_presse_papiers
-  touches alt+c ctrl+a ctrl+c
+  touches alt+b ctrl+a ctrl+c
   lire_presse_papiers
 }
 
