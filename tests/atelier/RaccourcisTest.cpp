@@ -1,0 +1,164 @@
+// The game actions of the desktop's conventions: each has its usual shortcut, no two actions share
+// one, and no two mnemonics clash, in the menu bar with the window's labels and buttons nor in a
+// menu, in French and in English. F1 opens the help page in the interface's language.
+#include "atelier/FenetreAtelier.h"
+#include "atelier/Traductions.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+// The letter after the single '&' of a text, lower case; none without one.
+QChar Mnemonique(const QString &texte)
+{
+    for (qsizetype i = 0; i + 1 < texte.size(); ++i) {
+        if (texte[i] != '&')
+            continue;
+        if (texte[i + 1] != '&')
+            return texte[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// The texts that share a mnemonic, as "a: Text, Other text"; empty when none do.
+QStringList Conflits(const QStringList &textes)
+{
+    QMap<QChar, QStringList> parLettre;
+    for (const QString &texte : textes)
+        if (const QChar lettre = Mnemonique(texte); !lettre.isNull())
+            parLettre[lettre] << texte;
+    QStringList conflits;
+    for (auto it = parLettre.cbegin(); it != parLettre.cend(); ++it)
+        if (it.value().size() > 1)
+            conflits << QString(it.key()) + ": " + it.value().join(", ");
+    return conflits;
+}
+
+// Alt+letter reaches the menu bar's menus and the labels and buttons shown in the window at once.
+QStringList TextesAlt(const FenetreAtelier &fenetre)
+{
+    QStringList textes;
+    for (const QAction *menu : fenetre.menuBar()->actions())
+        textes << menu->text();
+    for (const QWidget *controle : fenetre.centralWidget()->findChildren<QWidget *>()) {
+        if (!controle->isVisibleTo(&fenetre))
+            continue;
+        if (const auto *etiquette = qobject_cast<const QLabel *>(controle))
+            textes << etiquette->text();
+        if (const auto *bouton = qobject_cast<const QAbstractButton *>(controle))
+            textes << bouton->text();
+        if (const auto *groupe = qobject_cast<const QGroupBox *>(controle))
+            textes << groupe->title();
+    }
+    return textes;
+}
+
+void SansConflit(FenetreAtelier &fenetre)
+{
+    QVERIFY2(Conflits(TextesAlt(fenetre)).isEmpty(),
+        qPrintable(Conflits(TextesAlt(fenetre)).join("; ")));
+    for (const QAction *titre : fenetre.menuBar()->actions()) {
+        QStringList textes;
+        for (const QAction *action : titre->menu()->actions())
+            textes << action->text();
+        QVERIFY2(Conflits(textes).isEmpty(), qPrintable(Conflits(textes).join("; ")));
+    }
+}
+
+} // namespace
+
+class RaccourcisTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void RaccourcisDesJeux()
+    {
+        QTemporaryDir dossier;
+        FenetreAtelier fenetre(nullptr, dossier.path());
+        const ActionsAtelier &a = fenetre.LesActions();
+        const QList<std::pair<QAction *, QString>> attendus {{a.NouvelleManche, "Ctrl+N"},
+            {a.Pause, "P"}, {a.Indice, "H"}, {a.Annuler, "Ctrl+Z"}, {a.Refaire, "Ctrl+Shift+Z"},
+            {a.Recommencer, "F5"}, {a.Records, "Ctrl+H"}, {a.Quitter, "Ctrl+Q"}, {a.Aide, "F1"},
+            {a.PleinEcran, "Ctrl+Shift+F"}, {a.Valider, "Ctrl+Return"}};
+        for (const auto &[action, raccourci] : attendus)
+            QCOMPARE(action->shortcut().toString(), raccourci);
+
+        QMap<QString, QString> parRaccourci;
+        for (const QAction *action : fenetre.findChildren<QAction *>()) {
+            const QString raccourci = action->shortcut().toString();
+            if (raccourci.isEmpty())
+                continue;
+            QVERIFY2(!parRaccourci.contains(raccourci),
+                qPrintable(raccourci + ": " + parRaccourci.value(raccourci) + ", "
+                    + action->objectName()));
+            parRaccourci[raccourci] = action->objectName();
+        }
+    }
+
+    void MnemoniquesSansConflit_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::newRow("français") << "fr_FR";
+        QTest::newRow("anglais") << "en_GB";
+    }
+    void MnemoniquesSansConflit()
+    {
+        QFETCH(QString, langue);
+        InstallerTraductions(*QCoreApplication::instance(), QLocale(langue));
+        {
+            QTemporaryDir dossier;
+            FenetreAtelier fenetre(nullptr, dossier.path());
+            fenetre.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+            SansConflit(fenetre);
+            // During a round the draw's controls make way for the round's.
+            fenetre.NouvelleManche();
+            SansConflit(fenetre);
+            fenetre.Arreter();
+            SansConflit(fenetre);
+        }
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
+    }
+
+    void AideDansLaLangue_data()
+    {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("français") << "fr_FR"
+                                  << "Comment jouer";
+        QTest::newRow("anglais") << "en_GB"
+                                 << "How to play";
+    }
+    void AideDansLaLangue()
+    {
+        QFETCH(QString, langue);
+        QFETCH(QString, titre);
+        InstallerTraductions(*QCoreApplication::instance(), QLocale(langue));
+        {
+            QTemporaryDir dossier;
+            FenetreAtelier fenetre(nullptr, dossier.path());
+            fenetre.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+            QTest::keyClick(&fenetre, Qt::Key_F1);
+            auto *page = fenetre.findChild<QTextBrowser *>("PageAide");
+            QVERIFY(page);
+            QCOMPARE(page->documentTitle(), titre);
+            QVERIFY(page->toPlainText().contains("Ctrl+N"));
+        }
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
+    }
+};
+
+QTEST_MAIN(RaccourcisTest)
+#include "RaccourcisTest.moc"
