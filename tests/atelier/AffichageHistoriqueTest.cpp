@@ -1,8 +1,9 @@
 // The history on screen: a narrow panel shows the points and the time without scrolling, at the
 // usual font and at half as large again; what a file holds that cannot be read is told, game by
 // game; a game kept waiting by another workshop's lock is said, and written when the panel goes;
-// and the window's warnings, which never stop the game.
+// the best scores in their dialog; and the window's warnings, which never stop the game.
 #include "HorlogeManuelle.h"
+#include "atelier/DialogueRecords.h"
 #include "atelier/FenetreAtelier.h"
 #include "atelier/PanneauHistorique.h"
 
@@ -164,6 +165,48 @@ private slots:
         Historique relu(dossier.path());
         QCOMPARE(relu.Charger().Resultat, Historique::Etat::Charge);
         QCOMPARE(relu.Parties().size(), 1);
+    }
+
+    // The ten best games, read-only, the Close button with the focus.
+    void MeilleursScores()
+    {
+        QTemporaryDir dossier;
+        Historique historique(dossier.path());
+        for (int i = 0; i < 12; ++i)
+            QVERIFY(historique.Ajouter(UnePartie(i % 11, i)).Erreur.isEmpty());
+        DialogueRecords dialogue(historique);
+        dialogue.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialogue));
+
+        auto *table = dialogue.findChild<QTableView *>("TableRecords");
+        const QAbstractItemModel *modele = table->model();
+        const QStringList entetes = Entetes(*modele);
+        QCOMPARE(entetes, (QStringList {"Date", "Points", "Temps", "Tirage", "Cible"}));
+        QCOMPARE(modele->rowCount(), DialogueRecords::NbRecords);
+        QList<int> points;
+        for (int r = 0; r < modele->rowCount(); ++r)
+            points << modele->index(r, 1).data().toInt();
+        QCOMPARE(points, (QList<int> {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+        QCOMPARE(modele->index(0, 3).data().toString(), QString("1 3 7 25 50 100"));
+        QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(!table->accessibleName().isEmpty());
+
+        auto *fermer = dialogue.findChild<QPushButton *>("BoutonFermer");
+        QVERIFY(!fermer->accessibleName().isEmpty());
+        QTRY_COMPARE(QApplication::focusWidget(), fermer);
+        QTest::keyClick(fermer, Qt::Key_Space);
+        QVERIFY(!dialogue.isVisible());
+        QCOMPARE(dialogue.result(), int(QDialog::Rejected));
+    }
+
+    void MeilleursScoresSansPartie()
+    {
+        QTemporaryDir dossier;
+        Historique historique(dossier.path());
+        DialogueRecords dialogue(historique);
+        QCOMPARE(dialogue.findChild<QTableView *>("TableRecords")->model()->rowCount(), 0);
+        QCOMPARE(dialogue.findChild<QLabel *>("ExplicationRecords")->text(),
+            QString("Aucune &partie chronométrée jouée jusqu'ici."));
     }
 
     // The window reports a damaged history at start-up without stopping.

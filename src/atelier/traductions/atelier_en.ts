@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
+    <name>DialogueRecords</name>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="17"/>
+        <location filename="../DialogueRecords.cpp" line="22"/>
+        <source>Meilleurs scores</source>
+        <translation>High scores</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="31"/>
+        <source>Les %1 meilleures &amp;parties chronométrées : le plus de points, puis le moins de temps.</source>
+        <translation>The %1 best timed &amp;games: the most points, then the least time.</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="34"/>
+        <source>La seule &amp;partie chronométrée jouée jusqu&apos;ici.</source>
+        <translation>The only timed &amp;game played so far.</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="35"/>
+        <source>Aucune &amp;partie chronométrée jouée jusqu&apos;ici.</source>
+        <translation>No timed &amp;game played so far.</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="43"/>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="44"/>
+        <source>Fermer les meilleurs scores</source>
+        <translation>Close the high scores</translation>
+    </message>
+</context>
+<context>
     <name>FenetreAtelier</name>
     <message>
         <location filename="../FenetreAtelier.cpp" line="36"/>
