@@ -1,11 +1,13 @@
 // What the workshop's zones are built from: a label whose mnemonic gives the focus to its control,
-// and a push button that triggers an action.
+// a push button that triggers an action, and a read-only table of games.
 #pragma once
 
+class QAbstractItemModel;
 class QAction;
 class QLabel;
 class QPushButton;
 class QString;
+class QTableView;
 class QWidget;
 
 namespace atelier {
@@ -16,5 +18,10 @@ QLabel *Etiquette(const QString &texte, QWidget *controle);
 // what the window allows is decided on the actions alone.
 QPushButton *Bouton(
     const char *nom, const QString &texte, const QString &nomAccessible, QAction *action);
+
+// A table of games to read, a row at a time, that Tab leaves: each column as wide as its
+// contents, but the last, which takes what is left, its text elided and whole in the tool tip.
+QTableView *TableDeParties(
+    const char *nom, const QString &nomAccessible, QAbstractItemModel *modele);
 
 } // namespace atelier

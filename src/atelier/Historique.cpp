@@ -1,26 +1,31 @@
 #include "Historique.h"
 
-#include <QCoreApplication>
+#include "FichierHistorique.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QLockFile>
 #include <QSaveFile>
-
-#include "verification/Verification.h"
+#include <QSet>
+#include <QUuid>
 
 #include <algorithm>
 #include <numeric>
 
 namespace {
 
-constexpr int Format = 1;
-
-// Far above any real history (a game takes some 150 bytes: this is a hundred thousand games), and
+// Far above any real history (a game takes some 250 bytes: this is sixty thousand games), and
 // small enough to read at once.
 constexpr qint64 TailleMax = 16 * 1024 * 1024;
+
+// A write holds the lock for some milliseconds. A lock whose workshop has ended is taken over at
+// once (QLockFile knows the process is gone); one this old was left by a workshop that stopped on
+// another machine sharing the folder.
+constexpr int PeremptionVerrouMs = 15000;
+// The interface waits no longer than this for another workshop's write; past it, the games wait
+// in memory for the next write.
+constexpr int AttenteVerrouMs = 300;
 
 // Why the history could not be written, in the player's words: Qt's own texts name the
 // temporary file and are not all translated.
@@ -37,37 +42,57 @@ QString RaisonEcriture(QFileDevice::FileError erreur)
     }
 }
 
-// One game from its JSON object, or nothing if any field is missing or out of its range.
-std::optional<Partie> LirePartie(const QJsonValue &valeur)
+QString RaisonVerrou(QLockFile::LockError erreur)
 {
-    const QJsonObject objet = valeur.toObject();
-    const QJsonArray plaques = objet.value("plaques").toArray();
-    Partie partie;
-    partie.Date = QDateTime::fromString(objet.value("date").toString(), Qt::ISODateWithMs);
-    partie.Cible = objet.value("cible").toInt(-1);
-    partie.Reponse = objet.value("reponse").toString();
-    partie.Points = objet.value("points").toInt(-1);
-    partie.TempsMs = static_cast<qint64>(objet.value("temps_ms").toDouble(-1));
-    if (!valeur.isObject() || !partie.Date.isValid() || plaques.size() != jeu::NbPlaques
-        || !jeu::CibleValide(partie.Cible) || !objet.value("reponse").isString()
-        || partie.Points < 0 || partie.Points > verification::PointsTelevision(0)
-        || partie.TempsMs < 0)
-        return std::nullopt;
-    for (int i = 0; i < jeu::NbPlaques; ++i)
-        partie.Plaques[static_cast<std::size_t>(i)] = plaques.at(i).toInt(-1);
-    if (!jeu::TiragePossible(partie.Plaques, jeu::Jeu::Plaques28))
-        return std::nullopt;
-    return partie;
+    switch (erreur) {
+    case QLockFile::LockFailedError:
+        return Historique::tr("un autre atelier ouvert l'enregistre en ce moment");
+    case QLockFile::PermissionError:
+        return RaisonEcriture(QFileDevice::PermissionsError);
+    default:
+        return RaisonEcriture(QFileDevice::WriteError);
+    }
 }
 
-QJsonObject EcrirePartie(const Partie &partie)
+// `octets` in the file `chemin`, replacing it whole or not at all.
+bool EcrireFichier(const QString &chemin, const QByteArray &octets, QString *erreur)
 {
-    QJsonArray plaques;
-    for (const std::int32_t plaque : partie.Plaques)
-        plaques.append(plaque);
-    return {{"date", partie.Date.toUTC().toString(Qt::ISODateWithMs)}, {"plaques", plaques},
-        {"cible", partie.Cible}, {"reponse", partie.Reponse}, {"points", partie.Points},
-        {"temps_ms", partie.TempsMs}};
+    QSaveFile fichier(chemin);
+    // Qt 6.4's commit() renames the file into place even when the flush it makes fails (a full
+    // disk, a file size limit), which would replace the history with its truncated copy: the
+    // flush is made and checked first, and a failed one leaves the old file as it was.
+    if (fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size()
+        && fichier.flush() && fichier.commit())
+        return true;
+    *erreur = RaisonEcriture(fichier.error());
+    return false;
+}
+
+struct Lecture
+{
+    bool Existe = false;
+    atelier::ContenuHistorique Contenu;
+};
+
+Lecture Lire(const QString &chemin)
+{
+    Lecture lecture;
+    const QFileInfo info(chemin);
+    if (!info.exists())
+        return lecture;
+    lecture.Existe = true;
+    // A pipe or a device in its place is never opened: reading it could wait or never end.
+    QFile fichier(chemin);
+    if (!info.isFile())
+        lecture.Contenu.Raison = Historique::tr("ce n'est pas un fichier ordinaire");
+    else if (!fichier.open(QIODevice::ReadOnly))
+        lecture.Contenu.Raison = Historique::tr("le fichier ne peut pas être lu");
+    else if (const QByteArray octets = fichier.read(TailleMax + 1); octets.size() > TailleMax)
+        lecture.Contenu.Raison
+            = Historique::tr("plus de %1 Mo, bien plus qu'un historique réel").arg(TailleMax >> 20);
+    else
+        lecture.Contenu = atelier::LireHistorique(octets);
+    return lecture;
 }
 
 // A name beside `fichier` that no file has yet: historique-illisible-20261216-021500.json, then
@@ -85,106 +110,129 @@ QString NomDeCote(const QString &fichier)
 
 } // namespace
 
+QString TexteTirage(const jeu::Tirage &plaques)
+{
+    QStringList textes;
+    for (const std::int32_t plaque : plaques)
+        textes << QString::number(plaque);
+    return textes.join(' ');
+}
+
 Historique::Historique(const QString &dossier)
     : Dossier(dossier)
     , Fichier(QDir(dossier).filePath("historique.json"))
 { }
 
-Historique::Chargement Historique::Charger()
+Historique::Bilan Historique::Charger()
 {
     LesParties.clear();
-    Bloque = false;
-    Chargement chargement;
-    QFile fichier(Fichier);
-    const QFileInfo info(Fichier);
-    if (!info.exists())
-        return chargement;
-
-    // A pipe or a device in its place is never opened: reading it could wait or never end.
-    QString raison;
-    QByteArray octets;
-    if (!info.isFile())
-        raison = Historique::tr("ce n'est pas un fichier ordinaire");
-    else if (!fichier.open(QIODevice::ReadOnly))
-        raison = Historique::tr("le fichier ne peut pas être lu");
-    else
-        octets = fichier.read(TailleMax + 1);
-    fichier.close();
-    if (raison.isEmpty() && octets.size() > TailleMax)
-        raison
-            = Historique::tr("plus de %1 Mo, bien plus qu'un historique réel").arg(TailleMax >> 20);
-    if (raison.isEmpty()) {
-        QJsonParseError erreur;
-        const QJsonDocument document = QJsonDocument::fromJson(octets, &erreur);
-        octets.clear();
-        const QJsonObject racine = document.object();
-        if (erreur.error != QJsonParseError::NoError)
-            raison
-                = Historique::tr("le fichier est tronqué ou abîmé (octet %1)").arg(erreur.offset);
-        else if (racine.value("format").toInt() != Format || !racine.value("parties").isArray())
-            raison = Historique::tr("format inconnu");
-        else
-            for (const QJsonValue &valeur : racine.value("parties").toArray()) {
-                const auto partie = LirePartie(valeur);
-                if (!partie) {
-                    raison = Historique::tr("partie %1 invalide").arg(LesParties.size() + 1);
-                    LesParties.clear();
-                    break;
-                }
-                LesParties.append(*partie);
-            }
+    // Read without the lock: the file is only ever replaced whole, by a rename.
+    const Lecture lecture = Lire(Fichier);
+    Bilan bilan;
+    if (!lecture.Existe)
+        return bilan;
+    LesParties = lecture.Contenu.Parties;
+    Fusionner({}); // the same game twice in the file is one game
+    if (lecture.Contenu.Raison.isEmpty() && lecture.Contenu.Illisibles.isEmpty()) {
+        bilan.Resultat = Etat::Charge;
+        return bilan;
     }
-    if (raison.isEmpty()) {
-        chargement.Resultat = Etat::Charge;
-        return chargement;
-    }
-
-    chargement.Raison = raison;
-    const QString nouveau = NomDeCote(Fichier);
-    if (fichier.rename(nouveau)) {
-        chargement.Resultat = Etat::MisDeCote;
-        chargement.Detail = nouveau;
-    } else {
-        chargement.Resultat = Etat::Bloque;
-        chargement.Detail = Historique::tr("le système refuse de le renommer");
-        Bloque = true;
-        RaisonBlocage = chargement.Detail;
-    }
-    return chargement;
+    // What cannot be read is set aside under the lock, and what can is written back at once.
+    return Enregistrer();
 }
 
-bool Historique::Ajouter(const Partie &partie, QString *erreur)
+Historique::Bilan Historique::Ajouter(Partie partie)
 {
+    if (partie.Id.isEmpty())
+        partie.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     LesParties.append(partie);
-    return Enregistrer(erreur);
+    return Enregistrer();
 }
 
-bool Historique::Enregistrer(QString *erreur) const
+Historique::Bilan Historique::Enregistrer()
 {
-    const auto echec = [&](const QString &texte) {
-        if (erreur)
-            *erreur = texte;
+    Bilan bilan = Ecrire();
+    Attente = !bilan.Erreur.isEmpty();
+    return bilan;
+}
+
+Historique::Bilan Historique::Ecrire()
+{
+    Bilan bilan;
+    if (!QDir().mkpath(Dossier)) {
+        bilan.Erreur = tr("le dossier ne peut pas être créé");
+        return bilan;
+    }
+    QLockFile verrou(Fichier + ".lock");
+    verrou.setStaleLockTime(PeremptionVerrouMs);
+    const bool verrouille = verrou.tryLock(AttenteVerrouMs);
+
+    // Without the lock, the file is still read, for the games to show, but nothing is written.
+    const Lecture lecture = Lire(Fichier);
+    const atelier::ContenuHistorique &contenu = lecture.Contenu;
+    bilan.Resultat = lecture.Existe ? Etat::Charge : Etat::Nouveau;
+    bilan.Raison = contenu.Raison;
+    bilan.Ecartees = contenu.Raisons;
+    Fusionner(contenu.Parties);
+    if (!verrouille) {
+        bilan.Erreur = RaisonVerrou(verrou.error());
+        if (!contenu.Raison.isEmpty() || !contenu.Illisibles.isEmpty()) {
+            bilan.Resultat = Etat::Bloque;
+            bilan.Detail = bilan.Erreur;
+        }
+        return bilan;
+    }
+    if (!MettreDeCote(contenu, bilan))
+        return bilan;
+    // A file set aside with nothing to keep leaves the place empty until the first game.
+    if (LesParties.isEmpty() && !QFileInfo::exists(Fichier))
+        return bilan;
+    EcrireFichier(Fichier, atelier::EcrireHistorique(LesParties), &bilan.Erreur);
+    return bilan;
+}
+
+bool Historique::MettreDeCote(const atelier::ContenuHistorique &contenu, Bilan &bilan)
+{
+    const auto bloque = [&](const QString &pourquoi) {
+        bilan.Resultat = Etat::Bloque;
+        bilan.Detail = pourquoi;
+        bilan.Erreur = pourquoi;
         return false;
     };
-    if (Bloque)
-        return echec(RaisonBlocage);
-    if (!QDir().mkpath(Dossier))
-        return echec(Historique::tr("le dossier ne peut pas être créé"));
-    QJsonArray parties;
-    for (const Partie &partie : LesParties)
-        parties.append(EcrirePartie(partie));
-    const QJsonObject racine {{"format", Format}, {"parties", parties}};
-
-    QSaveFile fichier(Fichier);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return echec(RaisonEcriture(fichier.error()));
-    const QByteArray octets = QJsonDocument(racine).toJson(QJsonDocument::Compact);
-    // Qt 6.4's commit() renames the file into place even when the flush it makes fails (a full
-    // disk, a file size limit), which would replace the history with its truncated copy: the
-    // flush is made and checked first, and a failed one leaves the old file as it was.
-    if (fichier.write(octets) != octets.size() || !fichier.flush() || !fichier.commit())
-        return echec(RaisonEcriture(fichier.error()));
+    if (!contenu.Raison.isEmpty()) {
+        const QString nouveau = NomDeCote(Fichier);
+        if (!QFile::rename(Fichier, nouveau))
+            return bloque(tr("le système refuse de le renommer"));
+        bilan.Resultat = Etat::MisDeCote;
+        bilan.Detail = nouveau;
+        bilan.Recuperees = int(contenu.Parties.size());
+        if (!contenu.Illisibles.isEmpty())
+            bilan.FichierEcartees = nouveau;
+    } else if (!contenu.Illisibles.isEmpty()) {
+        const QString nouveau = NomDeCote(Fichier);
+        QString erreur;
+        if (!EcrireFichier(nouveau, atelier::EcrireIllisibles(contenu.Illisibles), &erreur))
+            return bloque(erreur);
+        bilan.FichierEcartees = nouveau;
+    }
     return true;
+}
+
+// The games of both, each once (by its id), in the order they were played; those of the file
+// first among games of the same moment.
+void Historique::Fusionner(const QList<Partie> &duFichier)
+{
+    QList<Partie> toutes;
+    QSet<QString> connues;
+    for (const QList<Partie> *liste : {&duFichier, &std::as_const(LesParties)})
+        for (const Partie &partie : *liste)
+            if (!connues.contains(partie.Id)) {
+                connues.insert(partie.Id);
+                toutes.append(partie);
+            }
+    std::stable_sort(toutes.begin(), toutes.end(),
+        [](const Partie &a, const Partie &b) { return a.Date < b.Date; });
+    LesParties = std::move(toutes);
 }
 
 int Historique::MeilleurScore() const
@@ -204,71 +252,15 @@ double Historique::ScoreMoyen() const
     return double(total) / double(LesParties.size());
 }
 
-ModeleHistorique::ModeleHistorique(const Historique &historique, QObject *parent)
-    : QAbstractTableModel(parent)
-    , LHistorique(historique)
-{ }
-
-int ModeleHistorique::rowCount(const QModelIndex &parent) const
+QList<Partie> Historique::MeilleuresParties(int nombre) const
 {
-    return parent.isValid() ? 0 : int(LHistorique.Parties().size());
-}
-
-int ModeleHistorique::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 6;
-}
-
-QVariant ModeleHistorique::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
-        return {};
-    const QList<Partie> &parties = LHistorique.Parties();
-    const Partie &partie = parties.at(parties.size() - 1 - index.row());
-    switch (index.column()) {
-    case 0:
-        return QLocale().toString(partie.Date.toLocalTime(), QLocale::ShortFormat);
-    case 1: {
-        QStringList plaques;
-        for (const std::int32_t plaque : partie.Plaques)
-            plaques << QString::number(plaque);
-        return plaques.join(' ');
-    }
-    case 2:
-        return partie.Cible;
-    case 3:
-        return role == Qt::ToolTipRole
-            ? partie.Reponse
-            : QString(partie.Reponse).replace('\n', QStringLiteral(" ; "));
-    case 4:
-        return partie.Points;
-    default:
-        return tr("%1 s").arg(QLocale().toString(double(partie.TempsMs) / 1000, 'f', 1));
-    }
-}
-
-QVariant ModeleHistorique::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    switch (section) {
-    case 0:
-        return tr("Date");
-    case 1:
-        return tr("Tirage");
-    case 2:
-        return tr("Cible");
-    case 3:
-        return tr("Réponse");
-    case 4:
-        return tr("Points");
-    default:
-        return tr("Temps");
-    }
-}
-
-void ModeleHistorique::Actualiser()
-{
-    beginResetModel();
-    endResetModel();
+    QList<Partie> parties = LesParties;
+    std::stable_sort(parties.begin(), parties.end(), [](const Partie &a, const Partie &b) {
+        if (a.Points != b.Points)
+            return a.Points > b.Points;
+        if (a.TempsMs != b.TempsMs)
+            return a.TempsMs < b.TempsMs;
+        return a.Date < b.Date;
+    });
+    return parties.mid(0, std::min<qsizetype>(nombre, parties.size()));
 }

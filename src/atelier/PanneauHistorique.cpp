@@ -25,16 +25,9 @@ PanneauHistorique::PanneauHistorique(const QString &dossier, QWidget *parent)
     , Modele(new ModeleHistorique(Histo, this))
 {
     auto *pile = new QVBoxLayout(this);
-    LaTable = new QTableView;
-    LaTable->setObjectName("Table");
-    LaTable->setAccessibleName(tr("Historique des parties"));
-    LaTable->setModel(Modele);
-    LaTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LaTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LaTable->setTabKeyNavigation(false);
+    // The short columns come first and fit a narrow panel; the answer, last, takes what is left.
+    LaTable = atelier::TableDeParties("Table", tr("Historique des parties"), Modele);
     LaTable->verticalHeader()->hide();
-    LaTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    LaTable->horizontalHeader()->setStretchLastSection(true);
     pile->addWidget(atelier::Etiquette(tr("His&torique des parties :"), LaTable));
     pile->addWidget(LaTable, 1);
     Resume = new QLabel;
@@ -44,38 +37,87 @@ PanneauHistorique::PanneauHistorique(const QString &dossier, QWidget *parent)
 }
 
 // The history outlives nothing that reads it: the table lets go of its model before the members
-// go, the history among them, while the child widgets go only afterwards.
+// go, the history among them, while the child widgets go only afterwards. Games that another
+// workshop's write kept waiting get a last chance.
 PanneauHistorique::~PanneauHistorique()
 {
     LaTable->setModel(nullptr);
+    if (Histo.EnAttente())
+        Histo.Enregistrer();
 }
 
 void PanneauHistorique::Charger()
 {
-    const Historique::Chargement chargement = Histo.Charger();
-    if (chargement.Resultat == Historique::Etat::MisDeCote)
-        emit Avertissement(
-            tr("L'historique « %1 » était illisible (%2). Il a été mis de côté sous le nom "
-               "« %3 » et un nouvel historique commence.")
-                .arg(Histo.Chemin(), chargement.Raison, chargement.Detail));
-    else if (chargement.Resultat == Historique::Etat::Bloque)
-        emit Avertissement(
-            tr("L'historique « %1 » est illisible (%2) et n'a pas pu être mis de côté (%3). "
-               "Il reste tel quel : les parties de cette session ne seront pas enregistrées.")
-                .arg(Histo.Chemin(), chargement.Raison, chargement.Detail));
+    Signaler(Histo.Charger());
     Actualiser();
 }
 
 bool PanneauHistorique::Ajouter(const Partie &partie)
 {
-    QString erreur;
-    const bool enregistre = Histo.Ajouter(partie, &erreur);
-    if (!enregistre)
-        emit Avertissement(
-            tr("L'historique n'a pas pu être enregistré dans « %1 » : %2. La partie continue.")
-                .arg(Histo.Chemin(), erreur));
+    const Historique::Bilan bilan = Histo.Ajouter(partie);
+    Signaler(bilan);
     Actualiser();
-    return enregistre;
+    return bilan.Erreur.isEmpty();
+}
+
+void PanneauHistorique::Signaler(const Historique::Bilan &bilan)
+{
+    using Etat = Historique::Etat;
+    const QString chemin = Histo.Chemin();
+    const QString enAttente = tr("les parties de cette session sont gardées en mémoire et "
+                                 "l'enregistrement sera retenté après chaque partie.");
+    QStringList textes;
+    if (bilan.Resultat == Etat::MisDeCote) {
+        // Games are kept only from a file cut short: those before the cut.
+        QString texte;
+        if (bilan.Recuperees == 0)
+            texte = tr("L'historique « %1 » était illisible (%2). Il a été mis de côté sous le nom "
+                       "« %3 » et un nouvel historique commence.");
+        else if (bilan.Recuperees == 1)
+            texte = tr("L'historique « %1 » était illisible (%2). Il a été mis de côté sous le nom "
+                       "« %3 » ; la partie complète d'avant la coupure est gardée dans un nouvel "
+                       "historique.");
+        else
+            texte = tr("L'historique « %2 » était illisible (%3). Il a été mis de côté sous le nom "
+                       "« %4 » ; les %1 parties complètes d'avant la coupure sont gardées dans un "
+                       "nouvel historique.")
+                        .arg(bilan.Recuperees);
+        textes << texte.arg(chemin, bilan.Raison, bilan.Detail);
+    } else if (bilan.Resultat == Etat::Bloque && !bilan.Raison.isEmpty())
+        textes << tr("L'historique « %1 » est illisible (%2) et n'a pas pu être mis de côté "
+                     "(%3). Il reste tel quel ; %4")
+                      .arg(chemin, bilan.Raison, bilan.Detail, enAttente);
+
+    // The games set aside alone, or that could not be.
+    const int nombre = int(bilan.Ecartees.size());
+    const QString raisons = bilan.Ecartees.join(QStringLiteral(" ; "));
+    if (nombre > 0 && !bilan.FichierEcartees.isEmpty())
+        textes << (nombre == 1 ? tr("Une partie de l'historique « %1 » est illisible : %2. Elle "
+                                    "a été mise de côté dans « %3 » ; les autres sont gardées.")
+                                     .arg(chemin, raisons, bilan.FichierEcartees)
+                               : tr("%1 parties de l'historique « %2 » sont illisibles : %3. "
+                                    "Elles ont été mises de côté dans « %4 » ; les autres sont "
+                                    "gardées.")
+                                     .arg(nombre)
+                                     .arg(chemin, raisons, bilan.FichierEcartees));
+    else if (nombre > 0 && bilan.Resultat == Etat::Bloque && bilan.Raison.isEmpty())
+        textes << (nombre == 1 ? tr("Une partie de l'historique « %1 » est illisible : %2. Elle "
+                                    "n'a pas pu être mise de côté (%3) : le fichier reste tel "
+                                    "quel ; %4")
+                                     .arg(chemin, raisons, bilan.Detail, enAttente)
+                               : tr("%1 parties de l'historique « %2 » sont illisibles : %3. "
+                                    "Elles n'ont pas pu être mises de côté (%4) : le fichier "
+                                    "reste tel quel ; %5")
+                                     .arg(nombre)
+                                     .arg(chemin, raisons, bilan.Detail, enAttente));
+
+    if (!bilan.Erreur.isEmpty() && bilan.Resultat != Etat::Bloque)
+        textes << tr("L'historique n'a pas pu être enregistré dans « %1 » : %2. Les parties non "
+                     "enregistrées restent en mémoire et le seront avec la prochaine. La partie "
+                     "continue.")
+                      .arg(chemin, bilan.Erreur);
+    if (!textes.isEmpty())
+        emit Avertissement(textes.join(QStringLiteral("\n\n")));
 }
 
 QList<QWidget *> PanneauHistorique::OrdreTabulation() const

@@ -1,9 +1,11 @@
 // The history of timed games on screen: its table, latest first, and the best and average scores
 // under it. The panel keeps the history file; what goes wrong with it is said by Avertissement,
-// and the games go on.
+// and the games go on. The table shows every game the file holds, other workshops' too, as of
+// the last reading or writing.
 #pragma once
 
 #include "Historique.h"
+#include "ModeleHistorique.h"
 
 #include <QGroupBox>
 #include <QList>
@@ -34,6 +36,8 @@ signals:
 
 private:
     void Actualiser();
+    // Tells the player what reading or writing the file found and did.
+    void Signaler(const Historique::Bilan &bilan);
 
     Historique Histo;
     ModeleHistorique *Modele = nullptr;

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
+    <name>DialogueRecords</name>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="17"/>
+        <location filename="../DialogueRecords.cpp" line="22"/>
+        <source>Meilleurs scores</source>
+        <translation>High scores</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="31"/>
+        <source>Les %1 meilleures &amp;parties chronométrées : le plus de points, puis le moins de temps.</source>
+        <translation>The %1 best timed &amp;games: the most points, then the least time.</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="34"/>
+        <source>La seule &amp;partie chronométrée jouée jusqu&apos;ici.</source>
+        <translation>The only timed &amp;game played so far.</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="35"/>
+        <source>Aucune &amp;partie chronométrée jouée jusqu&apos;ici.</source>
+        <translation>No timed &amp;game played so far.</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="43"/>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="44"/>
+        <source>Fermer les meilleurs scores</source>
+        <translation>Close the high scores</translation>
+    </message>
+</context>
+<context>
     <name>FenetreAtelier</name>
     <message>
         <location filename="../FenetreAtelier.cpp" line="36"/>
@@ -233,97 +267,262 @@
 <context>
     <name>Historique</name>
     <message>
-        <location filename="../Historique.cpp" line="32"/>
+        <location filename="../Historique.cpp" line="37"/>
         <source>le fichier ne peut pas être créé dans ce dossier</source>
         <translation>the file cannot be created in this folder</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="34"/>
+        <location filename="../Historique.cpp" line="39"/>
         <source>l&apos;ancien fichier ne peut pas être remplacé</source>
         <translation>the old file cannot be replaced</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="36"/>
+        <location filename="../Historique.cpp" line="41"/>
         <source>l&apos;écriture a échoué (le disque est peut-être plein)</source>
         <translation>writing failed (the disk may be full)</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="107"/>
+        <location filename="../Historique.cpp" line="49"/>
+        <source>un autre atelier ouvert l&apos;enregistre en ce moment</source>
+        <translation>another open workshop is saving it right now</translation>
+    </message>
+    <message>
+        <location filename="../Historique.cpp" line="87"/>
         <source>ce n&apos;est pas un fichier ordinaire</source>
         <translation>it is not a regular file</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="109"/>
+        <location filename="../Historique.cpp" line="89"/>
         <source>le fichier ne peut pas être lu</source>
         <translation>the file cannot be read</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="115"/>
+        <location filename="../Historique.cpp" line="92"/>
         <source>plus de %1 Mo, bien plus qu&apos;un historique réel</source>
         <translation>over %1 MB, far more than a real history</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="123"/>
-        <source>le fichier est tronqué ou abîmé (octet %1)</source>
-        <translation>the file is truncated or damaged (byte %1)</translation>
+        <location filename="../FichierHistorique.cpp" line="55"/>
+        <source>la partie %1 (%2)</source>
+        <translation>game %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="125"/>
+        <location filename="../FichierHistorique.cpp" line="58"/>
+        <source>la partie %1</source>
+        <translation>game %1</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="64"/>
+        <source>n&apos;est pas décrite comme une partie</source>
+        <translation>is not written as a game</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="66"/>
+        <source>n&apos;a pas de date lisible</source>
+        <translation>has no readable date</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="70"/>
+        <source>n&apos;a pas six plaques</source>
+        <translation>does not have six plates</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="74"/>
+        <source>a une plaque qui n&apos;existe pas (%1)</source>
+        <translation>has a plate that does not exist (%1)</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="83"/>
+        <source>a une règle de jeu inconnue (%1 plaques au lieu de 28 ou 24)</source>
+        <translation>has an unknown game rule (%1 plates instead of 28 or 24)</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="89"/>
+        <source>a un tirage impossible au jeu de %1 plaques : %2</source>
+        <translation>has a draw the %1-plate game cannot give: %2</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="95"/>
+        <source>n&apos;a pas de cible lisible</source>
+        <translation>has no readable target</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="97"/>
+        <source>a la cible %1, hors de %2 à %3</source>
+        <translation>has the target %1, outside %2 to %3</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="103"/>
+        <source>n&apos;a pas de réponse lisible</source>
+        <translation>has no readable answer</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="109"/>
+        <source>n&apos;a pas de nombre de points lisible</source>
+        <translation>has no readable number of points</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="111"/>
+        <source>a %1 points, plus que le maximum de %2</source>
+        <translation>has %1 points, more than the maximum of %2</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="117"/>
+        <source>n&apos;a pas de temps de jeu lisible</source>
+        <translation>has no readable time used</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="124"/>
+        <source>n&apos;a pas de nombre d&apos;indices lisible</source>
+        <translation>has no readable number of hints</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="126"/>
+        <source>a %1 indices, plus que le maximum de %2</source>
+        <translation>has %1 hints, more than the maximum of %2</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="135"/>
+        <source>n&apos;a pas de valeur atteinte lisible</source>
+        <translation>has no readable value reached</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="140"/>
+        <source>n&apos;a pas de durée lisible</source>
+        <translation>has no readable length</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="146"/>
+        <source>n&apos;a pas de niveau lisible</source>
+        <translation>has no readable level</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="148"/>
+        <source>a le niveau %1, hors de %2 à %3</source>
+        <translation>has the level %1, outside %2 to %3</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="157"/>
+        <source>n&apos;a pas d&apos;identifiant lisible</source>
+        <translation>has no readable id</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="230"/>
+        <source>le fichier est vide</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="232"/>
+        <source>le fichier est incomplet : il s&apos;arrête au milieu, sans doute coupé pendant qu&apos;il était écrit</source>
+        <translation>the file is incomplete: it stops in the middle, probably cut short while it was being written</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="238"/>
+        <source>le fichier est abîmé : il n&apos;est plus lisible vers l&apos;octet %1</source>
+        <translation>the file is damaged: it cannot be read past about byte %1</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="248"/>
+        <source>ce n&apos;est pas un historique de parties</source>
+        <translation>it is not a history of games</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="251"/>
+        <source>il vient d&apos;une version plus récente de l&apos;atelier (format %1)</source>
+        <translation>it comes from a newer version of the workshop (format %1)</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="254"/>
         <source>format inconnu</source>
         <translation>unknown format</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="130"/>
-        <source>partie %1 invalide</source>
-        <translation>game %1 invalid</translation>
-    </message>
-    <message>
-        <location filename="../Historique.cpp" line="149"/>
+        <location filename="../Historique.cpp" line="205"/>
         <source>le système refuse de le renommer</source>
         <translation>the system refuses to rename it</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="172"/>
+        <location filename="../Historique.cpp" line="163"/>
         <source>le dossier ne peut pas être créé</source>
         <translation>the folder cannot be created</translation>
     </message>
 </context>
 <context>
-    <name>ModeleHistorique</name>
+    <name>ModeleParties</name>
     <message>
-        <location filename="../Historique.cpp" line="246"/>
+        <location filename="../ModeleHistorique.cpp" line="11"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="256"/>
+        <location filename="../ModeleHistorique.cpp" line="22"/>
+        <source>%1 — jeu de %2 plaques</source>
+        <translation>%1 — %2-plate game</translation>
+    </message>
+    <message>
+        <location filename="../ModeleHistorique.cpp" line="25"/>
+        <source>Tirage : %1 — cible : %2</source>
+        <translation>Draw: %1 — target: %2</translation>
+    </message>
+    <message>
+        <location filename="../ModeleHistorique.cpp" line="28"/>
+        <source>Temps : %1 sur %2</source>
+        <translation>Time: %1 of %2</translation>
+    </message>
+    <message>
+        <location filename="../ModeleHistorique.cpp" line="30"/>
+        <source>Temps : %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
+        <location filename="../ModeleHistorique.cpp" line="31"/>
+        <source>Points : %1 — indices : %2 — valeur atteinte : %3</source>
+        <translation>Points: %1 — hints: %2 — value reached: %3</translation>
+    </message>
+    <message>
+        <location filename="../ModeleHistorique.cpp" line="38"/>
+        <source>Niveau : %1 sur %2</source>
+        <translation>Level: %1 of %2</translation>
+    </message>
+    <message>
+        <location filename="../ModeleHistorique.cpp" line="110"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="258"/>
-        <source>Tirage</source>
-        <translation>Draw</translation>
-    </message>
-    <message>
-        <location filename="../Historique.cpp" line="260"/>
-        <source>Cible</source>
-        <translation>Target</translation>
-    </message>
-    <message>
-        <location filename="../Historique.cpp" line="262"/>
-        <source>Réponse</source>
-        <translation>Answer</translation>
-    </message>
-    <message>
-        <location filename="../Historique.cpp" line="264"/>
+        <location filename="../ModeleHistorique.cpp" line="112"/>
         <source>Points</source>
         <translation>Points</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="266"/>
+        <location filename="../ModeleHistorique.cpp" line="114"/>
         <source>Temps</source>
         <translation>Time</translation>
+    </message>
+    <message>
+        <location filename="../ModeleHistorique.cpp" line="116"/>
+        <source>Indices</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <location filename="../ModeleHistorique.cpp" line="118"/>
+        <source>Valeur</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location filename="../ModeleHistorique.cpp" line="120"/>
+        <source>Cible</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <location filename="../ModeleHistorique.cpp" line="122"/>
+        <source>Tirage</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <location filename="../ModeleHistorique.cpp" line="124"/>
+        <source>Réponse</source>
+        <translation>Answer</translation>
     </message>
 </context>
 <context>
@@ -334,37 +533,72 @@
         <translation>History</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="30"/>
+        <location filename="../PanneauHistorique.cpp" line="29"/>
         <source>Historique des parties</source>
         <translation>History of games</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="38"/>
+        <location filename="../PanneauHistorique.cpp" line="31"/>
         <source>His&amp;torique des parties :</source>
         <translation>Hi&amp;story of games:</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="42"/>
+        <location filename="../PanneauHistorique.cpp" line="35"/>
         <source>Meilleur score et moyenne</source>
         <translation>Best score and average</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="58"/>
+        <location filename="../PanneauHistorique.cpp" line="67"/>
+        <source>les parties de cette session sont gardées en mémoire et l&apos;enregistrement sera retenté après chaque partie.</source>
+        <translation>the games of this session are kept in memory and saving will be tried again after each game.</translation>
+    </message>
+    <message>
+        <location filename="../PanneauHistorique.cpp" line="77"/>
+        <source>L&apos;historique « %1 » était illisible (%2). Il a été mis de côté sous le nom « %3 » ; la partie complète d&apos;avant la coupure est gardée dans un nouvel historique.</source>
+        <translation>The history &quot;%1&quot; could not be read (%2). It was set aside as &quot;%3&quot;; the complete game before the cut is kept in a new history.</translation>
+    </message>
+    <message>
+        <location filename="../PanneauHistorique.cpp" line="81"/>
+        <source>L&apos;historique « %2 » était illisible (%3). Il a été mis de côté sous le nom « %4 » ; les %1 parties complètes d&apos;avant la coupure sont gardées dans un nouvel historique.</source>
+        <translation>The history &quot;%2&quot; could not be read (%3). It was set aside as &quot;%4&quot;; the %1 complete games before the cut are kept in a new history.</translation>
+    </message>
+    <message>
+        <location filename="../PanneauHistorique.cpp" line="87"/>
+        <source>L&apos;historique « %1 » est illisible (%2) et n&apos;a pas pu être mis de côté (%3). Il reste tel quel ; %4</source>
+        <translation>The history &quot;%1&quot; cannot be read (%2) and could not be set aside (%3). It is left as it is; %4</translation>
+    </message>
+    <message>
+        <location filename="../PanneauHistorique.cpp" line="95"/>
+        <source>Une partie de l&apos;historique « %1 » est illisible : %2. Elle a été mise de côté dans « %3 » ; les autres sont gardées.</source>
+        <translation>A game of the history &quot;%1&quot; cannot be read: %2. It was set aside in &quot;%3&quot;; the others are kept.</translation>
+    </message>
+    <message>
+        <location filename="../PanneauHistorique.cpp" line="98"/>
+        <source>%1 parties de l&apos;historique « %2 » sont illisibles : %3. Elles ont été mises de côté dans « %4 » ; les autres sont gardées.</source>
+        <translation>%1 games of the history &quot;%2&quot; cannot be read: %3. They were set aside in &quot;%4&quot;; the others are kept.</translation>
+    </message>
+    <message>
+        <location filename="../PanneauHistorique.cpp" line="104"/>
+        <source>Une partie de l&apos;historique « %1 » est illisible : %2. Elle n&apos;a pas pu être mise de côté (%3) : le fichier reste tel quel ; %4</source>
+        <translation>A game of the history &quot;%1&quot; cannot be read: %2. It could not be set aside (%3): the file is left as it is; %4</translation>
+    </message>
+    <message>
+        <location filename="../PanneauHistorique.cpp" line="108"/>
+        <source>%1 parties de l&apos;historique « %2 » sont illisibles : %3. Elles n&apos;ont pas pu être mises de côté (%4) : le fichier reste tel quel ; %5</source>
+        <translation>%1 games of the history &quot;%2&quot; cannot be read: %3. They could not be set aside (%4): the file is left as it is; %5</translation>
+    </message>
+    <message>
+        <location filename="../PanneauHistorique.cpp" line="115"/>
+        <source>L&apos;historique n&apos;a pas pu être enregistré dans « %1 » : %2. Les parties non enregistrées restent en mémoire et le seront avec la prochaine. La partie continue.</source>
+        <translation>The history could not be saved in &quot;%1&quot;: %2. The games not saved stay in memory and will be saved with the next one. The game goes on.</translation>
+    </message>
+    <message>
+        <location filename="../PanneauHistorique.cpp" line="74"/>
         <source>L&apos;historique « %1 » était illisible (%2). Il a été mis de côté sous le nom « %3 » et un nouvel historique commence.</source>
         <translation>The history &quot;%1&quot; could not be read (%2). It was set aside as &quot;%3&quot; and a new history begins.</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="63"/>
-        <source>L&apos;historique « %1 » est illisible (%2) et n&apos;a pas pu être mis de côté (%3). Il reste tel quel : les parties de cette session ne seront pas enregistrées.</source>
-        <translation>The history &quot;%1&quot; cannot be read (%2) and could not be set aside (%3). It is left as it is: the games of this session will not be saved.</translation>
-    </message>
-    <message>
-        <location filename="../PanneauHistorique.cpp" line="75"/>
-        <source>L&apos;historique n&apos;a pas pu être enregistré dans « %1 » : %2. La partie continue.</source>
-        <translation>The history could not be saved in &quot;%1&quot;: %2. The game goes on.</translation>
-    </message>
-    <message>
-        <location filename="../PanneauHistorique.cpp" line="89"/>
+        <location filename="../PanneauHistorique.cpp" line="131"/>
         <source>Parties : %1 — meilleur score : %2 — moyenne : %3</source>
         <translation>Games: %1 — best score: %2 — average: %3</translation>
     </message>
@@ -635,127 +869,127 @@
 <context>
     <name>jeu</name>
     <message>
-        <location filename="../../jeu/Textes.h" line="44"/>
+        <location filename="../../jeu/Textes.h" line="48"/>
         <source>Calcul accepté</source>
         <translation>Calculation accepted</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="45"/>
+        <location filename="../../jeu/Textes.h" line="49"/>
         <source>Calcul refusé</source>
         <translation>Calculation refused</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="46"/>
+        <location filename="../../jeu/Textes.h" line="50"/>
         <source>Valeur atteinte : %1</source>
         <translation>Value reached: %1</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="47"/>
+        <location filename="../../jeu/Textes.h" line="51"/>
         <source>Écart : %1</source>
         <translation>Distance: %1</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="48"/>
+        <location filename="../../jeu/Textes.h" line="52"/>
         <source>Points : %1</source>
         <translation>Points: %1</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="52"/>
+        <location filename="../../jeu/Textes.h" line="56"/>
         <source>Meilleur possible : compte exact avec 1 plaque</source>
         <translation>Best possible: exact count with 1 plate</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="54"/>
+        <location filename="../../jeu/Textes.h" line="58"/>
         <source>Meilleur possible : compte exact avec %1 plaques</source>
         <translation>Best possible: exact count with %1 plates</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="56"/>
+        <location filename="../../jeu/Textes.h" line="60"/>
         <source>Meilleur possible : à %1 près avec 1 plaque</source>
         <translation>Best possible: within %1 with 1 plate</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="58"/>
+        <location filename="../../jeu/Textes.h" line="62"/>
         <source>Meilleur possible : à %1 près avec %2 plaques</source>
         <translation>Best possible: within %1 with %2 plates</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="61"/>
+        <location filename="../../jeu/Textes.h" line="65"/>
         <source>Ligne %1 : %2</source>
         <translation>Line %1: %2</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="62"/>
+        <location filename="../../jeu/Textes.h" line="66"/>
         <source>Aucun calcul n&apos;est écrit.</source>
         <translation>No calculation is written.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="64"/>
+        <location filename="../../jeu/Textes.h" line="68"/>
         <source>Le calcul est trop long : %1 octets au plus.</source>
         <translation>The calculation is too long: %1 bytes at most.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="66"/>
+        <location filename="../../jeu/Textes.h" line="70"/>
         <source>plus de %1 parenthèses ouvertes à la fois.</source>
         <translation>more than %1 parentheses open at once.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="68"/>
+        <location filename="../../jeu/Textes.h" line="72"/>
         <source>un nombre ou une parenthèse ouvrante est attendu</source>
         <translation>a number or an opening parenthesis is expected</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="69"/>
+        <location filename="../../jeu/Textes.h" line="73"/>
         <source>une opération est attendue</source>
         <translation>an operation is expected</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="71"/>
+        <location filename="../../jeu/Textes.h" line="75"/>
         <source>une parenthèse fermante est attendue</source>
         <translation>a closing parenthesis is expected</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="73"/>
+        <location filename="../../jeu/Textes.h" line="77"/>
         <source>la ligne devrait s&apos;arrêter après le résultat</source>
         <translation>the line should end after the result</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="74"/>
+        <location filename="../../jeu/Textes.h" line="78"/>
         <source>%1 en fin de ligne.</source>
         <translation>%1 at the end of the line.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="75"/>
+        <location filename="../../jeu/Textes.h" line="79"/>
         <source>%1 au lieu de « %2 ».</source>
         <translation>%1 instead of &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="76"/>
+        <location filename="../../jeu/Textes.h" line="80"/>
         <source>%1 n&apos;est ni une plaque du tirage ni le résultat d&apos;une ligne précédente.</source>
         <translation>%1 is neither a plate of the draw nor the result of an earlier line.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="79"/>
+        <location filename="../../jeu/Textes.h" line="83"/>
         <source>la plaque %1 est déjà utilisée.</source>
         <translation>the plate %1 is already used.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="81"/>
+        <location filename="../../jeu/Textes.h" line="85"/>
         <source>le résultat %1 est déjà utilisé.</source>
         <translation>the result %1 is already used.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="83"/>
+        <location filename="../../jeu/Textes.h" line="87"/>
         <source>%1 ne donne pas un entier positif.</source>
         <translation>%1 does not give a positive integer.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="84"/>
+        <location filename="../../jeu/Textes.h" line="88"/>
         <source>%1 ne tombe pas juste.</source>
         <translation>%1 does not divide exactly.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="86"/>
+        <location filename="../../jeu/Textes.h" line="90"/>
         <source>le résultat écrit, %1, est faux : le calcul donne %2.</source>
         <translation>the result written, %1, is wrong: the calculation gives %2.</translation>
     </message>

@@ -1,0 +1,36 @@
+// The history file's format: one JSON object {"format": 1, "parties": [...]}, one object a game
+// (see docs/atelier.md). Fields added since the first files are optional, with defaults, so that
+// every file written since reads back. No file access here: bytes in, bytes out.
+#pragma once
+
+#include "Historique.h"
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QList>
+#include <QStringList>
+
+namespace atelier {
+
+// What a history file holds.
+struct ContenuHistorique
+{
+    // Why the file is no history at all, in the player's words; empty when it is one. Of a file
+    // cut short, Parties and Illisibles still hold the complete games before the cut.
+    QString Raison;
+    QList<Partie> Parties;
+    // The games that could not be read, as they were, and why, one sentence each naming the game
+    // by its position and date: "la partie 3 (12 décembre 2026) a 11 points, plus que le maximum
+    // de 10".
+    QList<QJsonValue> Illisibles;
+    QStringList Raisons;
+};
+
+ContenuHistorique LireHistorique(const QByteArray &octets);
+
+// The file of `parties`, compact, each with its id.
+QByteArray EcrireHistorique(const QList<Partie> &parties);
+// A file of the same form for games set aside, as they were read.
+QByteArray EcrireIllisibles(const QList<QJsonValue> &illisibles);
+
+} // namespace atelier

@@ -1,0 +1,252 @@
+// The history on screen: a narrow panel shows the points and the time without scrolling, at the
+// usual font and at half as large again; what a file holds that cannot be read is told, game by
+// game; a game kept waiting by another workshop's lock is said, and written when the panel goes;
+// the best scores in their dialog; and the window's warnings, which never stop the game.
+#include "HorlogeManuelle.h"
+#include "atelier/DialogueRecords.h"
+#include "atelier/FenetreAtelier.h"
+#include "atelier/PanneauHistorique.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+Partie UnePartie(int points, int seconde)
+{
+    Partie partie {QDateTime(QDate(2026, 12, 16), QTime(2, 15, seconde, 250), Qt::UTC),
+        {1, 3, 7, 25, 50, 100}, 423, "50 * 7 = 350\n350 + 75 = 425\n425 - 3 = 422\n422 + 1 = 423",
+        points, 21400};
+    partie.Indices = 2;
+    partie.Valeur = 423;
+    partie.DureeMs = 30000;
+    return partie;
+}
+
+void Ecrire(const QString &chemin, const QByteArray &octets)
+{
+    QFile fichier(chemin);
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.write(octets);
+}
+
+QStringList Entetes(const QAbstractItemModel &modele)
+{
+    QStringList entetes;
+    for (int c = 0; c < modele.columnCount(); ++c)
+        entetes << modele.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    return entetes;
+}
+
+} // namespace
+
+class AffichageHistoriqueTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+
+    // The panel as wide as beside the answer in a window of 960 pixels: the points and the time
+    // are within sight, the long columns after them; at a font half as large again too.
+    void PointsEnVueDansUnPanneauEtroit_data()
+    {
+        QTest::addColumn<double>("echelle");
+        QTest::newRow("100 %") << 1.0;
+        QTest::newRow("150 %") << 1.5;
+    }
+    void PointsEnVueDansUnPanneauEtroit()
+    {
+        QFETCH(double, echelle);
+        QTemporaryDir dossier;
+        PanneauHistorique panneau(dossier.path());
+        QFont police = panneau.font();
+        police.setPointSizeF(police.pointSizeF() * echelle);
+        panneau.setFont(police);
+        panneau.Charger();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(panneau.Ajouter(UnePartie(7 + i, i)));
+        panneau.resize(380, 400);
+        panneau.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panneau));
+
+        auto *table = panneau.findChild<QTableView *>("Table");
+        const QAbstractItemModel *modele = table->model();
+        const QStringList entetes = Entetes(*modele);
+        QCOMPARE(entetes,
+            (QStringList {
+                "Date", "Points", "Temps", "Indices", "Valeur", "Cible", "Tirage", "Réponse"}));
+        const int points = int(entetes.indexOf("Points"));
+        const int temps = int(entetes.indexOf("Temps"));
+        QCOMPARE(modele->rowCount(), 3);
+        QCOMPARE(modele->index(0, points).data().toInt(), 9); // the latest first
+        QCOMPARE(modele->index(0, temps).data().toString(), QString("21,4 s"));
+        const QHeaderView *entete = table->horizontalHeader();
+        QCOMPARE(table->horizontalScrollBar()->value(), 0);
+        for (const int colonne : {points, temps}) {
+            const int droite
+                = entete->sectionViewportPosition(colonne) + entete->sectionSize(colonne);
+            QVERIFY2(droite <= table->viewport()->width(),
+                qPrintable(QString("%1 > %2").arg(droite).arg(table->viewport()->width())));
+        }
+
+        // What the columns leave out is in each cell's tool tip.
+        const QString bulle = modele->index(0, 0).data(Qt::ToolTipRole).toString();
+        QVERIFY2(bulle.contains("jeu de 28 plaques") && bulle.contains("21,4 s sur 30,0 s")
+                && bulle.contains("indices : 2 — valeur atteinte : 423")
+                && bulle.endsWith("422 + 1 = 423"),
+            qPrintable(bulle));
+    }
+
+    // The game that cannot be read is named by its position and date, with what is wrong with it
+    // and where it went; the table shows the others.
+    void PanneauDitQuellePartieEstIllisible()
+    {
+        QTemporaryDir dossier;
+        const QByteArray partie = "{\"date\":\"2026-12-16T02:15:%1.250Z\",\"plaques\":[1,3,7,25,"
+                                  "50,100],\"cible\":423,\"reponse\":\"\",\"points\":%2,"
+                                  "\"temps_ms\":1000}";
+        const auto entree = [&](int seconde, int points) {
+            return QString(partie).arg(seconde).arg(points).toUtf8();
+        };
+        Ecrire(dossier.filePath("historique.json"),
+            "{\"format\":1,\"parties\":[" + entree(10, 7) + "," + entree(20, 11) + ","
+                + entree(30, 5) + "]}");
+        PanneauHistorique panneau(dossier.path());
+        QSignalSpy avertissements(&panneau, &PanneauHistorique::Avertissement);
+        panneau.Charger();
+        QCOMPARE(avertissements.size(), 1);
+        const QString texte = avertissements[0][0].toString();
+        QVERIFY2(texte.startsWith(QString("Une partie de l'historique « %1 » est illisible : la "
+                                          "partie 2 (16 décembre 2026) a 11 points, plus que le "
+                                          "maximum de 10. Elle a été mise de côté dans « ")
+                                      .arg(dossier.filePath("historique.json"))),
+            qPrintable(texte));
+        QVERIFY(texte.contains("historique-illisible-"));
+        QVERIFY(texte.endsWith("» ; les autres sont gardées."));
+        QCOMPARE(panneau.findChild<QTableView *>("Table")->model()->rowCount(), 2);
+        QCOMPARE(panneau.findChild<QLabel *>("Resume")->text(),
+            QString("Parties : 2 — meilleur score : 7 — moyenne : 6,0"));
+    }
+
+    // Another workshop holds the history's lock at the end of a game: the panel says so, and
+    // writes the game waiting as it goes, when the window closes.
+    void PanneauEnregistreEnPartant()
+    {
+        QTemporaryDir dossier;
+        auto autre = std::make_unique<QLockFile>(dossier.filePath("historique.json.lock"));
+        QVERIFY(autre->tryLock(0));
+        auto panneau = std::make_unique<PanneauHistorique>(dossier.path());
+        QSignalSpy avertissements(panneau.get(), &PanneauHistorique::Avertissement);
+        panneau->Charger();
+        QVERIFY(!panneau->Ajouter(UnePartie(7, 1)));
+        QCOMPARE(avertissements.size(), 1);
+        QCOMPARE(avertissements[0][0].toString(),
+            QString("L'historique n'a pas pu être enregistré dans « %1 » : un autre atelier ouvert "
+                    "l'enregistre en ce moment. Les parties non enregistrées restent en mémoire "
+                    "et le seront avec la prochaine. La partie continue.")
+                .arg(dossier.filePath("historique.json")));
+        QVERIFY(!QFile::exists(dossier.filePath("historique.json")));
+
+        autre.reset();
+        panneau.reset();
+        Historique relu(dossier.path());
+        QCOMPARE(relu.Charger().Resultat, Historique::Etat::Charge);
+        QCOMPARE(relu.Parties().size(), 1);
+    }
+
+    // The ten best games, read-only, the Close button with the focus.
+    void MeilleursScores()
+    {
+        QTemporaryDir dossier;
+        Historique historique(dossier.path());
+        for (int i = 0; i < 12; ++i)
+            QVERIFY(historique.Ajouter(UnePartie(i % 11, i)).Erreur.isEmpty());
+        DialogueRecords dialogue(historique);
+        dialogue.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialogue));
+
+        auto *table = dialogue.findChild<QTableView *>("TableRecords");
+        const QAbstractItemModel *modele = table->model();
+        const QStringList entetes = Entetes(*modele);
+        QCOMPARE(entetes, (QStringList {"Date", "Points", "Temps", "Tirage", "Cible"}));
+        QCOMPARE(modele->rowCount(), DialogueRecords::NbRecords);
+        QList<int> points;
+        for (int r = 0; r < modele->rowCount(); ++r)
+            points << modele->index(r, 1).data().toInt();
+        QCOMPARE(points, (QList<int> {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+        QCOMPARE(modele->index(0, 3).data().toString(), QString("1 3 7 25 50 100"));
+        QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(!table->accessibleName().isEmpty());
+
+        auto *fermer = dialogue.findChild<QPushButton *>("BoutonFermer");
+        QVERIFY(!fermer->accessibleName().isEmpty());
+        QTRY_COMPARE(QApplication::focusWidget(), fermer);
+        QTest::keyClick(fermer, Qt::Key_Space);
+        QVERIFY(!dialogue.isVisible());
+        QCOMPARE(dialogue.result(), int(QDialog::Rejected));
+    }
+
+    void MeilleursScoresSansPartie()
+    {
+        QTemporaryDir dossier;
+        Historique historique(dossier.path());
+        DialogueRecords dialogue(historique);
+        QCOMPARE(dialogue.findChild<QTableView *>("TableRecords")->model()->rowCount(), 0);
+        QCOMPARE(dialogue.findChild<QLabel *>("ExplicationRecords")->text(),
+            QString("Aucune &partie chronométrée jouée jusqu'ici."));
+    }
+
+    // The window reports a damaged history at start-up without stopping.
+    void FenetreAvertitDuFichierAbime()
+    {
+        QTemporaryDir dossier;
+        Ecrire(dossier.filePath("historique.json"), "pas du JSON");
+        FenetreAtelier fenetre(nullptr, dossier.path());
+        fenetre.show();
+        QMessageBox *boite = nullptr;
+        QTRY_VERIFY((boite = fenetre.findChild<QMessageBox *>("Avertissement")) != nullptr);
+        QTRY_VERIFY(boite->isVisible());
+        QVERIFY(!boite->isModal());
+        QVERIFY(boite->text().contains("a été mis de côté sous le nom"));
+        QVERIFY(boite->text().contains("historique-illisible-"));
+        QVERIFY(fenetre.statusBar()->currentMessage().contains("historique-illisible-"));
+    }
+
+    // A round ends in a folder that cannot be written: the message, and the game goes on.
+    void FenetreAvertitSiLEcritureEchoue()
+    {
+        QTemporaryDir dossier;
+        Ecrire(dossier.filePath("fichier"), "x");
+        HorlogeManuelle horloge;
+        FenetreAtelier fenetre(&horloge, dossier.filePath("fichier/calcivore"));
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        QTest::keyClick(&fenetre, Qt::Key_T, Qt::ControlModifier);
+        horloge.Avancer(30000);
+        QMessageBox *boite = nullptr;
+        QTRY_VERIFY((boite = fenetre.findChild<QMessageBox *>("Avertissement")) != nullptr);
+        QVERIFY(boite->text().contains("n'a pas pu être enregistré"));
+        QVERIFY(boite->text().contains("restent en mémoire"));
+        QVERIFY(boite->text().endsWith("La partie continue."));
+        QCOMPARE(fenetre.LHistorique().Parties().size(), 1);
+        QTest::keyClick(&fenetre, Qt::Key_T, Qt::ControlModifier);
+        horloge.Avancer(1000);
+        QCOMPARE(fenetre.findChild<QLabel *>("Compte")->text(), QString("29"));
+    }
+};
+
+QTEST_MAIN(AffichageHistoriqueTest)
+#include "AffichageHistoriqueTest.moc"
