@@ -84,6 +84,9 @@ namespace {
 
         void AjouterResultat(std::int64_t valeur) { Elements.push_back({valeur, false, false}); }
 
+        // The positions taken, in order: the plates from 0, then the results after them.
+        std::vector<std::size_t> Pris;
+
         // Takes a free element of that value, an earlier result before a plate (the more recent
         // first), or only a plate with `plaqueSeule`. Equal values are interchangeable, so the
         // choice changes no verdict. Without one, the reason it is refused.
@@ -95,12 +98,14 @@ namespace {
                   });
             if (libre != Elements.rend()) {
                 libre->Utilise = true;
+                Pris.push_back(static_cast<std::size_t>(Elements.rend() - libre) - 1);
                 return std::nullopt;
             }
             const auto plaque = std::find_if(Elements.begin(), Elements.end(),
                 [&](const Element &e) { return !e.Utilise && e.Plaque && e.Valeur == valeur; });
             if (plaque != Elements.end()) {
                 plaque->Utilise = true;
+                Pris.push_back(static_cast<std::size_t>(plaque - Elements.begin()));
                 return std::nullopt;
             }
             const bool resultat = !plaqueSeule
@@ -128,13 +133,17 @@ namespace {
         { }
 
         std::optional<Refus> Erreur;
+        std::string_view ExpressionEcrite; // once read: the line up to "=", without blanks around
 
         // The whole line: an expression, then optionally "=" and the result it should give.
         std::optional<std::int64_t> Ligne()
         {
+            Regarder();
+            const std::size_t debut = Position;
             const auto valeur = Expression();
             if (!valeur)
                 return std::nullopt;
+            ExpressionEcrite = Texte.substr(debut, FinJeton - debut);
             const Jeton suivant = Regarder();
             if (suivant == Jeton::Egal) {
                 Avancer();
@@ -160,6 +169,7 @@ namespace {
         std::string_view Texte;
         std::size_t Position = 0;
         std::size_t LongueurJeton = 0;
+        std::size_t FinJeton = 0; // just after the last token read
         int NumeroLigne;
         int Profondeur = 0;
         Reserve &Pool;
@@ -265,7 +275,11 @@ namespace {
             return Jeton::Autre;
         }
 
-        void Avancer() { Position += LongueurJeton; }
+        void Avancer()
+        {
+            Position += LongueurJeton;
+            FinJeton = Position;
+        }
 
         // The number at the current position (Regarder has said Jeton::Nombre or Jeton::Plaque):
         // its value, or NombreMax when it is longer than any value the plates can make, and its
@@ -389,6 +403,39 @@ namespace {
         return ligne.find_first_not_of(" \t") == std::string_view::npos;
     }
 
+    // Reads the lines in order up to the first refused one: the right ones go to `lues`, and the
+    // refusal, if any, is returned.
+    std::optional<Refus> LireLignes(
+        const Tirage &plaques, std::string_view calcul, std::vector<LigneLue> &lues)
+    {
+        Reserve reserve(plaques);
+        int numero = 0;
+        DecoupeurLignes decoupeur;
+        std::string_view reste = calcul;
+        for (bool encore = true; encore;) {
+            const std::string_view ligne = decoupeur.Couper(reste, encore);
+            ++numero;
+            if (LigneBlanche(ligne))
+                continue;
+            Lecture lecture(ligne, numero, reserve);
+            const auto valeur = lecture.Ligne();
+            if (!valeur)
+                return lecture.Erreur;
+            LigneLue lue {numero, *valeur, std::string(lecture.ExpressionEcrite), {}, {}};
+            for (const std::size_t pris : reserve.Pris) {
+                const int position = static_cast<int>(pris);
+                if (position < jeu::NbPlaques)
+                    lue.Plaques.push_back(position);
+                else
+                    lue.Resultats.push_back(position - jeu::NbPlaques);
+            }
+            reserve.Pris.clear();
+            reserve.AjouterResultat(*valeur);
+            lues.push_back(std::move(lue));
+        }
+        return std::nullopt;
+    }
+
 } // namespace
 
 Verdict Verifier(const Tirage &plaques, std::int32_t cible, std::string_view calcul)
@@ -398,31 +445,25 @@ Verdict Verifier(const Tirage &plaques, std::int32_t cible, std::string_view cal
         refus.Motif = Raison::CalculTropLong;
         return Refuser(refus);
     }
-    Reserve reserve(plaques);
-    std::optional<std::int64_t> derniere;
-    int numero = 0;
-    DecoupeurLignes decoupeur;
-    std::string_view reste = calcul;
-    for (bool encore = true; encore;) {
-        const std::string_view ligne = decoupeur.Couper(reste, encore);
-        ++numero;
-        if (LigneBlanche(ligne))
-            continue;
-        Lecture lecture(ligne, numero, reserve);
-        const auto valeur = lecture.Ligne();
-        if (!valeur)
-            return Refuser(*lecture.Erreur);
-        reserve.AjouterResultat(*valeur);
-        derniere = valeur;
-    }
-    if (!derniere)
+    std::vector<LigneLue> lues;
+    if (auto refus = LireLignes(plaques, calcul, lues))
+        return Refuser(std::move(*refus));
+    if (lues.empty())
         return Refuser(Refus {});
 
     Verdict verdict;
-    verdict.Valeur = *derniere;
+    verdict.Valeur = lues.back().Valeur;
     verdict.Difference = verdict.Valeur > cible ? verdict.Valeur - cible : cible - verdict.Valeur;
     verdict.Points = PointsTelevision(verdict.Difference);
     return verdict;
+}
+
+std::vector<LigneLue> Lire(const Tirage &plaques, std::string_view calcul)
+{
+    std::vector<LigneLue> lues;
+    if (calcul.size() <= LongueurMax)
+        LireLignes(plaques, calcul, lues);
+    return lues;
 }
 
 int PointsTelevision(std::int64_t difference)

@@ -72,6 +72,21 @@ struct Verdict
 // does each line's result; blank lines are skipped but counted in the line numbers.
 Verdict Verifier(const Tirage &plaques, std::int32_t cible, std::string_view calcul);
 
+// A right line of a calculation as the checker read it: what it gives and what it took.
+struct LigneLue
+{
+    int Ligne = 0; // from 1, blank lines counted, as in Refus
+    std::int64_t Valeur = 0;
+    std::string Expression; // as written, without the "= result" part and the blanks around it
+    std::vector<int> Plaques; // the plates it took: positions 0 to 5 in the draw
+    std::vector<int> Resultats; // the earlier lines' results it took: indices in the same list
+};
+
+// The leading right lines of `calcul`, up to the first refused one, read as Verifier reads them
+// (blank lines skipped, each plate and each result taken once); none for a text past LongueurMax.
+// What is written after the refused line is not read.
+std::vector<LigneLue> Lire(const Tirage &plaques, std::string_view calcul);
+
 // The television rule: 10 points for the exact count, 7 within 5, 5 within 10, 0 beyond.
 int PointsTelevision(std::int64_t difference);
 

@@ -1,7 +1,8 @@
-// The reader of a player's calculation. Two properties beside "no crash, no leak, no undefined
-// behaviour": blanks added between the tokens change nothing in the verdict, and a calculation it
+// The reader of a player's calculation. Three properties beside "no crash, no leak, no undefined
+// behaviour": blanks added between the tokens change nothing in the verdict; a calculation it
 // accepts evaluates, line by line and operation by operation, to the value it reports, every
-// operation giving a positive whole number.
+// operation giving a positive whole number; and the lines read one by one (Lire) are those the
+// verdict accepted, each expression giving its value and taking each plate and result once.
 #include "verification/Lignes.h"
 #include "verification/Verification.h"
 
@@ -204,6 +205,36 @@ std::int64_t Evaluer(std::string_view calcul)
     return derniere;
 }
 
+// The lines Lire reads: before the refused one, or all of them and ending on the verdict's value;
+// what they took, each plate and each earlier result once at most.
+void VerifierLecture(
+    const verification::Tirage &plaques, std::string_view calcul, const Verdict &verdict)
+{
+    const std::vector<verification::LigneLue> lues = verification::Lire(plaques, calcul);
+    if (verdict.Valide() && (lues.empty() || lues.back().Valeur != verdict.Valeur))
+        Echec("lecture qui ne finit pas sur la valeur du verdict");
+    std::vector<bool> plaquesPrises(plaques.size()), resultatsPris(lues.size());
+    for (std::size_t i = 0; i < lues.size(); ++i) {
+        const verification::LigneLue &lue = lues[i];
+        if (!verdict.Valide() && lue.Ligne >= verdict.Erreur->Ligne)
+            Echec("ligne lue au-delà du refus");
+        if (Evaluation(lue.Expression).Ligne() != lue.Valeur)
+            Echec("expression lue qui ne donne pas sa valeur");
+        for (const int p : lue.Plaques) {
+            if (p < 0 || std::size_t(p) >= plaques.size() || plaquesPrises[std::size_t(p)])
+                Echec("plaque prise deux fois ou inconnue");
+            plaquesPrises[std::size_t(p)] = true;
+        }
+        for (const int r : lue.Resultats) {
+            if (r < 0 || std::size_t(r) >= i || resultatsPris[std::size_t(r)])
+                Echec("résultat pris deux fois ou pas encore écrit");
+            resultatsPris[std::size_t(r)] = true;
+        }
+        if (lue.Plaques.empty() && lue.Resultats.empty())
+            Echec("ligne lue qui ne prend rien");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille)
@@ -227,6 +258,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
                 || verdict.Points != verification::PointsTelevision(ecart))
                 Echec("différence ou points faux");
         }
+        VerifierLecture(p.Plaques, calcul, verdict);
         const std::string espace = Espacer(calcul);
         if (espace.size() <= verification::LongueurMax
             && !MemeVerdict(verdict, verification::Verifier(p.Plaques, p.Cible, espace)))

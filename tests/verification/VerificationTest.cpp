@@ -37,6 +37,9 @@ TEST_P(Acceptee, DonneLaValeurLEcartEtLesPoints)
     EXPECT_EQ(verdict.Valeur, cas.Valeur);
     EXPECT_EQ(verdict.Difference, cas.Difference);
     EXPECT_EQ(verdict.Points, cas.Points);
+    const std::vector<LigneLue> lues = Lire(cas.Plaques, cas.Calcul);
+    ASSERT_FALSE(lues.empty());
+    EXPECT_EQ(lues.back().Valeur, cas.Valeur);
 }
 
 INSTANTIATE_TEST_SUITE_P(Calculs, Acceptee,
@@ -86,6 +89,9 @@ TEST_P(Refusee, DitPourquoiEtOu)
     EXPECT_EQ(verdict.Erreur->Ligne, cas.Ligne);
     EXPECT_EQ(Expliquer(*verdict.Erreur), cas.Message);
     EXPECT_EQ(verdict.Points, 0);
+    // The reading stops where the checker refuses.
+    for (const LigneLue &lue : Lire(cas.Plaques, cas.Calcul))
+        EXPECT_LT(lue.Ligne, std::max(verdict.Erreur->Ligne, 1));
     // Every word of the sentence goes through the translation: the workshop shows it translated.
     std::string enCapitales = Expliquer(*verdict.Erreur, [](const char *motif) {
         std::string texte(motif);
@@ -206,6 +212,63 @@ TEST(Refusee, TextesHostiles)
     ASSERT_TRUE(verdict.Valide()) << "each line takes the previous line's result";
     EXPECT_EQ(verdict.Valeur, 1);
 }
+
+// What each right line took, as the board of the workshop rebuilds it from a typed calculation.
+struct Lu
+{
+    int Ligne;
+    std::int64_t Valeur;
+    std::string Expression;
+    std::vector<int> Plaques;
+    std::vector<int> Resultats;
+};
+
+struct Lecture
+{
+    const char *Nom;
+    std::string Calcul;
+    std::vector<Lu> Lignes;
+    Tirage Plaques = Jeu423;
+};
+
+class LectureDesLignes : public testing::TestWithParam<Lecture>
+{
+};
+
+TEST_P(LectureDesLignes, DonneCeQueChaqueLignePrend)
+{
+    const Lecture &cas = GetParam();
+    const std::vector<LigneLue> lues = Lire(cas.Plaques, cas.Calcul);
+    ASSERT_EQ(lues.size(), cas.Lignes.size());
+    for (std::size_t i = 0; i < lues.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lues[i].Ligne, cas.Lignes[i].Ligne);
+        EXPECT_EQ(lues[i].Valeur, cas.Lignes[i].Valeur);
+        EXPECT_EQ(lues[i].Expression, cas.Lignes[i].Expression);
+        EXPECT_EQ(lues[i].Plaques, cas.Lignes[i].Plaques);
+        EXPECT_EQ(lues[i].Resultats, cas.Lignes[i].Resultats);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculs, LectureDesLignes,
+    testing::Values(Lecture {"LignesDuSolveur", "50 * 7 = 350\n350 + 1 = 351",
+                        {{1, 350, "50 * 7", {4, 2}, {}}, {2, 351, "350 + 1", {0}, {0}}}},
+        Lecture {"PlusieursOperationsSurUneLigne", "(100 - 1) * 3 = 297\n297 + 25 * (50 - 7)",
+            {{1, 297, "(100 - 1) * 3", {5, 0, 1}, {}},
+                {2, 1372, "297 + 25 * (50 - 7)", {3, 4, 2}, {0}}}},
+        Lecture {"JusquALaLigneRefuseeSansLesBlancs", "\n  50 × 7\t\n\n350 + 8\n100 + 1",
+            {{2, 350, "50 × 7", {4, 2}, {}}}},
+        Lecture {"EspacesInsecablesAutourDuResultat", "50\u00a0×\u00a07\u00a0=\u00a0350",
+            {{1, 350, "50\u00a0×\u00a07", {4, 2}, {}}}},
+        Lecture {"ResultatAvantPlaqueDeMemeValeur", "5 + 5 = 10\n10 * 10",
+            {{1, 10, "5 + 5", {0, 1}, {}}, {2, 100, "10 * 10", {2}, {0}}}, DeuxCinq},
+        Lecture {"PlaqueEntreCrochets", "100 : 50 = 2\n2 + 1 = 3\n[3] * 3 = 9",
+            {{1, 2, "100 : 50", {5, 4}, {}}, {2, 3, "2 + 1", {0}, {0}},
+                {3, 9, "[3] * 3", {1}, {1}}}},
+        Lecture {"LigneInachevee", "50 * 7 = 350\n350 +", {{1, 350, "50 * 7", {4, 2}, {}}}},
+        Lecture {"Vide", "", {}},
+        Lecture {"TropLong", "100\n" + std::string(LongueurMax, ' '), {}}),
+    [](const testing::TestParamInfo<Lecture> &info) { return std::string(info.param.Nom); });
 
 TEST(Points, RegleDeLaTelevision)
 {

@@ -604,6 +604,94 @@
     </message>
 </context>
 <context>
+    <name>Plateau</name>
+    <message>
+        <location filename="../Plateau.cpp" line="88"/>
+        <source>Plateau</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <location filename="../Plateau.cpp" line="91"/>
+        <source>Plateau de jeu</source>
+        <translation>Game board</translation>
+    </message>
+    <message>
+        <location filename="../Plateau.cpp" line="92"/>
+        <source>Chiffres 1 à 6, ou flèches puis Espace : choisir un nombre. + - * / : choisir l&apos;opération. Retour arrière : annuler l&apos;étape. Échap : lâcher le choix.</source>
+        <translation>Digits 1 to 6, or arrows then Space: choose a number. + - * /: choose the operation. Backspace: undo the step. Escape: let go of the choice.</translation>
+    </message>
+    <message>
+        <location filename="../Plateau.cpp" line="122"/>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <location filename="../Plateau.cpp" line="122"/>
+        <source>moins</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <location filename="../Plateau.cpp" line="122"/>
+        <source>multiplié par</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <location filename="../Plateau.cpp" line="122"/>
+        <source>divisé par</source>
+        <translation>divided by</translation>
+    </message>
+    <message>
+        <location filename="../Plateau.cpp" line="132"/>
+        <source>Annuler l&apos;étape</source>
+        <translation>Undo the step</translation>
+    </message>
+    <message>
+        <location filename="../Plateau.cpp" line="133"/>
+        <source>Refaire l&apos;étape</source>
+        <translation>Redo the step</translation>
+    </message>
+    <message>
+        <location filename="../Plateau.cpp" line="134"/>
+        <source>Recommencer</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <location filename="../Plateau.cpp" line="151"/>
+        <source>Pause : le tirage reste caché jusqu&apos;à la reprise.</source>
+        <translation>Paused: the draw stays hidden until you resume.</translation>
+    </message>
+    <message>
+        <location filename="../Plateau.cpp" line="165"/>
+        <source>Cible %1</source>
+        <translation>Target %1</translation>
+    </message>
+    <message>
+        <location filename="../Plateau.cpp" line="343"/>
+        <source>Choisissez d&apos;abord un nombre.</source>
+        <translation>Choose a number first.</translation>
+    </message>
+    <message>
+        <location filename="../Plateau.cpp" line="393"/>
+        <source>Résultat %1, de %2</source>
+        <translation>Result %1, from %2</translation>
+    </message>
+    <message>
+        <location filename="../Plateau.cpp" line="394"/>
+        <source>Plaque %1</source>
+        <translation>Plate %1</translation>
+    </message>
+    <message>
+        <location filename="../Plateau.cpp" line="454"/>
+        <source>%1 choisi : choisissez une opération.</source>
+        <translation>%1 chosen: choose an operation.</translation>
+    </message>
+    <message>
+        <location filename="../Plateau.cpp" line="455"/>
+        <source>%1 %2 … : choisissez le second nombre.</source>
+        <translation>%1 %2 …: choose the second number.</translation>
+    </message>
+</context>
+<context>
     <name>TextesVerdict</name>
     <message>
         <location filename="../TextesVerdict.cpp" line="19"/>
@@ -674,6 +762,14 @@
         <location filename="../TextesVerdict.cpp" line="78"/>
         <source>Coût des indices : %1 sur 10</source>
         <translation>Cost of the hints: %1 out of 10</translation>
+    </message>
+</context>
+<context>
+    <name>VueCible</name>
+    <message>
+        <location filename="../VueTuile.cpp" line="226"/>
+        <source>Cible</source>
+        <translation>Target</translation>
     </message>
 </context>
 <context>
