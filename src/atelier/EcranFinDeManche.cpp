@@ -1,5 +1,6 @@
 #include "EcranFinDeManche.h"
 
+#include "Apparence.h"
 #include "Elements.h"
 #include "TextesVerdict.h"
 
@@ -109,11 +110,5 @@ void EcranFinDeManche::changeEvent(QEvent *evenement)
 
 void EcranFinDeManche::AgrandirTitre()
 {
-    QFont grande = font();
-    if (grande.pointSizeF() > 0)
-        grande.setPointSizeF(grande.pointSizeF() * 2.5);
-    else
-        grande.setPixelSize(grande.pixelSize() * 5 / 2);
-    grande.setBold(true);
-    Titre->setFont(grande);
+    Titre->setFont(atelier::GrandeFonte(font(), 2.5));
 }

@@ -1,5 +1,7 @@
 #include "EcranPause.h"
 
+#include "Apparence.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
@@ -13,10 +15,7 @@ EcranPause::EcranPause(QAction *pause, QWidget *parent)
     auto *titre = new QLabel(tr("Pause"));
     titre->setObjectName("TitrePause");
     titre->setAlignment(Qt::AlignCenter);
-    QFont grande = titre->font();
-    grande.setPointSizeF(grande.pointSizeF() * 2.5);
-    grande.setBold(true);
-    titre->setFont(grande);
+    titre->setFont(atelier::GrandeFonte(titre->font(), 2.5));
     Reprendre = new QPushButton(tr("Reprendre (P)"));
     Reprendre->setObjectName("BoutonReprendre");
     Reprendre->setAccessibleName(tr("Reprendre la manche"));

@@ -1,5 +1,7 @@
 #include "VueTuile.h"
 
+#include "Apparence.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
@@ -10,17 +12,6 @@
 namespace atelier {
 
 namespace {
-
-    double Luminance(const QColor &couleur)
-    {
-        const auto lineaire = [](int composante) {
-            const double c = composante / 255.0;
-            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        const QColor rgb = couleur.toRgb();
-        return 0.2126 * lineaire(rgb.red()) + 0.7152 * lineaire(rgb.green())
-            + 0.0722 * lineaire(rgb.blue());
-    }
 
     QColor Melanger(const QColor &a, const QColor &b, double part)
     {
@@ -49,15 +40,6 @@ namespace {
         return couleurs;
     }
 
-    QFont Agrandir(QFont fonte, double facteur)
-    {
-        if (fonte.pointSizeF() > 0)
-            fonte.setPointSizeF(fonte.pointSizeF() * facteur);
-        else
-            fonte.setPixelSize(std::max(1, static_cast<int>(fonte.pixelSize() * facteur)));
-        return fonte;
-    }
-
     constexpr double FacteurTuile = 2.0;
     constexpr double FacteurCible = 2.5;
 
@@ -74,27 +56,13 @@ namespace {
         const int largeur = QFontMetrics(fonte).horizontalAdvance(texte);
         const int place = zone.width() - 2 * epaisseur;
         if (largeur > place && place > 0)
-            fonte = Agrandir(fonte, double(place) / largeur);
+            fonte = Agrandie(fonte, double(place) / largeur);
         peintre.setFont(fonte);
         peintre.setPen(couleurs.Texte);
         peintre.drawText(zone, Qt::AlignCenter, texte);
     }
 
 } // namespace
-
-QFont GrandeFonte(const QFont &base, double facteur)
-{
-    QFont fonte = Agrandir(base, facteur);
-    fonte.setBold(true);
-    return fonte;
-}
-
-double Contraste(const QColor &a, const QColor &b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 Couleurs CouleursTuile(const QPalette &palette, Sorte sorte)
 {

@@ -4,6 +4,8 @@
 // tells what can be done by what it accepts, not by fading the draw.
 #pragma once
 
+#include "Apparence.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
@@ -14,12 +16,6 @@
 class QPalette;
 
 namespace atelier {
-
-// `base` made `facteur` times larger, bold: the draw reads from a few steps away.
-QFont GrandeFonte(const QFont &base, double facteur);
-
-// The contrast ratio of two colours by the WCAG formula, from 1 to 21.
-double Contraste(const QColor &a, const QColor &b);
 
 // The least contrast between a tile's figures and its card.
 inline constexpr double ContrasteMin = 7.0;

@@ -1,6 +1,6 @@
 #include "ZoneManche.h"
 
-#include "Couleurs.h"
+#include "Apparence.h"
 #include "Elements.h"
 #include "TextesVerdict.h"
 
@@ -142,13 +142,7 @@ void ZoneManche::PermettreChoixDuree(bool permis)
 
 void ZoneManche::AgrandirCompte(const QFont &base)
 {
-    QFont grande = base;
-    if (grande.pointSizeF() > 0)
-        grande.setPointSizeF(grande.pointSizeF() * 3);
-    else
-        grande.setPixelSize(grande.pixelSize() * 3);
-    grande.setBold(true);
-    Compte->setFont(grande);
+    Compte->setFont(atelier::GrandeFonte(base, 3));
 }
 
 QList<QWidget *> ZoneManche::OrdreTabulation() const

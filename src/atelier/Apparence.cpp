@@ -1,22 +1,36 @@
-#include "Couleurs.h"
+#include "Apparence.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace atelier {
 
-namespace {
+QFont Agrandie(QFont fonte, double facteur)
+{
+    if (fonte.pointSizeF() > 0)
+        fonte.setPointSizeF(fonte.pointSizeF() * facteur);
+    else
+        fonte.setPixelSize(std::max(1, static_cast<int>(fonte.pixelSize() * facteur)));
+    return fonte;
+}
 
-    double Luminance(const QColor &couleur)
-    {
-        const auto lineaire = [](double c) {
-            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * lineaire(couleur.redF()) + 0.7152 * lineaire(couleur.greenF())
-            + 0.0722 * lineaire(couleur.blueF());
-    }
+QFont GrandeFonte(const QFont &base, double facteur)
+{
+    QFont fonte = Agrandie(base, facteur);
+    fonte.setBold(true);
+    return fonte;
+}
 
-} // namespace
+double Luminance(const QColor &couleur)
+{
+    const auto lineaire = [](int composante) {
+        const double c = composante / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = couleur.toRgb();
+    return 0.2126 * lineaire(rgb.red()) + 0.7152 * lineaire(rgb.green())
+        + 0.0722 * lineaire(rgb.blue());
+}
 
 double Contraste(const QColor &a, const QColor &b)
 {
