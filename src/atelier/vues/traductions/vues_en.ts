@@ -253,8 +253,12 @@
         <translation>Progress of the atlas</translation>
     </message>
     <message>
-        <source>%v tirages sur %m</source>
-        <translation>%v draws of %m</translation>
+        <source>%p % (%v tirages sur %m)</source>
+        <translation>%p% (%v of %m draws)</translation>
+    </message>
+    <message>
+        <source>L&apos;atlas de ce jeu n&apos;est pas encore calculé : « Calculer l&apos;atlas » examine tous les tirages, avec une barre d&apos;avancement.</source>
+        <translation>The atlas of this game is not worked out yet: “Work out the atlas” examines every draw, with a progress bar.</translation>
     </message>
     <message>
         <source>Résumé de l&apos;atlas</source>
@@ -287,10 +291,6 @@
     <message>
         <source>Calcul de l&apos;atlas en cours ; la fenêtre reste utilisable.</source>
         <translation>Working out the atlas; the window can still be used.</translation>
-    </message>
-    <message>
-        <source>L&apos;atlas de ce jeu n&apos;est pas encore calculé : « Calculer l&apos;atlas » examine tous les tirages (une minute environ).</source>
-        <translation>The atlas of this game is not worked out yet: “Work out the atlas” examines every draw (about a minute).</translation>
     </message>
     <message>
         <source>J&amp;eu :</source>
