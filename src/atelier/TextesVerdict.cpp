@@ -1,24 +1,49 @@
 #include "TextesVerdict.h"
 
+#include "vues/TraductionVues.h"
+
 #include <QLocale>
 #include <QStringList>
 
-namespace {
-
-// The sentences the workshop shares with the command line, in the interface's language.
-std::string Traduire(const char *motif)
-{
-    return QCoreApplication::translate("jeu", motif).toStdString();
-}
-
-} // namespace
+#include <algorithm>
 
 QString TextesVerdict::TexteMeilleurPossible(const std::optional<analyse::Optimum> &meilleur)
 {
     if (!meilleur)
         return tr("Meilleur possible : calcul en cours…");
     return QString::fromStdString(
-        jeu::MeilleurPossible(meilleur->Difference, meilleur->LaPlusSimple.NbPlaques, Traduire));
+        jeu::MeilleurPossible(meilleur->Difference, meilleur->LaPlusSimple.NbPlaques, TraduireJeu));
+}
+
+QString TextesVerdict::TexteTirageImpossible(const jeu::Tirage &plaques, jeu::Jeu regle)
+{
+    // How many plates, in words: two to six of a value in a draw, two in a game.
+    static const char *const Nombres[] = {QT_TR_NOOP("deux"), QT_TR_NOOP("trois"),
+        QT_TR_NOOP("quatre"), QT_TR_NOOP("cinq"), QT_TR_NOOP("six")};
+    const auto enLettres = [](std::ptrdiff_t n) {
+        return tr(Nombres[std::clamp<std::ptrdiff_t>(n - 2, 0, std::size(Nombres) - 1)]);
+    };
+    for (const std::int32_t valeur : plaques) {
+        const std::ptrdiff_t pris = std::count(plaques.begin(), plaques.end(), valeur);
+        const int permis = jeu::Exemplaires(valeur, regle);
+        if (pris <= permis)
+            continue;
+        if (permis == 0)
+            return tr("Tirage impossible : %1 n'est pas une plaque du jeu.").arg(valeur);
+        const QString nombre = enLettres(pris);
+        const int total = jeu::NbPlaquesDu(regle);
+        if (permis == 1)
+            return tr("Tirage impossible : %1 plaques %2, le jeu à %3 plaques n'en a qu'une seule.")
+                .arg(nombre)
+                .arg(valeur)
+                .arg(total);
+        return tr("Tirage impossible : %1 plaques %2, le jeu à %3 plaques n'en a que %4.")
+            .arg(nombre)
+            .arg(valeur)
+            .arg(total)
+            .arg(enLettres(permis));
+    }
+    return {};
 }
 
 QString TextesVerdict::TexteTirageImpossible()
@@ -32,7 +57,7 @@ QString TextesVerdict::TexteVerdict(const std::optional<verification::Verdict> &
 {
     QStringList lignes;
     if (verdict) {
-        for (const std::string &ligne : verification::LignesVerdict(*verdict, Traduire))
+        for (const std::string &ligne : verification::LignesVerdict(*verdict, TraduireJeu))
             lignes << QString::fromStdString(ligne);
         if (manche) {
             lignes << tr("Indices : %1 (coût : %2)")
@@ -47,7 +72,7 @@ QString TextesVerdict::TexteVerdict(const std::optional<verification::Verdict> &
     if (manche && meilleur && !meilleur->LaPlusSimple.Etapes.empty()) {
         lignes << QString() << tr("La solution la plus simple :");
         for (const std::string &etape : meilleur->LaPlusSimple.Etapes)
-            lignes << QString::fromStdString(etape);
+            lignes << TexteCalcul(etape);
     }
     return lignes.join('\n');
 }
@@ -72,7 +97,7 @@ QString TextesVerdict::TexteIndices(int nombre, const std::optional<analyse::Opt
         else
             lignes << (solution.Etapes.empty()
                     ? tr("Une plaque seule est déjà la meilleure valeur.")
-                    : tr("Première étape : %1").arg(QString::fromStdString(solution.Etapes[0])));
+                    : tr("Première étape : %1").arg(TexteCalcul(solution.Etapes[0])));
     }
     if (nombre > 0)
         lignes << tr("Coût des indices : %1 sur 10").arg(verification::CoutIndices(nombre));

@@ -26,7 +26,12 @@ public:
 
     // "Meilleur possible : …", or that it is being worked out.
     static QString TexteMeilleurPossible(const std::optional<analyse::Optimum> &meilleur);
-    // A draw the rule does not allow, in place of any verdict.
+    // A draw the rule does not allow, in place of any verdict: which plate it holds more of than
+    // the game ("Tirage impossible : trois plaques 100, le jeu à 28 plaques n'en a que deux.").
+    // Empty for a draw the rule allows.
+    static QString TexteTirageImpossible(const jeu::Tirage &plaques, jeu::Jeu regle);
+    // The same without naming the plate, kept for the window's call until it moves to the one
+    // above.
     static QString TexteTirageImpossible();
     // The answer's verdict when there is one, then the best possible; after a round, what the
     // round cost and, once known, the simplest solution. One line each.

@@ -50,6 +50,20 @@ std::vector<std::string> BlocReponse(
     return lignes;
 }
 
+std::string EcrireCalcul(std::string_view calcul, Traduction traduction)
+{
+    const std::string signe = ' ' + traduction(phrases::SigneDivision) + ' ';
+    std::string texte;
+    for (std::size_t debut = 0;;) {
+        const std::size_t trouve = calcul.find(" : ", debut);
+        texte += calcul.substr(debut, trouve - debut);
+        if (trouve == std::string_view::npos)
+            return texte;
+        texte += signe;
+        debut = trouve + 3;
+    }
+}
+
 std::string MeilleurPossible(std::int64_t difference, int nbPlaques, Traduction traduction)
 {
     const std::string plaques = std::to_string(nbPlaques);

@@ -86,10 +86,28 @@ namespace phrases {
     inline constexpr const char *ResultatNonPositif
         = PHRASE_JEU("jeu", "%1 ne donne pas un entier positif.");
     inline constexpr const char *DivisionInexacte = PHRASE_JEU("jeu", "%1 ne tombe pas juste.");
+    // The same for a step that takes a value worked out on its line: the step as written, the
+    // same with that value in parentheses, then the values it comes to ("8 - 5 - 3 se calcule
+    // (8 - 5) - 3 = 3 - 3, ..."); when the player wrote the parentheses, the step and its values.
+    inline constexpr const char *EtapeNonPositive
+        = PHRASE_JEU("jeu", "%1 se calcule %2 = %3, qui ne donne pas un entier positif.");
+    inline constexpr const char *EtapeInexacte
+        = PHRASE_JEU("jeu", "%1 se calcule %2 = %3, qui ne tombe pas juste.");
+    inline constexpr const char *GroupeNonPositif
+        = PHRASE_JEU("jeu", "%1 revient à %2, qui ne donne pas un entier positif.");
+    inline constexpr const char *GroupeInexact
+        = PHRASE_JEU("jeu", "%1 revient à %2, qui ne tombe pas juste.");
     inline constexpr const char *ResultatFaux
         = PHRASE_JEU("jeu", "le résultat écrit, %1, est faux : le calcul donne %2.");
 
+    //: The division sign in a written calculation, "100 : 4 = 25": the reader's own sign.
+    inline constexpr const char *SigneDivision = PHRASE_JEU("jeu", ":");
+
 } // namespace phrases
+
+// A calculation as the solver and the checker write it ("100 : 4 = 25", a sign between spaces),
+// with the reader's division sign.
+std::string EcrireCalcul(std::string_view calcul, Traduction traduction = EnFrancais);
 
 // "Meilleur possible : compte exact avec 4 plaques", "Meilleur possible : à 3 près avec 6
 // plaques".

@@ -65,6 +65,20 @@ namespace {
         return longueur;
     }
 
+    // A value read on a line, with how it was written, so that a refusal can show where an
+    // operand comes from.
+    struct Operande
+    {
+        enum class Sorte { Nombre, Groupe, Operation }; // "8" or "[8]", "(8 - 5)", "8 - 5"
+
+        std::int64_t Valeur;
+        std::string Ecrit;
+        Sorte Genre = Sorte::Nombre;
+
+        // As an operand of a wider step: an operation is put in parentheses.
+        std::string Groupe() const { return Genre == Sorte::Operation ? '(' + Ecrit + ')' : Ecrit; }
+    };
+
     struct Element
     {
         std::int64_t Valeur;
@@ -140,9 +154,10 @@ namespace {
         {
             Regarder();
             const std::size_t debut = Position;
-            const auto valeur = Expression();
-            if (!valeur)
+            const auto lu = Expression();
+            if (!lu)
                 return std::nullopt;
+            const std::int64_t valeur = lu->Valeur;
             ExpressionEcrite = Texte.substr(debut, FinJeton - debut);
             const Jeton suivant = Regarder();
             if (suivant == Jeton::Egal) {
@@ -152,10 +167,10 @@ namespace {
                 const auto [ecrit, texte] = LireNombre();
                 if (Regarder() != Jeton::Fin)
                     return Refuser(Attendu::FinDeLigne);
-                if (ecrit != *valeur) {
+                if (ecrit != valeur) {
                     Refus refus = Nouveau(Raison::ResultatFaux);
                     refus.Ecrit = texte;
-                    refus.ValeurJuste = *valeur;
+                    refus.ValeurJuste = valeur;
                     Erreur = refus;
                     return std::nullopt;
                 }
@@ -305,8 +320,8 @@ namespace {
         }
 
         // Operands joined by the two operations of one priority, taken from left to right.
-        std::optional<std::int64_t> Suite(
-            Jeton une, Jeton autre, std::optional<std::int64_t> (Lecture::*operande)())
+        std::optional<Operande> Suite(
+            Jeton une, Jeton autre, std::optional<Operande> (Lecture::*operande)())
         {
             auto gauche = (this->*operande)();
             while (gauche) {
@@ -322,17 +337,17 @@ namespace {
             return gauche;
         }
 
-        std::optional<std::int64_t> Expression()
+        std::optional<Operande> Expression()
         {
             return Suite(Jeton::Plus, Jeton::Moins, &Lecture::Terme);
         }
 
-        std::optional<std::int64_t> Terme()
+        std::optional<Operande> Terme()
         {
             return Suite(Jeton::Fois, Jeton::Divise, &Lecture::Facteur);
         }
 
-        std::optional<std::int64_t> Facteur()
+        std::optional<Operande> Facteur()
         {
             const Jeton jeton = Regarder();
             if (jeton == Jeton::Ouvrante) {
@@ -341,14 +356,15 @@ namespace {
                     return std::nullopt;
                 }
                 Avancer();
-                const auto valeur = Expression();
-                if (!valeur)
+                const auto dedans = Expression();
+                if (!dedans)
                     return std::nullopt;
                 if (Regarder() != Jeton::Fermante)
                     return Refuser(Attendu::ParentheseFermante);
                 Avancer();
                 --Profondeur;
-                return valeur;
+                return Operande {
+                    dedans->Valeur, '(' + dedans->Ecrit + ')', Operande::Sorte::Groupe};
             }
             if (jeton != Jeton::Nombre && jeton != Jeton::Plaque)
                 return Refuser(Attendu::Nombre);
@@ -359,19 +375,20 @@ namespace {
                 Erreur = refus;
                 return std::nullopt;
             }
-            return valeur;
+            return Operande {valeur, texte};
         }
 
-        std::optional<std::int64_t> Appliquer(std::int64_t a, Jeton operation, std::int64_t b)
+        std::optional<Operande> Appliquer(const Operande &a, Jeton operation, const Operande &b)
         {
             const jeu::Operation op = operation == Jeton::Plus ? jeu::Operation::Addition
                 : operation == Jeton::Fois                     ? jeu::Operation::Multiplication
                 : operation == Jeton::Moins                    ? jeu::Operation::Soustraction
                                                                : jeu::Operation::Division;
-            const jeu::Resultat resultat = jeu::Calculer(a, op, b);
+            const jeu::Resultat resultat = jeu::Calculer(a.Valeur, op, b.Valeur);
             switch (resultat.Motif) {
             case jeu::Refus::Aucun:
-                return resultat.Valeur;
+                return Operande {resultat.Valeur, a.Ecrit + ' ' + jeu::Signe(op) + ' ' + b.Ecrit,
+                    Operande::Sorte::Operation};
             case jeu::Refus::NonPositif:
                 return Inexact(Raison::ResultatNonPositif, a, jeu::Signe(op), b);
             case jeu::Refus::Inexacte:
@@ -380,12 +397,16 @@ namespace {
             return Inexact(Raison::DivisionInexacte, a, jeu::Signe(op), b);
         }
 
-        std::nullopt_t Inexact(Raison motif, std::int64_t a, char signe, std::int64_t b)
+        std::nullopt_t Inexact(Raison motif, const Operande &a, char signe, const Operande &b)
         {
             Refus refus = Nouveau(motif);
-            refus.Gauche = a;
+            refus.Gauche = a.Valeur;
             refus.Signe = signe;
-            refus.Droite = b;
+            refus.Droite = b.Valeur;
+            if (a.Genre != Operande::Sorte::Nombre || b.Genre != Operande::Sorte::Nombre) {
+                refus.Etape = a.Ecrit + ' ' + signe + ' ' + b.Ecrit;
+                refus.EtapeGroupee = a.Groupe() + ' ' + signe + ' ' + b.Groupe();
+            }
             Erreur = refus;
             return std::nullopt;
         }
@@ -480,8 +501,10 @@ int PointsTelevision(std::int64_t difference)
 std::string Expliquer(const Refus &refus, jeu::Traduction traduction)
 {
     namespace phrases = jeu::phrases;
-    const std::string operation
-        = std::to_string(refus.Gauche) + ' ' + refus.Signe + ' ' + std::to_string(refus.Droite);
+    const auto calcul
+        = [&](const std::string &ecrit) { return jeu::EcrireCalcul(ecrit, traduction); };
+    const std::string operation = calcul(
+        std::to_string(refus.Gauche) + ' ' + refus.Signe + ' ' + std::to_string(refus.Droite));
     std::string texte;
     switch (refus.Motif) {
     case Raison::CalculVide:
@@ -510,11 +533,23 @@ std::string Expliquer(const Refus &refus, jeu::Traduction traduction)
         texte = jeu::Dire(traduction, phrases::ResultatDejaUtilise, {refus.Ecrit});
         break;
     case Raison::ResultatNonPositif:
-        texte = jeu::Dire(traduction, phrases::ResultatNonPositif, {operation});
+    case Raison::DivisionInexacte: {
+        // The operands' values alone would hide where a worked-out one comes from: "3 - 3" of
+        // "8 - 5 - 3" reads as plate 3 taken twice.
+        const bool nonPositif = refus.Motif == Raison::ResultatNonPositif;
+        if (refus.Etape.empty())
+            texte = jeu::Dire(traduction,
+                nonPositif ? phrases::ResultatNonPositif : phrases::DivisionInexacte, {operation});
+        else if (refus.Etape == refus.EtapeGroupee)
+            texte = jeu::Dire(traduction,
+                nonPositif ? phrases::GroupeNonPositif : phrases::GroupeInexact,
+                {calcul(refus.Etape), operation});
+        else
+            texte = jeu::Dire(traduction,
+                nonPositif ? phrases::EtapeNonPositive : phrases::EtapeInexacte,
+                {calcul(refus.Etape), calcul(refus.EtapeGroupee), operation});
         break;
-    case Raison::DivisionInexacte:
-        texte = jeu::Dire(traduction, phrases::DivisionInexacte, {operation});
-        break;
+    }
     case Raison::ResultatFaux:
         texte = jeu::Dire(
             traduction, phrases::ResultatFaux, {refus.Ecrit, std::to_string(refus.ValeurJuste)});

@@ -55,6 +55,11 @@ struct Refus
     std::int64_t Gauche = 0; // ResultatNonPositif, DivisionInexacte: the operation
     char Signe = ' '; // '-' or ':'
     std::int64_t Droite = 0;
+    // ResultatNonPositif, DivisionInexacte, when an operand is worked out on the line rather than
+    // written as a number: the step as written ("8 - 5 - 3"), and the same with each worked-out
+    // operand in parentheses ("(8 - 5) - 3"); both empty otherwise.
+    std::string Etape;
+    std::string EtapeGroupee;
     std::int64_t ValeurJuste = 0; // ResultatFaux: the line's true value
 };
 

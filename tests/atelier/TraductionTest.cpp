@@ -4,6 +4,7 @@
 #include "atelier/FenetreAtelier.h"
 #include "atelier/TextesVerdict.h"
 #include "atelier/Traductions.h"
+#include "atelier/vues/ModeleSolutions.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -75,9 +77,13 @@ QStringList TextesDuVerdict()
 {
     const std::optional<analyse::Optimum> exact = Meilleur(423, 0, 6,
         {"50 * 7 = 350", "350 + 1 = 351", "351 - 3 = 348", "348 - 25 = 323", "323 + 100 = 423"});
-    QStringList textes {TextesVerdict::TexteTirageImpossible()};
+    QStringList textes {TextesVerdict::TexteTirageImpossible(),
+        TextesVerdict::TexteTirageImpossible({100, 100, 100, 1, 2, 3}, jeu::Jeu::Plaques28),
+        TextesVerdict::TexteTirageImpossible({25, 25, 1, 2, 3, 4}, jeu::Jeu::Plaques24),
+        TextesVerdict::TexteTirageImpossible({1, 2, 3, 4, 5, 11}, jeu::Jeu::Plaques28)};
     for (const char *calcul : {"", "50 *", "50 € 7", "50 * 8", "7 * 7", "50 * 7\n350 + 1\n350 + 3",
-             "3 - 7", "50 : 3", "50 * 7 = 351", "50 * 7 = 350 )", "(50 * 7", "100"})
+             "3 - 7", "50 : 3", "50 * 7 = 351", "50 * 7 = 350 )", "(50 * 7", "100", "3 - 7 * 1",
+             "(3 - 1) - 7", "100 * 7 : 3", "(100 + 1) : 3"})
         textes << TextesVerdict::TexteVerdict(
             verification::Verifier(Jeu423.Plaques, Jeu423.Cible, calcul), std::nullopt, exact);
     for (const std::string &calcul :
@@ -107,6 +113,47 @@ QString AvertissementHistoriqueIllisible()
     fichier.close();
     FenetreAtelier fenetre(nullptr, dossier.path());
     return fenetre.statusBar()->currentMessage();
+}
+
+// Where a solution or a calculation with a division shows: a best solution, a first step, a
+// refusal, the solutions tab.
+QStringList TextesAvecDivision()
+{
+    const jeu::Tirage plaques {2, 3, 5, 6, 7, 100};
+    const std::optional<analyse::Optimum> meilleur
+        = Meilleur(125, 0, 4, {"500 : 4 = 125", "100 * 5 = 500", "6 - 2 = 4"});
+    QStringList textes {
+        TextesVerdict::TexteVerdict(verification::Verifier(plaques, 125, "100 * 5 : (6 - 2)"),
+            TextesVerdict::Manche {0, 10, 1000}, meilleur),
+        TextesVerdict::TexteIndices(verification::NbIndicesMax, meilleur),
+        TextesVerdict::TexteVerdict(
+            verification::Verifier(plaques, 125, "100 * 5 : 3"), std::nullopt, meilleur)};
+    ModeleSolutions solutions;
+    QSignalSpy trouvees(&solutions, &ModeleSolutions::SolutionsChangees);
+    solutions.Chercher(plaques, 125);
+    if (!trouvees.wait(60000))
+        return {};
+    for (int i = 0; i < static_cast<int>(solutions.Resultat()->Solutions.size()); ++i)
+        textes << solutions.Texte(i);
+    return textes;
+}
+
+// Every English text of the translation files.
+QStringList TraductionsAnglaises()
+{
+    QStringList textes;
+    for (const char *fichier :
+        {"src/atelier/traductions/atelier_en.ts", "src/atelier/vues/traductions/vues_en.ts"}) {
+        QFile ts(QStringLiteral(CALCIVORE_SOURCES "/") + fichier);
+        if (!ts.open(QIODevice::ReadOnly))
+            return {};
+        QXmlStreamReader lecteur(&ts);
+        while (!lecteur.atEnd())
+            if (lecteur.readNext() == QXmlStreamReader::StartElement
+                && lecteur.name() == QLatin1String("translation"))
+                textes << lecteur.readElementText();
+    }
+    return textes;
 }
 
 bool ALettre(const QString &texte)
@@ -146,6 +193,35 @@ private slots:
         ComparerLigneALigne(fenetre, TextesDeLaFenetre());
         ComparerLigneALigne(verdict, TextesDuVerdict());
         QVERIFY(AvertissementHistoriqueIllisible().startsWith("The history"));
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
+    }
+
+    // The English of the numbers game: a target reached exactly, not an "exact count" (the
+    // French "compte exact" word for word), and divisions written with "/" where the French
+    // writes ":".
+    void LAnglaisDuJeu()
+    {
+        const QStringList francais = TextesAvecDivision();
+        QVERIFY(francais.size() > 3);
+        QVERIFY(francais[0].contains("\n500 : 4 = 125"));
+        QVERIFY(francais[1].contains("Première étape : 500 : 4 = 125"));
+        QVERIFY(francais[2].contains("100 * 5 : 3 se calcule (100 * 5) : 3 = 500 : 3"));
+
+        QVERIFY(InstallerTraductions(*QCoreApplication::instance(), QLocale("en_GB")));
+        const QStringList anglais = TextesAvecDivision();
+        QCOMPARE(anglais.size(), francais.size());
+        QVERIFY(anglais[0].contains("\n500 / 4 = 125"));
+        QVERIFY(anglais[1].contains(": 500 / 4 = 125"));
+        QVERIFY(
+            anglais[2].contains("100 * 5 / 3") && anglais[2].contains("(100 * 5) / 3 = 500 / 3"));
+        for (qsizetype i = 3; i < francais.size(); ++i)
+            QCOMPARE(anglais[i], QString(francais[i]).replace(" : ", " / "));
+
+        const QStringList traductions = TraductionsAnglaises();
+        QVERIFY(traductions.size() > 200);
+        const QStringList textes = traductions + anglais + TextesDuVerdict() + TextesDeLaFenetre();
+        for (const QString &texte : textes)
+            QVERIFY2(!texte.contains("exact count", Qt::CaseInsensitive), qPrintable(texte));
         qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
     }
 };

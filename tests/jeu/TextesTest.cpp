@@ -32,4 +32,15 @@ TEST(MeilleurPossible, ExactOrWithinOnOneOrMorePlates)
     EXPECT_EQ(jeu::MeilleurPossible(3, 6, anglais), "Best: within 3 using 6");
 }
 
+TEST(EcrireCalcul, TheReadersDivisionSignBetweenSpacesOnly)
+{
+    const auto barre = [](const char *motif) -> std::string {
+        return std::string_view(motif) == jeu::phrases::SigneDivision ? "/" : motif;
+    };
+    EXPECT_EQ(jeu::EcrireCalcul("100 : 4 = 25", barre), "100 / 4 = 25");
+    EXPECT_EQ(jeu::EcrireCalcul("(8 : 2) : 2 + 1 : 1", barre), "(8 / 2) / 2 + 1 / 1");
+    EXPECT_EQ(jeu::EcrireCalcul("75 * 6 = 450", barre), "75 * 6 = 450");
+    EXPECT_EQ(jeu::EcrireCalcul("100 : 4 = 25"), "100 : 4 = 25");
+}
+
 } // namespace

@@ -13,6 +13,7 @@ using namespace verification;
 
 constexpr Tirage Jeu423 {1, 3, 7, 25, 50, 100};
 constexpr Tirage DeuxCinq {5, 5, 10, 2, 75, 9};
+constexpr Tirage HuitCinqTrois {8, 5, 3, 2, 25, 100};
 
 struct Juste
 {
@@ -148,6 +149,32 @@ INSTANTIATE_TEST_SUITE_P(Calculs, Refusee,
             "Ligne 2 : 350 : 3 ne tombe pas juste."},
         Faux {"DivisionPlusPetitParPlusGrand", "(3 ÷ 7)", Raison::DivisionInexacte, 1,
             "Ligne 1 : 3 : 7 ne tombe pas juste."},
+        // A worked-out operand is shown with where it comes from: "3 - 3" alone would read as
+        // plate 3 taken twice.
+        Faux {"ChaineDeSoustractions", "8 - 5 - 3", Raison::ResultatNonPositif, 1,
+            "Ligne 1 : 8 - 5 - 3 se calcule (8 - 5) - 3 = 3 - 3, qui ne donne pas un entier "
+            "positif.",
+            HuitCinqTrois},
+        Faux {"OperandeDroitCalcule", "3 - 8 / 2 = 1", Raison::ResultatNonPositif, 1,
+            "Ligne 1 : 3 - 8 : 2 se calcule 3 - (8 : 2) = 3 - 4, qui ne donne pas un entier "
+            "positif.",
+            HuitCinqTrois},
+        Faux {"ProduitDUnGroupe", "2 * (8 - 5) - 25", Raison::ResultatNonPositif, 1,
+            "Ligne 1 : 2 * (8 - 5) - 25 se calcule (2 * (8 - 5)) - 25 = 6 - 25, qui ne donne pas "
+            "un entier positif.",
+            HuitCinqTrois},
+        Faux {"DivisionInexacteApresUnProduit", "25 + 8\n33 × 5 ÷ 2", Raison::DivisionInexacte, 2,
+            "Ligne 2 : 33 * 5 : 2 se calcule (33 * 5) : 2 = 165 : 2, qui ne tombe pas juste.",
+            HuitCinqTrois},
+        Faux {"ParenthesesEcritesParLeJoueur", "(8 - 5) - 3", Raison::ResultatNonPositif, 1,
+            "Ligne 1 : (8 - 5) - 3 revient à 3 - 3, qui ne donne pas un entier positif.",
+            HuitCinqTrois},
+        Faux {"GroupeDivisionInexacte", "(100 + 25) / [2]", Raison::DivisionInexacte, 1,
+            "Ligne 1 : (100 + 25) : [2] revient à 125 : 2, qui ne tombe pas juste.", HuitCinqTrois},
+        Faux {"NombresEcritsDansUneLigneLongue", "100 + (3 - 5)", Raison::ResultatNonPositif, 1,
+            "Ligne 1 : 3 - 5 ne donne pas un entier positif.", HuitCinqTrois},
+        Faux {"ResultatDUneLignePrecedente", "8 - 5 = 3\n3 - 3", Raison::ResultatNonPositif, 2,
+            "Ligne 2 : 3 - 3 ne donne pas un entier positif.", HuitCinqTrois},
         Faux {"ResultatEcritFaux", "50 * 7 = 351", Raison::ResultatFaux, 1,
             "Ligne 1 : le résultat écrit, 351, est faux : le calcul donne 350."},
         Faux {"ResultatFauxDUneExpression", "(100 - 1) * 3 = 300", Raison::ResultatFaux, 1,
@@ -179,6 +206,20 @@ INSTANTIATE_TEST_SUITE_P(Calculs, Refusee,
         Faux {"TropDeParentheses", "\n" + Profond + "3" + std::string(ProfondeurMax + 1, ')'),
             Raison::TropDeParentheses, 2, "Ligne 2 : plus de 32 parenthèses ouvertes à la fois."}),
     [](const testing::TestParamInfo<Faux> &info) { return std::string(info.param.Nom); });
+
+// The reader's division sign is used in every calculation a refusal quotes, and nowhere else.
+TEST(Refusee, SigneDeDivisionDuLecteur)
+{
+    const auto barre = [](const char *motif) -> std::string {
+        return std::string_view(motif) == jeu::phrases::SigneDivision ? "/" : motif;
+    };
+    EXPECT_EQ(Expliquer(*Verifier(HuitCinqTrois, 423, "8 * 25 : 3").Erreur, barre),
+        "Ligne 1 : 8 * 25 / 3 se calcule (8 * 25) / 3 = 200 / 3, qui ne tombe pas juste.");
+    EXPECT_EQ(Expliquer(*Verifier(HuitCinqTrois, 423, "(8 : 2) - 5").Erreur, barre),
+        "Ligne 1 : (8 / 2) - 5 revient à 4 - 5, qui ne donne pas un entier positif.");
+    EXPECT_EQ(Expliquer(*Verifier(HuitCinqTrois, 423, "25 : 3").Erreur, barre),
+        "Ligne 1 : 25 / 3 ne tombe pas juste.");
+}
 
 // The depth cap is a limit, not a ban: exactly that many parentheses are read, and it caps the
 // nesting, not the parentheses a line opens in all.

@@ -206,7 +206,7 @@
     <message>
         <location filename="../FenetreAtelier.cpp" line="143"/>
         <source>&lt;h3&gt;Calcivore — Atelier&lt;/h3&gt;&lt;p&gt;Six plaques et une cible de 100 à 999 : atteignez la cible, ou approchez-la au plus près, avec + - × : sur des entiers positifs, chaque plaque servant une fois au plus.&lt;/p&gt;&lt;p&gt;Écrivez votre calcul une étape par ligne (« 75 * 6 = 450 », le résultat est facultatif ; Maj+Entrée passe à la ligne) ou en une expression avec parenthèses, puis Entrée pour le vérifier. Points : 10 pour le compte exact, 7 à 5 près, 5 à 10 près.&lt;/p&gt;&lt;p&gt;La partie chronométrée tire un jeu et lance un compte à rebours ; chaque indice coûte 1, puis 2, puis 3 points.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Calcivore — Workshop&lt;/h3&gt;&lt;p&gt;Six plates and a target from 100 to 999: reach the target, or come as close as you can, with + - × : on positive integers, each plate used at most once.&lt;/p&gt;&lt;p&gt;Write your calculation one step a line (&quot;75 * 6 = 450&quot;, the result is optional; Shift+Enter starts a new line) or as one expression with parentheses, then press Enter to check it. Points: 10 for the exact count, 7 within 5, 5 within 10.&lt;/p&gt;&lt;p&gt;A timed game draws a game and starts a countdown; hints cost 1, then 2, then 3 points.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Calcivore — Workshop&lt;/h3&gt;&lt;p&gt;Six plates and a target from 100 to 999: reach the target, or come as close as you can, with + - × / on positive integers, each plate used at most once.&lt;/p&gt;&lt;p&gt;Write your calculation one step a line (&quot;75 * 6 = 450&quot;, the result is optional; Shift+Enter starts a new line) or as one expression with parentheses, then press Enter to check it. Points: 10 for reaching the target exactly, 7 within 5, 5 within 10.&lt;/p&gt;&lt;p&gt;A timed game draws a game and starts a countdown; hints cost 1, then 2, then 3 points.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../FenetreAtelier.cpp" line="154"/>
@@ -694,72 +694,112 @@
 <context>
     <name>TextesVerdict</name>
     <message>
-        <location filename="../TextesVerdict.cpp" line="19"/>
+        <location filename="../TextesVerdict.cpp" line="13"/>
         <source>Meilleur possible : calcul en cours…</source>
         <translation>Best possible: working it out…</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="26"/>
+        <location filename="../TextesVerdict.cpp" line="21"/>
+        <source>deux</source>
+        <translation>two</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="21"/>
+        <source>trois</source>
+        <translation>three</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="22"/>
+        <source>quatre</source>
+        <translation>four</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="22"/>
+        <source>cinq</source>
+        <translation>five</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="22"/>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="32"/>
+        <source>Tirage impossible : %1 n&apos;est pas une plaque du jeu.</source>
+        <translation>Impossible draw: %1 is not a plate of the game.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="36"/>
+        <source>Tirage impossible : %1 plaques %2, le jeu à %3 plaques n&apos;en a qu&apos;une seule.</source>
+        <translation>Impossible draw: %1 %2 plates, the %3-plate game has only one.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="40"/>
+        <source>Tirage impossible : %1 plaques %2, le jeu à %3 plaques n&apos;en a que %4.</source>
+        <translation>Impossible draw: %1 %2 plates, the %3-plate game has only %4.</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="51"/>
         <source>Tirage impossible : chaque plaque figure deux fois au plus parmi les 28, et une seule fois pour 25, 50, 75 et 100 parmi les 24.</source>
         <translation>Impossible draw: each plate is there at most twice among the 28, and only once for 25, 50, 75 and 100 among the 24.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="38"/>
+        <location filename="../TextesVerdict.cpp" line="63"/>
         <source>Indices : %1 (coût : %2)</source>
         <translation>Hints: %1 (cost: %2)</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="41"/>
+        <location filename="../TextesVerdict.cpp" line="66"/>
         <source>Points de la manche : %1</source>
         <translation>Points of the round: %1</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="42"/>
+        <location filename="../TextesVerdict.cpp" line="67"/>
         <source>Temps : %1 s</source>
         <translation>Time: %1 s</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="48"/>
+        <location filename="../TextesVerdict.cpp" line="73"/>
         <source>La solution la plus simple :</source>
         <translation>The simplest solution:</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="60"/>
+        <location filename="../TextesVerdict.cpp" line="85"/>
         <source>Indice en préparation…</source>
         <translation>Hint on its way…</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="66"/>
+        <location filename="../TextesVerdict.cpp" line="91"/>
         <source>Un compte exact existe.</source>
-        <translation>An exact count exists.</translation>
+        <translation>The target can be reached exactly.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="67"/>
+        <location filename="../TextesVerdict.cpp" line="92"/>
         <source>Pas de compte exact : au mieux à %1 près.</source>
-        <translation>No exact count: at best within %1.</translation>
+        <translation>The target cannot be reached exactly: at best within %1.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="70"/>
+        <location filename="../TextesVerdict.cpp" line="95"/>
         <source>La solution la plus simple utilise %1 plaques.</source>
         <translation>The simplest solution uses %1 plates.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="71"/>
+        <location filename="../TextesVerdict.cpp" line="96"/>
         <source>La solution la plus simple utilise 1 plaque.</source>
         <translation>The simplest solution uses 1 plate.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="74"/>
+        <location filename="../TextesVerdict.cpp" line="99"/>
         <source>Une plaque seule est déjà la meilleure valeur.</source>
         <translation>One plate alone is already the best value.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="75"/>
+        <location filename="../TextesVerdict.cpp" line="100"/>
         <source>Première étape : %1</source>
         <translation>First step: %1</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="78"/>
+        <location filename="../TextesVerdict.cpp" line="103"/>
         <source>Coût des indices : %1 sur 10</source>
         <translation>Cost of the hints: %1 out of 10</translation>
     </message>
@@ -992,12 +1032,12 @@
     <message>
         <location filename="../../jeu/Textes.h" line="56"/>
         <source>Meilleur possible : compte exact avec 1 plaque</source>
-        <translation>Best possible: exact count with 1 plate</translation>
+        <translation>Best possible: exact, with 1 plate</translation>
     </message>
     <message>
         <location filename="../../jeu/Textes.h" line="58"/>
         <source>Meilleur possible : compte exact avec %1 plaques</source>
-        <translation>Best possible: exact count with %1 plates</translation>
+        <translation>Best possible: exact, with %1 plates</translation>
     </message>
     <message>
         <location filename="../../jeu/Textes.h" line="60"/>
@@ -1085,9 +1125,35 @@
         <translation>%1 does not divide exactly.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="90"/>
+        <location filename="../../jeu/Textes.h" line="93"/>
+        <source>%1 se calcule %2 = %3, qui ne donne pas un entier positif.</source>
+        <translation>%1 is worked out as %2 = %3, which does not give a positive integer.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="95"/>
+        <source>%1 se calcule %2 = %3, qui ne tombe pas juste.</source>
+        <translation>%1 is worked out as %2 = %3, which does not divide exactly.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="97"/>
+        <source>%1 revient à %2, qui ne donne pas un entier positif.</source>
+        <translation>%1 comes to %2, which does not give a positive integer.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="99"/>
+        <source>%1 revient à %2, qui ne tombe pas juste.</source>
+        <translation>%1 comes to %2, which does not divide exactly.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="101"/>
         <source>le résultat écrit, %1, est faux : le calcul donne %2.</source>
         <translation>the result written, %1, is wrong: the calculation gives %2.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="104"/>
+        <source>:</source>
+        <extracomment>The division sign in a written calculation, &quot;100 : 4 = 25&quot;: the reader&apos;s own sign.</extracomment>
+        <translation>/</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "DialogueGenerer.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -11,6 +13,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
+#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -50,8 +53,6 @@ DialogueGenerer::DialogueGenerer(QWidget *parent)
     Ecart->setValue(5);
     Ecart->setAccessibleName(tr("Écart au plus"));
     Grandes->addItem(tr("Peu importe"));
-    for (int k = 0; k <= jeu::NbPlaques; ++k)
-        Grandes->addItem(QString::number(k), k);
     Grandes->setAccessibleName(tr("Grandes plaques"));
     Jeu->addItem(tr("28 plaques (deux de chaque)"), static_cast<int>(jeu::Jeu::Plaques28));
     Jeu->addItem(
@@ -114,6 +115,9 @@ DialogueGenerer::DialogueGenerer(QWidget *parent)
     // Six plates ask for an exact count: it cannot go with an approaching one.
     connect(CompteApproche, &QRadioButton::toggled, Ecart, &QWidget::setEnabled);
     Ecart->setEnabled(false);
+    connect(Jeu, &QComboBox::currentIndexChanged, this, &DialogueGenerer::LimiterGrandes);
+    LimiterGrandes();
+    Relire();
     ActiverCommandes();
 }
 
@@ -121,6 +125,73 @@ DialogueGenerer::~DialogueGenerer()
 {
     Arreter();
     Calcul.waitForFinished();
+}
+
+namespace {
+
+// Where the dialog keeps its properties among the program's settings.
+const QString Groupe = QStringLiteral("GenererUnProbleme");
+
+} // namespace
+
+void DialogueGenerer::LimiterGrandes()
+{
+    const auto regle = static_cast<jeu::Jeu>(Jeu->currentData().toInt());
+    const int max = std::min(
+        static_cast<int>(jeu::Reserve(regle, jeu::Sorte::Grandes).size()), jeu::NbPlaques);
+    // A choice beyond the new game's large plates becomes its largest one.
+    const int choisi = Grandes->currentIndex() > 0 ? Grandes->currentData().toInt() : -1;
+    while (Grandes->count() > max + 2)
+        Grandes->removeItem(Grandes->count() - 1);
+    for (int k = Grandes->count() - 1; k <= max; ++k)
+        Grandes->addItem(QString::number(k), k);
+    if (choisi > max)
+        Grandes->setCurrentIndex(Grandes->findData(max));
+}
+
+void DialogueGenerer::Relire()
+{
+    QSettings reglages;
+    reglages.beginGroup(Groupe);
+    const int regle = reglages.value(QStringLiteral("Jeu")).toInt();
+    if (const int i = Jeu->findData(regle); i >= 0)
+        Jeu->setCurrentIndex(i);
+    Unique->setChecked(reglages.value(QStringLiteral("Unique"), false).toBool());
+    const QString compte = reglages.value(QStringLiteral("Compte")).toString();
+    (compte == QLatin1String("six")               ? CompteSix
+            : compte == QLatin1String("approche") ? CompteApproche
+                                                  : CompteLibre)
+        ->setChecked(true);
+    Ecart->setValue(reglages.value(QStringLiteral("Ecart"), Ecart->value()).toInt());
+    bool lu = false;
+    const int grandes = reglages.value(QStringLiteral("Grandes")).toInt(&lu);
+    if (lu) {
+        const int i = Grandes->findData(grandes);
+        Grandes->setCurrentIndex(i >= 0 ? i : grandes > 0 ? Grandes->count() - 1 : 0);
+    }
+}
+
+void DialogueGenerer::Enregistrer() const
+{
+    QSettings reglages;
+    reglages.beginGroup(Groupe);
+    reglages.setValue(QStringLiteral("Jeu"), Jeu->currentData().toInt());
+    reglages.setValue(QStringLiteral("Unique"), Unique->isChecked());
+    reglages.setValue(QStringLiteral("Compte"),
+        CompteSix->isChecked()            ? QStringLiteral("six")
+            : CompteApproche->isChecked() ? QStringLiteral("approche")
+                                          : QStringLiteral("libre"));
+    reglages.setValue(QStringLiteral("Ecart"), Ecart->value());
+    if (Grandes->currentIndex() > 0)
+        reglages.setValue(QStringLiteral("Grandes"), Grandes->currentData().toInt());
+    else
+        reglages.remove(QStringLiteral("Grandes"));
+}
+
+void DialogueGenerer::done(int resultat)
+{
+    Enregistrer();
+    QDialog::done(resultat);
 }
 
 analyse::Exigences DialogueGenerer::Exigences() const
@@ -152,6 +223,7 @@ void DialogueGenerer::Generer()
     } else {
         GraineUtilisee = graine;
     }
+    Enregistrer();
     Trouve.reset();
     Stop = std::make_shared<std::atomic<bool>>(false);
     Resultat->setText(tr("Recherche d'un problème…"));
@@ -193,6 +265,11 @@ void DialogueGenerer::Fin()
         break;
     }
     ActiverCommandes();
+    // The next step is to take the problem found, or else to try again.
+    if (Trouve)
+        Boutons->button(QDialogButtonBox::Ok)->setFocus();
+    else
+        BoutonGenerer->setFocus();
     emit Genere();
 }
 

@@ -1,6 +1,8 @@
 // "Générer un problème": the puzzle setter's dialog. The setter picks the properties and a seed
 // (drawn when left empty, and shown so that it can be given to reproduce the problem); the search
-// runs on a worker thread and can be stopped.
+// runs on a worker thread and can be stopped. The properties are kept from one opening to the next
+// and between sessions (QSettings of the program); the seed is not, so that each opening gives a
+// new problem unless one is asked for.
 #pragma once
 
 #include "analyse/Generateur.h"
@@ -38,6 +40,7 @@ public:
 public slots:
     void Generer();
     void Arreter();
+    void done(int resultat) override;
 
 signals:
     void Genere();
@@ -45,6 +48,10 @@ signals:
 private:
     void Fin();
     void ActiverCommandes();
+    // Offers as many large plates as the chosen game holds, six at most.
+    void LimiterGrandes();
+    void Relire();
+    void Enregistrer() const;
 
     QCheckBox *Unique;
     QRadioButton *CompteLibre;

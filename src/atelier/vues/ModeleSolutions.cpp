@@ -1,5 +1,7 @@
 #include "ModeleSolutions.h"
 
+#include "TraductionVues.h"
+
 #include <QtConcurrent/QtConcurrentRun>
 
 ModeleSolutions::ModeleSolutions(QObject *parent)
@@ -74,7 +76,7 @@ QString ModeleSolutions::Texte(int ligne) const
         return QString::number(s.Valeur);
     QStringList lignes;
     for (const std::string &etape : s.Etapes)
-        lignes << QString::fromStdString(etape);
+        lignes << TexteCalcul(etape);
     return lignes.join(QLatin1Char('\n'));
 }
 

@@ -36,7 +36,8 @@ public:
     // The search shown, once known.
     const std::optional<analyse::Toutes> &Resultat() const { return Toutes; }
 
-    // A solution as the window writes an answer: one step a line (a plate alone is itself).
+    // A solution as the window writes an answer: one step a line (a plate alone is itself), with
+    // the reader's division sign.
     QString Texte(int ligne) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;

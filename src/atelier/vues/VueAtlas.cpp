@@ -191,7 +191,8 @@ VueAtlas::VueAtlas(QWidget *parent)
     BoutonAnnuler->setAccessibleName(tr("Annuler le calcul de l'atlas"));
     Barre->setObjectName(QStringLiteral("BarreAtlas"));
     Barre->setAccessibleName(tr("Avancement de l'atlas"));
-    Barre->setFormat(tr("%v tirages sur %m"));
+    // The share done rather than a duration guessed in advance: the time depends on the machine.
+    Barre->setFormat(tr("%p % (%v tirages sur %m)"));
     Resume->setObjectName(QStringLiteral("ResumeAtlas"));
     Resume->setAccessibleName(tr("Résumé de l'atlas"));
     Resume->setWordWrap(true);
@@ -293,7 +294,7 @@ void VueAtlas::Afficher()
         Resume->setText(tr("Calcul de l'atlas en cours ; la fenêtre reste utilisable."));
     else
         Resume->setText(tr("L'atlas de ce jeu n'est pas encore calculé : « Calculer l'atlas » "
-                           "examine tous les tirages (une minute environ)."));
+                           "examine tous les tirages, avec une barre d'avancement."));
     ParCible->Afficher(r);
     ParNombre->Afficher(r);
 }

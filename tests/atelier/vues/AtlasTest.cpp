@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -101,10 +102,18 @@ private slots:
         auto *barre = vue.findChild<QProgressBar *>(QStringLiteral("BarreAtlas"));
         QVERIFY(!annuler->isEnabled());
         QVERIFY(!barre->isVisible());
+        // The time depends on the machine: no duration is announced, the bar shows the share done.
+        const QString avant = vue.findChild<QLabel *>(QStringLiteral("ResumeAtlas"))->text();
+        QVERIFY2(
+            !avant.contains(QStringLiteral("minute")) && !avant.contains(QStringLiteral("seconde")),
+            qPrintable(avant));
         QTest::mouseClick(calculer, Qt::LeftButton);
         QVERIFY(annuler->isEnabled());
         QVERIFY(!calculer->isEnabled());
         QVERIFY(barre->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(barre->maximum() > 0, 60000);
+        const QRegularExpression part(QStringLiteral("^\\d+ % \\(\\d+ tirages sur \\d+\\)$"));
+        QVERIFY2(part.match(barre->text()).hasMatch(), qPrintable(barre->text()));
         QSignalSpy annule(vue.Calcul(), &CalculAtlas::Annule);
         QTest::mouseClick(annuler, Qt::LeftButton);
         QVERIFY(annule.wait(60000));

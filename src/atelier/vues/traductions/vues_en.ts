@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Compte exact qui prend les &amp;six plaques</source>
-        <translation>Exact count that takes all &amp;six plates</translation>
+        <translation>Exact, using all &amp;six plates</translation>
     </message>
     <message>
         <source>Pas de compte exact, é&amp;cart au plus :</source>
-        <translation>No exact count, differen&amp;ce at most:</translation>
+        <translation>Not exact, differen&amp;ce at most:</translation>
     </message>
     <message>
         <source>&amp;Nouvelle graine</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Compte :</source>
-        <translation>Count:</translation>
+        <translation>Result:</translation>
     </message>
     <message>
         <source>&amp;Grandes plaques (25, 50, 75, 100) :</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Compte exact</source>
-        <translation>Exact count</translation>
+        <translation>Reached exactly</translation>
     </message>
     <message>
         <source>1 solution distincte</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>Pas de compte exact : différence = %1</source>
-        <translation>No exact count: difference = %1</translation>
+        <translation>Not reachable exactly: difference = %1</translation>
     </message>
 </context>
 <context>
@@ -253,8 +253,12 @@
         <translation>Progress of the atlas</translation>
     </message>
     <message>
-        <source>%v tirages sur %m</source>
-        <translation>%v draws of %m</translation>
+        <source>%p % (%v tirages sur %m)</source>
+        <translation>%p% (%v of %m draws)</translation>
+    </message>
+    <message>
+        <source>L&apos;atlas de ce jeu n&apos;est pas encore calculé : « Calculer l&apos;atlas » examine tous les tirages, avec une barre d&apos;avancement.</source>
+        <translation>The atlas of this game is not worked out yet: “Work out the atlas” examines every draw, with a progress bar.</translation>
     </message>
     <message>
         <source>Résumé de l&apos;atlas</source>
@@ -278,7 +282,7 @@
     </message>
     <message>
         <source>%1 % des couples (tirage, cible) ont un compte exact.</source>
-        <translation>%1 % of the (draw, target) pairs have an exact count.</translation>
+        <translation>In %1 % of the (draw, target) pairs, the target can be reached exactly.</translation>
     </message>
     <message>
         <source>Les dix cibles les plus difficiles : %1.</source>
@@ -287,10 +291,6 @@
     <message>
         <source>Calcul de l&apos;atlas en cours ; la fenêtre reste utilisable.</source>
         <translation>Working out the atlas; the window can still be used.</translation>
-    </message>
-    <message>
-        <source>L&apos;atlas de ce jeu n&apos;est pas encore calculé : « Calculer l&apos;atlas » examine tous les tirages (une minute environ).</source>
-        <translation>The atlas of this game is not worked out yet: “Work out the atlas” examines every draw (about a minute).</translation>
     </message>
     <message>
         <source>J&amp;eu :</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Compte exact</source>
-        <translation>Exact count</translation>
+        <translation>Reached exactly</translation>
     </message>
     <message>
         <source>Écart de 1 à 5</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>(pas de compte exact : la plus proche à %1 près)</source>
-        <translation>(no exact count: the closest is %1 away)</translation>
+        <translation>(the target cannot be reached exactly: the closest is %1 away)</translation>
     </message>
 </context>
 </TS>
