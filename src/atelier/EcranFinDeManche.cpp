@@ -3,6 +3,7 @@
 #include "Apparence.h"
 #include "Elements.h"
 #include "TextesVerdict.h"
+#include "vues/TraductionVues.h"
 
 #include <QAction>
 #include <QEvent>
@@ -66,7 +67,7 @@ void EcranFinDeManche::Afficher(const Bilan &bilan, const std::optional<analyse:
     QStringList lignes {tr("Votre calcul")};
     if (!bilan.Calcul.trimmed().isEmpty())
         lignes << bilan.Calcul.trimmed() << QString();
-    lignes << TextesVerdict::TexteCalcul(bilan.Verdict);
+    lignes << TextesVerdict::TexteJugement(bilan.Verdict);
     lignes << QString()
            << tr("Indices : %1 (coût : %2)")
                   .arg(bilan.NbIndices)
@@ -84,7 +85,7 @@ void EcranFinDeManche::AfficherMeilleur(const std::optional<analyse::Optimum> &m
     if (meilleur) {
         lignes << QString();
         for (const std::string &etape : meilleur->LaPlusSimple.Etapes)
-            lignes << QString::fromStdString(etape);
+            lignes << TexteCalcul(etape);
         if (meilleur->LaPlusSimple.Etapes.empty())
             lignes << tr("La plaque %1 seule.").arg(meilleur->LaPlusSimple.Valeur);
     }

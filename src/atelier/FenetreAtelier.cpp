@@ -2,9 +2,11 @@
 
 #include "Aide.h"
 #include "CommandesPermises.h"
+#include "DialogueRecords.h"
 #include "EcranFinDeManche.h"
 #include "EcranPause.h"
 #include "PanneauHistorique.h"
+#include "Plateau.h"
 #include "Sons.h"
 #include "SuiviOptimum.h"
 #include "TextesVerdict.h"
@@ -49,6 +51,7 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
     Actions.Sons->setChecked(LesSons->Actifs());
 
     Tirage = new ZoneTirage(Actions.Hasard, Actions.DuJour);
+    LePlateau = new Plateau;
     Reponse = new ZoneReponse(Actions.Valider);
     Chrono = new ZoneManche(
         horloge, {Actions.NouvelleManche, Actions.Pause, Actions.Arreter, Actions.Indice});
@@ -71,8 +74,8 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
     disposition->addWidget(Onglets, 1);
     setCentralWidget(centre);
     // The keyboard goes through the zones top to bottom.
-    const QList<QWidget *> ordre = Tirage->OrdreTabulation() + Reponse->OrdreTabulation()
-        + Chrono->OrdreTabulation() + Panneau->OrdreTabulation();
+    const QList<QWidget *> ordre = Tirage->OrdreTabulation() + LePlateau->OrdreTabulation()
+        + Reponse->OrdreTabulation() + Chrono->OrdreTabulation() + Panneau->OrdreTabulation();
     for (qsizetype i = 1; i < ordre.size(); ++i)
         setTabOrder(ordre[i - 1], ordre[i]);
     statusBar();
@@ -95,6 +98,7 @@ QWidget *FenetreAtelier::CreerEntrainement()
     PageJeu->setObjectName("Jeu");
     auto *jeu = new QVBoxLayout(PageJeu);
     jeu->setContentsMargins(0, 0, 0, 0);
+    jeu->addWidget(LePlateau);
     jeu->addWidget(Reponse, 1);
 
     PagePause = new EcranPause(Actions.Pause);
@@ -130,8 +134,20 @@ void FenetreAtelier::Connecter()
     relier(Actions.Generer, &FenetreAtelier::GenererProbleme);
     relier(Actions.Pause, &FenetreAtelier::BasculerPause);
     relier(Actions.Arreter, &FenetreAtelier::Arreter);
+    relier(Actions.Records, [this] {
+        auto *records = new DialogueRecords(Panneau->LHistorique(), this);
+        records->setAttribute(Qt::WA_DeleteOnClose);
+        records->open();
+    });
     relier(Actions.Quitter, &QWidget::close);
     relier(Actions.Valider, &FenetreAtelier::Valider);
+    relier(Actions.Annuler, [this] { LePlateau->Annuler(); });
+    relier(Actions.Refaire, [this] { LePlateau->Refaire(); });
+    relier(Actions.Recommencer, [this] { LePlateau->Recommencer(); });
+    // The board and the text are two views of one calculation: each follows the other.
+    connect(LePlateau, &Plateau::CalculModifie, Reponse, &ZoneReponse::Remplacer);
+    connect(Reponse, &ZoneReponse::CalculEcrit, LePlateau, &Plateau::SuivreTexte);
+    connect(LePlateau, &Plateau::AnnulationPossible, this, &FenetreAtelier::ActiverCommandes);
     relier(Actions.Indice, &FenetreAtelier::DemanderIndice);
     relier(Actions.Copier, &FenetreAtelier::CopierVerdict);
     relier(Actions.Entrainement, [this] { Montrer(Onglets->widget(0)); });
@@ -253,6 +269,7 @@ void FenetreAtelier::TirageModifie()
     Optimum->Suivre(DonneCourante());
     DernierVerdict.reset();
     Reponse->Effacer();
+    LePlateau->AfficherDonne(Tirage->PlaquesChoisies(), Tirage->CibleChoisie());
     if (!MancheEnCours()) {
         Chrono->EffacerDecompte();
         Scene->setCurrentWidget(PageJeu);
@@ -310,7 +327,7 @@ void FenetreAtelier::BasculerPause()
     if (manche.EnPause()) {
         manche.Reprendre();
         Scene->setCurrentWidget(PageJeu);
-        Reponse->Ecrire();
+        LePlateau->setFocus(Qt::OtherFocusReason);
     } else if (manche.Suspendre()) {
         Scene->setCurrentWidget(PagePause);
         PagePause->Focaliser();
@@ -347,6 +364,11 @@ void FenetreAtelier::FinirManche(FinManche fin)
 
     Partie partie {QDateTime::currentDateTimeUtc(), donne->Plaques, donne->Cible, calcul,
         bilan.Points, bilan.UtiliseMs};
+    partie.Indices = bilan.NbIndices;
+    if (bilan.Verdict.Valide())
+        partie.Valeur = bilan.Verdict.Valeur;
+    partie.DureeMs = manche.Duree();
+    partie.Regle = Tirage->Regle();
     const bool enregistree = Panneau->Ajouter(partie);
 
     Fin->Afficher(bilan, Optimum->Meilleur());
@@ -393,12 +415,13 @@ void FenetreAtelier::Avertir(const QString &texte)
 void FenetreAtelier::AfficherVerdict()
 {
     if (!DonneCourante()) {
-        Reponse->AfficherVerdict(TextesVerdict::TexteTirageImpossible());
+        Reponse->AfficherVerdict(
+            TextesVerdict::TexteTirageImpossible(Tirage->PlaquesChoisies(), Tirage->Regle()));
         return;
     }
     if (MancheEnCours()) {
         Reponse->AfficherVerdict(
-            DernierVerdict ? TextesVerdict::TexteCalcul(*DernierVerdict) : QString());
+            DernierVerdict ? TextesVerdict::TexteJugement(*DernierVerdict) : QString());
         return;
     }
     Reponse->AfficherVerdict(
@@ -433,8 +456,10 @@ void FenetreAtelier::ActiverCommandes()
     Actions.Indice->setEnabled(permises.Indice);
     Actions.Pause->setEnabled(permises.Pause);
     Actions.Arreter->setEnabled(permises.Arreter);
-    for (QAction *action : {Actions.Annuler, Actions.Refaire, Actions.Recommencer})
-        action->setEnabled(permises.Construire);
+    Actions.Annuler->setEnabled(permises.Construire && LePlateau->PeutAnnuler());
+    Actions.Refaire->setEnabled(permises.Construire && LePlateau->PeutRefaire());
+    Actions.Recommencer->setEnabled(permises.Construire && LePlateau->PeutRecommencer());
+    LePlateau->PermettreJeu(permises.Construire);
     for (QAction *action : {Actions.Carte, Actions.Solutions})
         action->setEnabled(permises.VuesRevelatrices);
     if (!permises.VuesRevelatrices

@@ -19,6 +19,7 @@
 class EcranFinDeManche;
 class EcranPause;
 class PanneauHistorique;
+class Plateau;
 class QStackedWidget;
 class QTabWidget;
 class Sons;
@@ -95,6 +96,7 @@ private:
 
     ActionsAtelier Actions;
     ZoneTirage *Tirage = nullptr;
+    Plateau *LePlateau = nullptr;
     ZoneReponse *Reponse = nullptr;
     ZoneManche *Chrono = nullptr;
     PanneauHistorique *Panneau = nullptr;

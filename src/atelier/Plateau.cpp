@@ -420,6 +420,11 @@ void Plateau::Actualiser()
     }
 }
 
+QList<QWidget *> Plateau::OrdreTabulation() const
+{
+    return QList<QWidget *>(Places.begin(), Places.end());
+}
+
 void Plateau::PlacerFocus()
 {
     if (Cache)

@@ -41,6 +41,9 @@ public:
     bool PeutRefaire() const { return Jouable() && Modele.PeutRefaire(); }
     bool PeutRecommencer() const { return Jouable() && !Modele.Texte().isEmpty(); }
 
+    // The tiles in the keyboard's order: the row is one stop, the arrows move within it.
+    QList<QWidget *> OrdreTabulation() const;
+
 public slots:
     // The last step is taken off, put back, or every step is taken off (each can be put back).
     void Annuler();

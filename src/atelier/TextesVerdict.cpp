@@ -46,12 +46,6 @@ QString TextesVerdict::TexteTirageImpossible(const jeu::Tirage &plaques, jeu::Je
     return {};
 }
 
-QString TextesVerdict::TexteTirageImpossible()
-{
-    return tr("Tirage impossible : chaque plaque figure deux fois au plus parmi les 28, et une "
-              "seule fois pour 25, 50, 75 et 100 parmi les 24.");
-}
-
 QString TextesVerdict::TexteVerdict(const std::optional<verification::Verdict> &verdict,
     const std::optional<Manche> &manche, const std::optional<analyse::Optimum> &meilleur)
 {
@@ -104,10 +98,10 @@ QString TextesVerdict::TexteIndices(int nombre, const std::optional<analyse::Opt
     return lignes.join('\n');
 }
 
-QString TextesVerdict::TexteCalcul(const verification::Verdict &verdict)
+QString TextesVerdict::TexteJugement(const verification::Verdict &verdict)
 {
     QStringList lignes;
-    for (const std::string &ligne : verification::LignesVerdict(verdict, Traduire))
+    for (const std::string &ligne : verification::LignesVerdict(verdict, TraduireJeu))
         lignes << QString::fromStdString(ligne);
     return lignes.join('\n');
 }

@@ -30,15 +30,12 @@ public:
     // the game ("Tirage impossible : trois plaques 100, le jeu à 28 plaques n'en a que deux.").
     // Empty for a draw the rule allows.
     static QString TexteTirageImpossible(const jeu::Tirage &plaques, jeu::Jeu regle);
-    // The same without naming the plate, kept for the window's call until it moves to the one
-    // above.
-    static QString TexteTirageImpossible();
     // The answer's verdict when there is one, then the best possible; after a round, what the
     // round cost and, once known, the simplest solution. One line each.
     static QString TexteVerdict(const std::optional<verification::Verdict> &verdict,
         const std::optional<Manche> &manche, const std::optional<analyse::Optimum> &meilleur);
     // The lines of a checked answer alone: accepted, the value and its distance, or why not.
-    static QString TexteCalcul(const verification::Verdict &verdict);
+    static QString TexteJugement(const verification::Verdict &verdict);
     // The first `nombre` hints (0 to NbIndicesMax) and their cost, one a line; empty for none.
     static QString TexteIndices(int nombre, const std::optional<analyse::Optimum> &meilleur);
 };

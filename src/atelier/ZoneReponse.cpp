@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 using atelier::Etiquette;
@@ -39,6 +40,10 @@ ZoneReponse::ZoneReponse(QAction *valider, QWidget *parent)
     LeVerdict->setAccessibleName(tr("Verdict"));
     LeVerdict->setReadOnly(true);
     LeVerdict->setTabChangesFocus(true);
+    // Two lines each at the least, so that the board keeps its room on a small screen.
+    for (QPlainTextEdit *zone : {Reponse, LeVerdict})
+        zone->setMinimumHeight(zone->fontMetrics().lineSpacing() * 2 + 2 * zone->frameWidth()
+            + 2 * int(zone->document()->documentMargin()));
     pile->addWidget(Etiquette(tr("V&erdict :"), LeVerdict));
     pile->addWidget(LeVerdict, 3);
 }

@@ -68,12 +68,24 @@ ZoneTirage::ZoneTirage(QAction *hasard, QAction *duJour, QWidget *parent)
     grille->setColumnStretch(3, 1);
 }
 
+jeu::Tirage ZoneTirage::PlaquesChoisies() const
+{
+    jeu::Tirage plaques {};
+    for (std::size_t i = 0; i < Plaques.size(); ++i)
+        plaques[i] = Plaques[i]->currentData().toInt();
+    std::sort(plaques.begin(), plaques.end());
+    return plaques;
+}
+
+int ZoneTirage::CibleChoisie() const
+{
+    return Cible->value();
+}
+
 std::optional<Donne> ZoneTirage::DonneChoisie() const
 {
     Donne donne;
-    for (std::size_t i = 0; i < Plaques.size(); ++i)
-        donne.Plaques[i] = Plaques[i]->currentData().toInt();
-    std::sort(donne.Plaques.begin(), donne.Plaques.end());
+    donne.Plaques = PlaquesChoisies();
     donne.Cible = Cible->value();
     if (!jeu::TiragePossible(donne.Plaques, Regle()))
         return std::nullopt;

@@ -26,6 +26,9 @@ public:
 
     // The draw shown, when it is one the chosen rule allows.
     std::optional<atelier::Donne> DonneChoisie() const;
+    // The six plates shown, sorted, whether the rule allows them or not.
+    jeu::Tirage PlaquesChoisies() const;
+    int CibleChoisie() const;
     jeu::Jeu Regle() const;
     // The number of large plates asked of a random draw, or atelier::GrandesAuHasard.
     int NbGrandes() const;

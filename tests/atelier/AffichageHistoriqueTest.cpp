@@ -234,7 +234,7 @@ private slots:
         FenetreAtelier fenetre(&horloge, dossier.filePath("fichier/calcivore"));
         fenetre.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
-        QTest::keyClick(&fenetre, Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(&fenetre, Qt::Key_N, Qt::ControlModifier);
         horloge.Avancer(30000);
         QMessageBox *boite = nullptr;
         QTRY_VERIFY((boite = fenetre.findChild<QMessageBox *>("Avertissement")) != nullptr);
@@ -242,7 +242,7 @@ private slots:
         QVERIFY(boite->text().contains("restent en mémoire"));
         QVERIFY(boite->text().endsWith("La partie continue."));
         QCOMPARE(fenetre.LHistorique().Parties().size(), 1);
-        QTest::keyClick(&fenetre, Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(&fenetre, Qt::Key_N, Qt::ControlModifier);
         horloge.Avancer(1000);
         QCOMPARE(fenetre.findChild<QLabel *>("Compte")->text(), QString("29"));
     }

@@ -85,12 +85,13 @@ private slots:
         QVERIFY(nommes >= 18);
     }
 
-    // The keyboard goes through the draw, then the answer, the verdict and the timed round.
+    // The keyboard goes through the draw, the board (one stop for its row of tiles), then the
+    // answer, the verdict and the timed round.
     void OrdreDeTabulation()
     {
         const QStringList attendu {"Plaque1", "Plaque2", "Plaque3", "Plaque4", "Plaque5", "Plaque6",
-            "Cible", "Regle", "Grandes", "BoutonHasard", "BoutonDuJour", "Reponse", "BoutonValider",
-            "Verdict", "Duree", "BoutonNouvelle"};
+            "Cible", "Regle", "Grandes", "BoutonHasard", "BoutonDuJour", "PlateauTuile1", "Reponse",
+            "BoutonValider", "Verdict", "Duree", "BoutonNouvelle"};
         QWidget *controle = Fenetre->findChild<QWidget *>("Plaque1");
         controle->setFocus();
         for (const QString &nom : attendu) {

@@ -109,7 +109,8 @@ private slots:
         QTemporaryDir dossier;
         HorlogeManuelle horloge;
         FenetreAtelier fenetre(&horloge, dossier.path());
-        // The controls and the actions that are disabled.
+        // The controls and the actions that are disabled; undoing and redoing follow the board,
+        // whose own tests check them.
         const auto fermes = [&fenetre] {
             QStringList noms;
             for (const char *nom : {"Plaque1", "Cible", "Regle", "Grandes", "BoutonHasard",
@@ -118,7 +119,10 @@ private slots:
                 if (!fenetre.findChild<QWidget *>(nom)->isEnabled())
                     noms << nom;
             for (const QAction *action : fenetre.findChildren<QAction *>())
-                if (!action->isEnabled() && !action->objectName().isEmpty())
+                if (!action->isEnabled() && !action->objectName().isEmpty()
+                    && action != fenetre.LesActions().Annuler
+                    && action != fenetre.LesActions().Refaire
+                    && action != fenetre.LesActions().Recommencer)
                     noms << action->objectName();
             const QTabWidget *onglets = fenetre.LesOnglets();
             for (int i = 0; i < onglets->count(); ++i)
@@ -132,9 +136,7 @@ private slots:
         QCOMPARE(fermes(), horsManche);
 
         fenetre.ChoisirDonne({{7, 7, 7, 25, 50, 100}, 423});
-        QStringList impossible = horsManche
-            + QStringList {"ActionAnnuler", "ActionRecommencer", "ActionRefaire", "ActionValider",
-                "BoutonValider"};
+        QStringList impossible = horsManche + QStringList {"ActionValider", "BoutonValider"};
         impossible.sort();
         QCOMPARE(fermes(), impossible);
 
@@ -155,17 +157,14 @@ private slots:
 
         fenetre.BasculerPause();
         QStringList enPause = sansIndice
-            + QStringList {"ActionAnnuler", "ActionArreter", "ActionRecommencer", "ActionRefaire",
-                "ActionValider", "BoutonArreter", "BoutonValider"};
+            + QStringList {"ActionArreter", "ActionValider", "BoutonArreter", "BoutonValider"};
         enPause.sort();
         QCOMPARE(fermes(), enPause);
         fenetre.BasculerPause();
         QCOMPARE(fermes(), sansIndice);
 
         fenetre.Arreter();
-        QStringList fin = horsManche
-            + QStringList {"ActionAnnuler", "ActionRecommencer", "ActionRefaire", "ActionValider",
-                "BoutonValider"};
+        QStringList fin = horsManche + QStringList {"ActionValider", "BoutonValider"};
         fin.sort();
         QCOMPARE(fermes(), fin);
         fenetre.TirerAuHasard();

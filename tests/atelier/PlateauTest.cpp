@@ -281,7 +281,7 @@ private slots:
         QTest::mouseClick(TuileDe(plateau, 7), Qt::LeftButton);
         QTest::mouseClick(plateau.findChild<QPushButton *>("BoutonDivise"), Qt::LeftButton);
         QTest::mouseClick(TuileDe(plateau, 2), Qt::LeftButton);
-        QCOMPARE(MessageDe(plateau), QString("7 : 2 does not divide exactly."));
+        QCOMPARE(MessageDe(plateau), QString("7 / 2 does not divide exactly."));
         qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
     }
 

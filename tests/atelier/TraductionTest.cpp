@@ -27,7 +27,8 @@ namespace {
 const atelier::Donne Jeu423 {{1, 3, 7, 25, 50, 100}, 423};
 
 // Words the two languages write the same.
-const QSet<QString> Communs {"Solutions", "Atlas", "Verdict", "30 s", "45 s", "60 s"};
+const QSet<QString> Communs {
+    "Solutions", "Atlas", "Verdict", "30 s", "45 s", "60 s", "&Pause", "Pause", "plus"};
 
 // Every text of a new window that a player reads or hears, always in the same order: the title,
 // the actions, and each widget's accessible name, tool tip and captions. Qt's own widgets (inner
@@ -77,7 +78,7 @@ QStringList TextesDuVerdict()
 {
     const std::optional<analyse::Optimum> exact = Meilleur(423, 0, 6,
         {"50 * 7 = 350", "350 + 1 = 351", "351 - 3 = 348", "348 - 25 = 323", "323 + 100 = 423"});
-    QStringList textes {TextesVerdict::TexteTirageImpossible(),
+    QStringList textes {
         TextesVerdict::TexteTirageImpossible({100, 100, 100, 1, 2, 3}, jeu::Jeu::Plaques28),
         TextesVerdict::TexteTirageImpossible({25, 25, 1, 2, 3, 4}, jeu::Jeu::Plaques24),
         TextesVerdict::TexteTirageImpossible({1, 2, 3, 4, 5, 11}, jeu::Jeu::Plaques28)};
@@ -151,7 +152,7 @@ QStringList TraductionsAnglaises()
         while (!lecteur.atEnd())
             if (lecteur.readNext() == QXmlStreamReader::StartElement
                 && lecteur.name() == QLatin1String("translation"))
-                textes << lecteur.readElementText();
+                textes << lecteur.readElementText(QXmlStreamReader::IncludeChildElements);
     }
     return textes;
 }

@@ -2,6 +2,278 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
+    <name>ActionsAtelier</name>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="31"/>
+        <source>&amp;Nouvelle manche</source>
+        <translation>&amp;New round</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="32"/>
+        <source>Un tirage au hasard et un compte à rebours</source>
+        <translation>A random draw and a countdown</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="33"/>
+        <source>Tirage au &amp;hasard</source>
+        <translation>&amp;Random draw</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="34"/>
+        <source>Six plaques et une cible au hasard, pour s&apos;entraîner sans compte à rebours</source>
+        <translation>Six plates and a target at random, to train without a countdown</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="35"/>
+        <source>Tirage du &amp;jour</source>
+        <translation>Draw of the &amp;day</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="36"/>
+        <source>Le même tirage pour tous à la date du jour</source>
+        <translation>The same draw for everyone on today&apos;s date</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="37"/>
+        <source>&amp;Générer un problème…</source>
+        <translation>&amp;Generate a problem…</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="39"/>
+        <source>Un tirage et une cible qui ont les propriétés choisies</source>
+        <translation>A draw and a target with the chosen properties</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="40"/>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="41"/>
+        <source>Arrête le compte à rebours et cache le tirage</source>
+        <translation>Stops the countdown and hides the draw</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="43"/>
+        <source>Je m&apos;a&amp;rrête</source>
+        <translation>I&apos;m &amp;stopping</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="44"/>
+        <source>Termine la manche maintenant, avec le calcul tel qu&apos;il est</source>
+        <translation>Ends the round now, with the calculation as it stands</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="45"/>
+        <source>Re&amp;commencer le calcul</source>
+        <translation>Res&amp;tart the calculation</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="46"/>
+        <source>Efface le calcul et remet les six plaques</source>
+        <translation>Clears the calculation and puts the six plates back</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="47"/>
+        <source>&amp;Meilleurs scores</source>
+        <translation>&amp;High scores</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="48"/>
+        <source>Les dix meilleures manches</source>
+        <translation>The ten best rounds</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="49"/>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="50"/>
+        <source>Ferme l&apos;atelier</source>
+        <translation>Closes the workshop</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="53"/>
+        <source>&amp;Valider le calcul</source>
+        <translation>&amp;Submit the calculation</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="55"/>
+        <source>Vérifie le calcul ; dans une manche, un calcul juste la termine</source>
+        <translation>Checks the calculation; in a round, a right calculation ends it</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="56"/>
+        <source>&amp;Annuler l&apos;étape</source>
+        <translation>&amp;Undo the step</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="57"/>
+        <source>Défait la dernière étape du calcul</source>
+        <translation>Undoes the last step of the calculation</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="58"/>
+        <source>R&amp;efaire l&apos;étape</source>
+        <translation>&amp;Redo the step</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="59"/>
+        <source>Refait l&apos;étape défaite</source>
+        <translation>Redoes the step undone</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="60"/>
+        <source>&amp;Indice</source>
+        <translation>H&amp;int</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="61"/>
+        <source>Révèle un indice de plus ; chacun coûte des points</source>
+        <translation>Reveals one more hint; each costs points</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="62"/>
+        <source>Co&amp;pier le verdict</source>
+        <translation>&amp;Copy the verdict</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="63"/>
+        <source>Copie le verdict dans le presse-papiers</source>
+        <translation>Copies the verdict to the clipboard</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="65"/>
+        <source>&amp;Entraînement</source>
+        <translation>&amp;Training</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="66"/>
+        <source>Le tirage, le calcul, la manche et l&apos;historique</source>
+        <translation>The draw, the calculation, the round and the history</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="67"/>
+        <source>&amp;Carte du tirage</source>
+        <translation>&amp;Map of the draw</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="68"/>
+        <source>Les 900 cibles du tirage, colorées selon le meilleur écart</source>
+        <translation>The 900 targets of the draw, coloured by the best difference</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="69"/>
+        <source>&amp;Solutions de la cible</source>
+        <translation>&amp;Solutions of the target</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="71"/>
+        <source>Toutes les solutions distinctes de la cible, la plus simple d&apos;abord</source>
+        <translation>Every distinct solution of the target, the simplest first</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="72"/>
+        <source>&amp;Atlas du jeu</source>
+        <translation>&amp;Atlas of the game</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="73"/>
+        <source>Tous les tirages du jeu et les cibles qu&apos;ils atteignent</source>
+        <translation>Every draw of the game and the targets it reaches</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="74"/>
+        <source>&amp;Plein écran</source>
+        <translation>&amp;Full screen</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="75"/>
+        <source>Occupe tout l&apos;écran, ou revient à la fenêtre</source>
+        <translation>Fills the screen, or goes back to the window</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="78"/>
+        <source>&amp;Sons</source>
+        <translation>&amp;Sounds</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="79"/>
+        <source>Un tic dans les dernières secondes et un signal à la fin de la manche</source>
+        <translation>A tick in the last seconds and a signal at the end of the round</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="82"/>
+        <source>&amp;Comment jouer</source>
+        <translation>&amp;How to play</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="83"/>
+        <source>Les règles, la manche et les raccourcis</source>
+        <translation>The rules, the round and the shortcuts</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="84"/>
+        <source>À &amp;propos de l&apos;atelier</source>
+        <translation>&amp;About the workshop</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="85"/>
+        <source>La version et la licence de l&apos;atelier</source>
+        <translation>The workshop&apos;s version and licence</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="88"/>
+        <source>À propos de &amp;Qt</source>
+        <translation>About &amp;Qt</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="88"/>
+        <source>La version de Qt</source>
+        <translation>The version of Qt</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="94"/>
+        <source>&amp;Partie</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="102"/>
+        <source>&amp;Calcul</source>
+        <translation>&amp;Calculation</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="106"/>
+        <source>Affic&amp;hage</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="110"/>
+        <source>&amp;Réglages</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="112"/>
+        <source>&amp;Aide</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>Aide</name>
+    <message>
+        <location filename="../Aide.cpp" line="21"/>
+        <location filename="../Aide.cpp" line="25"/>
+        <source>Comment jouer</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <location filename="../Aide.cpp" line="28"/>
+        <source>qrc:/aide/comment-jouer.html</source>
+        <translation>qrc:/aide/how-to-play.html</translation>
+    </message>
+</context>
+<context>
     <name>DialogueRecords</name>
     <message>
         <location filename="../DialogueRecords.cpp" line="17"/>
@@ -36,230 +308,181 @@
     </message>
 </context>
 <context>
+    <name>EcranFinDeManche</name>
+    <message>
+        <location filename="../EcranFinDeManche.cpp" line="37"/>
+        <source>Fin de la manche</source>
+        <translation>End of the round</translation>
+    </message>
+    <message>
+        <location filename="../EcranFinDeManche.cpp" line="41"/>
+        <source>Votre résultat</source>
+        <translation>Your result</translation>
+    </message>
+    <message>
+        <location filename="../EcranFinDeManche.cpp" line="43"/>
+        <location filename="../EcranFinDeManche.cpp" line="84"/>
+        <source>La meilleure solution</source>
+        <translation>The best solution</translation>
+    </message>
+    <message>
+        <location filename="../EcranFinDeManche.cpp" line="48"/>
+        <source>&amp;Manche suivante</source>
+        <translation>&amp;Next round</translation>
+    </message>
+    <message>
+        <location filename="../EcranFinDeManche.cpp" line="48"/>
+        <source>Manche suivante</source>
+        <translation>Next round</translation>
+    </message>
+    <message>
+        <location filename="../EcranFinDeManche.cpp" line="58"/>
+        <source>Temps écoulé</source>
+        <translation>Time&apos;s up</translation>
+    </message>
+    <message>
+        <location filename="../EcranFinDeManche.cpp" line="61"/>
+        <source>Manche terminée</source>
+        <translation>Round over</translation>
+    </message>
+    <message>
+        <location filename="../EcranFinDeManche.cpp" line="64"/>
+        <source>Manche arrêtée</source>
+        <translation>Round stopped</translation>
+    </message>
+    <message>
+        <location filename="../EcranFinDeManche.cpp" line="67"/>
+        <source>Votre calcul</source>
+        <translation>Your calculation</translation>
+    </message>
+    <message>
+        <location filename="../EcranFinDeManche.cpp" line="72"/>
+        <source>Indices : %1 (coût : %2)</source>
+        <translation>Hints: %1 (cost: %2)</translation>
+    </message>
+    <message>
+        <location filename="../EcranFinDeManche.cpp" line="75"/>
+        <source>Points de la manche : %1</source>
+        <translation>Points of the round: %1</translation>
+    </message>
+    <message>
+        <location filename="../EcranFinDeManche.cpp" line="76"/>
+        <source>Temps : %1 s</source>
+        <translation>Time: %1 s</translation>
+    </message>
+    <message>
+        <location filename="../EcranFinDeManche.cpp" line="90"/>
+        <source>La plaque %1 seule.</source>
+        <translation>The plate %1 alone.</translation>
+    </message>
+</context>
+<context>
+    <name>EcranPause</name>
+    <message>
+        <location filename="../EcranPause.cpp" line="15"/>
+        <source>Pause</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <location filename="../EcranPause.cpp" line="19"/>
+        <source>Reprendre (P)</source>
+        <translation>Resume (P)</translation>
+    </message>
+    <message>
+        <location filename="../EcranPause.cpp" line="21"/>
+        <source>Reprendre la manche</source>
+        <translation>Resume the round</translation>
+    </message>
+    <message>
+        <location filename="../EcranPause.cpp" line="26"/>
+        <source>Le tirage est caché et le compte à rebours arrêté.</source>
+        <translation>The draw is hidden and the countdown stopped.</translation>
+    </message>
+</context>
+<context>
     <name>FenetreAtelier</name>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="36"/>
-        <location filename="../FenetreAtelier.cpp" line="320"/>
+        <location filename="../FenetreAtelier.cpp" line="48"/>
+        <location filename="../FenetreAtelier.cpp" line="198"/>
+        <location filename="../FenetreAtelier.cpp" line="407"/>
         <source>Calcivore — Atelier</source>
         <translation>Calcivore — Workshop</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="63"/>
+        <location filename="../FenetreAtelier.cpp" line="66"/>
         <source>Entraînement et analyses</source>
         <translation>Training and analyses</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="67"/>
+        <location filename="../FenetreAtelier.cpp" line="70"/>
         <source>Entraînement</source>
         <translation>Training</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="68"/>
+        <location filename="../FenetreAtelier.cpp" line="71"/>
         <source>Carte du tirage</source>
         <translation>Map of the draw</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="69"/>
+        <location filename="../FenetreAtelier.cpp" line="72"/>
         <source>Solutions</source>
         <translation>Solutions</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="70"/>
+        <location filename="../FenetreAtelier.cpp" line="73"/>
         <source>Atlas</source>
         <translation>Atlas</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="108"/>
-        <source>Tirage au &amp;hasard</source>
-        <translation>Random dra&amp;w</translation>
+        <location filename="../FenetreAtelier.cpp" line="164"/>
+        <source>&lt;h3&gt;Calcivore — Atelier&lt;/h3&gt;&lt;p&gt;S&apos;entraîner au jeu des chiffres : six plaques, une cible, le meilleur possible, des manches chronométrées et leur historique.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence GPL, version 3 ou ultérieure.&lt;/p&gt;&lt;p&gt;F1 explique comment jouer.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Calcivore — Workshop&lt;/h3&gt;&lt;p&gt;Training for the numbers game: six plates, a target, the best possible, timed rounds and their history.&lt;/p&gt;&lt;p&gt;Free software under the GPL, version 3 or later.&lt;/p&gt;&lt;p&gt;F1 explains how to play.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="109"/>
-        <source>Tire six plaques et une cible, avec le nombre de grandes plaques choisi</source>
-        <translation>Draws six plates and a target, with the chosen number of large plates</translation>
+        <location filename="../FenetreAtelier.cpp" line="199"/>
+        <source>Une manche est en cours. La quitter l&apos;arrête : elle sera enregistrée avec le calcul tel qu&apos;il est.</source>
+        <translation>A round is under way. Quitting stops it: it will be recorded with the calculation as it stands.</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="111"/>
-        <source>Tirage du &amp;jour</source>
-        <translation>Draw of the &amp;day</translation>
+        <location filename="../FenetreAtelier.cpp" line="204"/>
+        <source>&amp;Arrêter et quitter</source>
+        <translation>&amp;Stop and quit</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="112"/>
-        <source>Le même tirage pour tous à la date du jour</source>
-        <translation>The same draw for everyone on today&apos;s date</translation>
+        <location filename="../FenetreAtelier.cpp" line="205"/>
+        <source>&amp;Continuer la manche</source>
+        <translation>&amp;Go on with the round</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="113"/>
-        <source>Partie &amp;chronométrée</source>
-        <translation>&amp;Timed game</translation>
+        <location filename="../FenetreAtelier.cpp" line="321"/>
+        <source>Manche de %1 s : Ctrl+Entrée valide, P met en pause</source>
+        <translation>Round of %1 s: Ctrl+Enter submits, P pauses</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../FenetreAtelier.cpp" line="386"/>
+        <source>Manche terminée : %n point(s)</source>
+        <translation>
+            <numerusform>Round over: %n point</numerusform>
+            <numerusform>Round over: %n points</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="114"/>
-        <source>Un tirage au hasard et un compte à rebours</source>
-        <translation>A random draw and a countdown</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="116"/>
-        <source>&amp;Vérifier ma réponse</source>
-        <translation>Chec&amp;k my answer</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="117"/>
-        <source>Vérifie le calcul écrit et le compare au meilleur possible</source>
-        <translation>Checks the calculation written and compares it with the best possible</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="119"/>
-        <source>&amp;Indice</source>
-        <translation>Hi&amp;nt</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="120"/>
-        <source>Révèle un indice de plus ; chacun coûte des points</source>
-        <translation>Reveals one more hint; each one costs points</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="121"/>
-        <source>&amp;Copier le verdict</source>
-        <translation>C&amp;opy the verdict</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="122"/>
-        <source>Copie le verdict dans le presse-papiers</source>
-        <translation>Copies the verdict to the clipboard</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="123"/>
-        <source>&amp;Entraînement</source>
-        <translation>&amp;Training</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="124"/>
-        <source>La réponse, la partie chronométrée et l&apos;historique</source>
-        <translation>The answer, the timed game and the history</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="126"/>
-        <source>&amp;Carte du tirage</source>
-        <translation>&amp;Map of the draw</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="127"/>
-        <source>Les 900 cibles du tirage, colorées selon le meilleur écart</source>
-        <translation>The 900 targets of the draw, coloured by the best difference</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="129"/>
-        <source>&amp;Solutions de la cible</source>
-        <translation>&amp;Solutions of the target</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="130"/>
-        <source>Toutes les solutions distinctes de la cible, la plus simple d&apos;abord</source>
-        <translation>Every distinct solution of the target, simplest first</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="132"/>
-        <source>&amp;Atlas du jeu</source>
-        <translation>&amp;Atlas of the game</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="133"/>
-        <source>Tous les tirages du jeu et les cibles qu&apos;ils atteignent</source>
-        <translation>Every draw of the game and the targets it reaches</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="135"/>
-        <source>&amp;Générer un problème…</source>
-        <translation>&amp;Set a problem…</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="136"/>
-        <source>Un tirage et une cible qui ont les propriétés choisies</source>
-        <translation>A draw and a target with the chosen properties</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="139"/>
-        <source>&amp;Quitter</source>
-        <translation>&amp;Quit</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="139"/>
-        <source>Ferme l&apos;atelier</source>
-        <translation>Closes the workshop</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="140"/>
-        <source>À &amp;propos de l&apos;atelier</source>
-        <translation>&amp;About the workshop</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="141"/>
-        <source>Les règles et l&apos;usage de l&apos;atelier</source>
-        <translation>The rules and the use of the workshop</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="142"/>
+        <location filename="../FenetreAtelier.cpp" line="163"/>
         <source>À propos de l&apos;atelier</source>
         <translation>About the workshop</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="143"/>
-        <source>&lt;h3&gt;Calcivore — Atelier&lt;/h3&gt;&lt;p&gt;Six plaques et une cible de 100 à 999 : atteignez la cible, ou approchez-la au plus près, avec + - × : sur des entiers positifs, chaque plaque servant une fois au plus.&lt;/p&gt;&lt;p&gt;Écrivez votre calcul une étape par ligne (« 75 * 6 = 450 », le résultat est facultatif ; Maj+Entrée passe à la ligne) ou en une expression avec parenthèses, puis Entrée pour le vérifier. Points : 10 pour le compte exact, 7 à 5 près, 5 à 10 près.&lt;/p&gt;&lt;p&gt;La partie chronométrée tire un jeu et lance un compte à rebours ; chaque indice coûte 1, puis 2, puis 3 points.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Calcivore — Workshop&lt;/h3&gt;&lt;p&gt;Six plates and a target from 100 to 999: reach the target, or come as close as you can, with + - × / on positive integers, each plate used at most once.&lt;/p&gt;&lt;p&gt;Write your calculation one step a line (&quot;75 * 6 = 450&quot;, the result is optional; Shift+Enter starts a new line) or as one expression with parentheses, then press Enter to check it. Points: 10 for reaching the target exactly, 7 within 5, 5 within 10.&lt;/p&gt;&lt;p&gt;A timed game draws a game and starts a countdown; hints cost 1, then 2, then 3 points.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="154"/>
-        <source>À propos de &amp;Qt</source>
-        <translation>About &amp;Qt</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="154"/>
-        <source>La version de Qt</source>
-        <translation>The version of Qt</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="160"/>
-        <source>&amp;Partie</source>
-        <translation>&amp;Game</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="164"/>
-        <source>&amp;Réponse</source>
-        <translation>&amp;Answer</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="166"/>
-        <source>Ana&amp;lyse</source>
-        <translation>Ana&amp;lysis</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="170"/>
-        <source>&amp;Aide</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="219"/>
+        <location filename="../FenetreAtelier.cpp" line="254"/>
         <source>Nouveau tirage au hasard</source>
         <translation>New random draw</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="229"/>
+        <location filename="../FenetreAtelier.cpp" line="264"/>
         <source>Tirage du jour : %1</source>
         <translation>Draw of the day: %1</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="278"/>
-        <source>Partie chronométrée : %1 s</source>
-        <translation>Timed game: %1 s</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="297"/>
-        <source>Partie terminée : %1 points</source>
-        <translation>Game over: %1 points</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="399"/>
+        <location filename="../FenetreAtelier.cpp" line="515"/>
         <source>Problème de la graine %1</source>
         <translation>Problem of seed %1</translation>
     </message>
@@ -540,7 +763,7 @@
     <message>
         <location filename="../PanneauHistorique.cpp" line="31"/>
         <source>His&amp;torique des parties :</source>
-        <translation>Hi&amp;story of games:</translation>
+        <translation>Hist&amp;ory of games:</translation>
     </message>
     <message>
         <location filename="../PanneauHistorique.cpp" line="35"/>
@@ -681,12 +904,12 @@
         <translation>Plate %1</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="454"/>
+        <location filename="../Plateau.cpp" line="459"/>
         <source>%1 choisi : choisissez une opération.</source>
         <translation>%1 chosen: choose an operation.</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="455"/>
+        <location filename="../Plateau.cpp" line="460"/>
         <source>%1 %2 … : choisissez le second nombre.</source>
         <translation>%1 %2 …: choose the second number.</translation>
     </message>
@@ -739,67 +962,62 @@
         <translation>Impossible draw: %1 %2 plates, the %3-plate game has only %4.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="51"/>
-        <source>Tirage impossible : chaque plaque figure deux fois au plus parmi les 28, et une seule fois pour 25, 50, 75 et 100 parmi les 24.</source>
-        <translation>Impossible draw: each plate is there at most twice among the 28, and only once for 25, 50, 75 and 100 among the 24.</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="63"/>
+        <location filename="../TextesVerdict.cpp" line="58"/>
         <source>Indices : %1 (coût : %2)</source>
         <translation>Hints: %1 (cost: %2)</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="66"/>
+        <location filename="../TextesVerdict.cpp" line="61"/>
         <source>Points de la manche : %1</source>
         <translation>Points of the round: %1</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="67"/>
+        <location filename="../TextesVerdict.cpp" line="62"/>
         <source>Temps : %1 s</source>
         <translation>Time: %1 s</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="73"/>
+        <location filename="../TextesVerdict.cpp" line="68"/>
         <source>La solution la plus simple :</source>
         <translation>The simplest solution:</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="85"/>
+        <location filename="../TextesVerdict.cpp" line="80"/>
         <source>Indice en préparation…</source>
         <translation>Hint on its way…</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="91"/>
+        <location filename="../TextesVerdict.cpp" line="86"/>
         <source>Un compte exact existe.</source>
         <translation>The target can be reached exactly.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="92"/>
+        <location filename="../TextesVerdict.cpp" line="87"/>
         <source>Pas de compte exact : au mieux à %1 près.</source>
         <translation>The target cannot be reached exactly: at best within %1.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="95"/>
+        <location filename="../TextesVerdict.cpp" line="90"/>
         <source>La solution la plus simple utilise %1 plaques.</source>
         <translation>The simplest solution uses %1 plates.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="96"/>
+        <location filename="../TextesVerdict.cpp" line="91"/>
         <source>La solution la plus simple utilise 1 plaque.</source>
         <translation>The simplest solution uses 1 plate.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="99"/>
+        <location filename="../TextesVerdict.cpp" line="94"/>
         <source>Une plaque seule est déjà la meilleure valeur.</source>
         <translation>One plate alone is already the best value.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="100"/>
+        <location filename="../TextesVerdict.cpp" line="95"/>
         <source>Première étape : %1</source>
         <translation>First step: %1</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="103"/>
+        <location filename="../TextesVerdict.cpp" line="98"/>
         <source>Coût des indices : %1 sur 10</source>
         <translation>Cost of the hints: %1 out of 10</translation>
     </message>
@@ -807,7 +1025,7 @@
 <context>
     <name>VueCible</name>
     <message>
-        <location filename="../VueTuile.cpp" line="226"/>
+        <location filename="../VueTuile.cpp" line="194"/>
         <source>Cible</source>
         <translation>Target</translation>
     </message>
@@ -815,106 +1033,120 @@
 <context>
     <name>ZoneManche</name>
     <message>
-        <location filename="../ZoneManche.cpp" line="21"/>
-        <location filename="../ZoneManche.cpp" line="33"/>
-        <source>Partie chronométrée</source>
-        <translation>Timed game</translation>
-    </message>
-    <message>
-        <location filename="../ZoneManche.cpp" line="27"/>
-        <source>Durée d&apos;une partie</source>
-        <translation>Length of a game</translation>
-    </message>
-    <message>
-        <location filename="../ZoneManche.cpp" line="29"/>
+        <location filename="../ZoneManche.cpp" line="32"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="30"/>
-        <source>&amp;Durée :</source>
-        <translation>D&amp;uration:</translation>
-    </message>
-    <message>
         <location filename="../ZoneManche.cpp" line="33"/>
-        <source>Partie chrono&amp;métrée</source>
-        <translation>Ti&amp;med game</translation>
+        <source>&amp;Durée :</source>
+        <translation>&amp;Duration:</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="38"/>
+        <location filename="../ZoneManche.cpp" line="41"/>
         <source>Temps restant, en secondes</source>
         <translation>Time left, in seconds</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="43"/>
+        <location filename="../ZoneManche.cpp" line="46"/>
         <source>Temps restant</source>
         <translation>Time left</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="49"/>
-        <source>&amp;Indice</source>
-        <translation>Hi&amp;nt</translation>
+        <location filename="../ZoneManche.cpp" line="24"/>
+        <source>Manche chronométrée</source>
+        <translation>Timed round</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="49"/>
+        <location filename="../ZoneManche.cpp" line="30"/>
+        <source>Durée d&apos;une manche</source>
+        <translation>Length of a round</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="36"/>
+        <source>Nouvelle manche</source>
+        <translation>New round</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="53"/>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="54"/>
+        <source>&amp;Je m&apos;arrête</source>
+        <translation>I&apos;m s&amp;topping</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="54"/>
+        <source>Je m&apos;arrête</source>
+        <translation>I&apos;m stopping</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="55"/>
         <source>Indice</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="53"/>
+        <location filename="../ZoneManche.cpp" line="62"/>
         <source>Indices</source>
         <translation>Hints</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="59"/>
+        <location filename="../ZoneManche.cpp" line="68"/>
         <source>Score de la session</source>
         <translation>Session score</translation>
     </message>
     <message>
         <location filename="../ZoneManche.cpp" line="102"/>
-        <source>Score de la session : %1 (parties : %2)</source>
-        <translation>Session score: %1 (games: %2)</translation>
+        <source>Dernières secondes</source>
+        <translation>Last seconds</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="135"/>
+        <source>Score de la session : %1 (manches : %2)</source>
+        <translation>Session score: %1 (rounds: %2)</translation>
     </message>
 </context>
 <context>
     <name>ZoneReponse</name>
     <message>
-        <location filename="../ZoneReponse.cpp" line="15"/>
+        <location filename="../ZoneReponse.cpp" line="16"/>
         <source>Ma réponse</source>
         <translation>My answer</translation>
     </message>
     <message>
-        <location filename="../ZoneReponse.cpp" line="21"/>
+        <location filename="../ZoneReponse.cpp" line="22"/>
         <source>Votre calcul</source>
         <translation>Your calculation</translation>
     </message>
     <message>
-        <location filename="../ZoneReponse.cpp" line="22"/>
-        <source>Une étape par ligne, comme « 75 * 6 = 450 » (Maj+Entrée pour aller à la ligne), ou une expression avec parenthèses. Entrée vérifie.</source>
-        <translation>One step a line, such as &quot;75 * 6 = 450&quot; (Shift+Enter for a new line), or one expression with parentheses. Enter checks.</translation>
-    </message>
-    <message>
-        <location filename="../ZoneReponse.cpp" line="27"/>
-        <source>Votre calc&amp;ul :</source>
-        <translation>Your &amp;calculation:</translation>
-    </message>
-    <message>
-        <location filename="../ZoneReponse.cpp" line="30"/>
-        <source>&amp;Vérifier ma réponse</source>
-        <translation>Chec&amp;k my answer</translation>
-    </message>
-    <message>
-        <location filename="../ZoneReponse.cpp" line="30"/>
-        <source>Vérifier ma réponse</source>
-        <translation>Check my answer</translation>
+        <location filename="../ZoneReponse.cpp" line="23"/>
+        <source>Cliquez les plaques et les opérations, ou écrivez une étape par ligne, comme « 75 * 6 = 450 », ou une expression avec parenthèses. Ctrl+Entrée valide.</source>
+        <translation>Click the plates and the operations, or write one step a line, such as &quot;75 * 6 = 450&quot;, or an expression with brackets. Ctrl+Enter submits.</translation>
     </message>
     <message>
         <location filename="../ZoneReponse.cpp" line="35"/>
+        <source>&amp;Valider (Ctrl+Entrée)</source>
+        <translation>Su&amp;bmit (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <location filename="../ZoneReponse.cpp" line="35"/>
+        <source>Valider</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <location filename="../ZoneReponse.cpp" line="28"/>
+        <source>Votre calc&amp;ul :</source>
+        <translation>Your calc&amp;ulation:</translation>
+    </message>
+    <message>
+        <location filename="../ZoneReponse.cpp" line="40"/>
         <source>Verdict</source>
         <translation>Verdict</translation>
     </message>
     <message>
-        <location filename="../ZoneReponse.cpp" line="38"/>
+        <location filename="../ZoneReponse.cpp" line="47"/>
         <source>V&amp;erdict :</source>
         <translation>V&amp;erdict:</translation>
     </message>
@@ -943,8 +1175,8 @@
     </message>
     <message>
         <location filename="../ZoneTirage.cpp" line="41"/>
-        <source>&amp;Cible :</source>
-        <translation>&amp;Target:</translation>
+        <source>Ci&amp;ble :</source>
+        <translation>T&amp;arget:</translation>
     </message>
     <message>
         <location filename="../ZoneTirage.cpp" line="46"/>
@@ -983,18 +1215,8 @@
     </message>
     <message>
         <location filename="../ZoneTirage.cpp" line="64"/>
-        <source>Tirage au &amp;hasard</source>
-        <translation>Random dra&amp;w</translation>
-    </message>
-    <message>
-        <location filename="../ZoneTirage.cpp" line="64"/>
         <source>Tirage au hasard</source>
         <translation>Random draw</translation>
-    </message>
-    <message>
-        <location filename="../ZoneTirage.cpp" line="65"/>
-        <source>Tirage du &amp;jour</source>
-        <translation>Draw of the &amp;day</translation>
     </message>
     <message>
         <location filename="../ZoneTirage.cpp" line="65"/>
