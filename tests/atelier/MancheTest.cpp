@@ -3,6 +3,7 @@
 // what the window lets be used before, during and after a round.
 #include "HorlogeManuelle.h"
 #include "atelier/FenetreAtelier.h"
+#include "atelier/Sons.h"
 #include "atelier/vues/VueCarte.h"
 
 #include <QAction>
@@ -286,12 +287,29 @@ private slots:
             QVERIFY(fenetre.findChild<QLabel *>("MeilleurFin")
                         ->text()
                         .endsWith(QString::fromStdString(meilleur.LaPlusSimple.Etapes.back())));
+        QCOMPARE(compte->text(), QString("–")); // not frozen on the seconds left
         QCOMPARE(fenetre.ScoreSession(), points);
         QCOMPARE(fenetre.LHistorique().Parties().size(), 2);
         QCOMPARE(fenetre.LHistorique().Parties()[1].Points, points);
         QCOMPARE(fenetre.LHistorique().Parties()[1].TempsMs, 12300);
         QCOMPARE(fenetre.LHistorique().Parties()[1].Reponse, etapes.join('\n'));
+        QCOMPARE(fenetre.LHistorique().Parties()[1].Indices, 2);
+        QCOMPARE(fenetre.LHistorique().Parties()[1].Valeur, meilleur.LaPlusSimple.Valeur);
+        QCOMPARE(fenetre.LHistorique().Parties()[1].DureeMs, 30000);
         QVERIFY(!horloge.EstActive());
+    }
+
+    // The sounds are off until the player turns them on, and the choice is kept.
+    void SonsEteintsParDefaut()
+    {
+        QVERIFY(!Sons().Actifs());
+        Sons().Activer(true);
+        QVERIFY(Sons().Actifs());
+        QTemporaryDir dossier;
+        FenetreAtelier fenetre(nullptr, dossier.path());
+        QVERIFY(fenetre.LesActions().Sons->isChecked());
+        fenetre.LesActions().Sons->setChecked(false);
+        QVERIFY(!Sons().Actifs());
     }
 
     // Quitting during a round asks first: going on keeps the round; quitting stops it and
