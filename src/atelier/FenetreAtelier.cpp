@@ -87,7 +87,7 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
 
     ChoisirTirageDuJour();
     Panneau->Charger();
-    Reponse->Ecrire();
+    LePlateau->setFocus(Qt::OtherFocusReason);
 }
 
 // The training tab: the board and the answer (or the pause, or a round's end) beside the round
@@ -315,7 +315,7 @@ void FenetreAtelier::NouvelleManche()
     Onglets->setCurrentIndex(0);
     AfficherIndices();
     ActiverCommandes();
-    Reponse->Ecrire();
+    LePlateau->setFocus(Qt::OtherFocusReason);
     statusBar()->showMessage(
         tr("Manche de %1 s : Ctrl+Entrée valide, P met en pause").arg(secondes));
 }
@@ -382,7 +382,10 @@ void FenetreAtelier::FinirManche(FinManche fin)
     ActiverCommandes();
     Fin->Focaliser();
     if (enregistree)
-        statusBar()->showMessage(tr("Manche terminée : %n point(s)", nullptr, bilan.Points), 8000);
+        statusBar()->showMessage(bilan.Points > 1
+                ? tr("Manche terminée : %1 points").arg(bilan.Points)
+                : tr("Manche terminée : %1 point").arg(bilan.Points),
+            8000);
 }
 
 void FenetreAtelier::DemanderIndice()

@@ -194,6 +194,13 @@ private slots:
 
         QTest::keyClick(&fenetre, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(compte->text(), QString("30"));
+        // The board has the keyboard: keys build a step, which the answer writes.
+        auto *plateau = fenetre.findChild<QWidget *>("Plateau");
+        QVERIFY(plateau->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), "1+2");
+        QVERIFY2(reponse->toPlainText().contains(" + "), qPrintable(reponse->toPlainText()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QCOMPARE(reponse->toPlainText(), QString());
         // The draw's controls are not greyed out: they are out of the way.
         QVERIFY(!fenetre.findChild<QWidget *>("Plaque1")->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(fenetre.MeilleurPossible().has_value(), 120000);

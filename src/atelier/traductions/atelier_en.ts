@@ -403,8 +403,8 @@
     <name>FenetreAtelier</name>
     <message>
         <location filename="../FenetreAtelier.cpp" line="48"/>
-        <location filename="../FenetreAtelier.cpp" line="198"/>
-        <location filename="../FenetreAtelier.cpp" line="407"/>
+        <location filename="../FenetreAtelier.cpp" line="197"/>
+        <location filename="../FenetreAtelier.cpp" line="409"/>
         <source>Calcivore — Atelier</source>
         <translation>Calcivore — Workshop</translation>
     </message>
@@ -434,55 +434,64 @@
         <translation>Atlas</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="164"/>
+        <location filename="../FenetreAtelier.cpp" line="163"/>
         <source>&lt;h3&gt;Calcivore — Atelier&lt;/h3&gt;&lt;p&gt;S&apos;entraîner au jeu des chiffres : six plaques, une cible, le meilleur possible, des manches chronométrées et leur historique.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence GPL, version 3 ou ultérieure.&lt;/p&gt;&lt;p&gt;F1 explique comment jouer.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Calcivore — Workshop&lt;/h3&gt;&lt;p&gt;Training for the numbers game: six plates, a target, the best possible, timed rounds and their history.&lt;/p&gt;&lt;p&gt;Free software under the GPL, version 3 or later.&lt;/p&gt;&lt;p&gt;F1 explains how to play.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="199"/>
+        <location filename="../FenetreAtelier.cpp" line="198"/>
         <source>Une manche est en cours. La quitter l&apos;arrête : elle sera enregistrée avec le calcul tel qu&apos;il est.</source>
         <translation>A round is under way. Quitting stops it: it will be recorded with the calculation as it stands.</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="204"/>
+        <location filename="../FenetreAtelier.cpp" line="203"/>
         <source>&amp;Arrêter et quitter</source>
         <translation>&amp;Stop and quit</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="205"/>
+        <location filename="../FenetreAtelier.cpp" line="204"/>
         <source>&amp;Continuer la manche</source>
         <translation>&amp;Go on with the round</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="321"/>
+        <location filename="../FenetreAtelier.cpp" line="320"/>
         <source>Manche de %1 s : Ctrl+Entrée valide, P met en pause</source>
         <translation>Round of %1 s: Ctrl+Enter submits, P pauses</translation>
     </message>
     <message numerus="yes">
-        <location filename="../FenetreAtelier.cpp" line="386"/>
         <source>Manche terminée : %n point(s)</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Round over: %n point</numerusform>
             <numerusform>Round over: %n points</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="163"/>
+        <location filename="../FenetreAtelier.cpp" line="162"/>
         <source>À propos de l&apos;atelier</source>
         <translation>About the workshop</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="254"/>
+        <location filename="../FenetreAtelier.cpp" line="253"/>
         <source>Nouveau tirage au hasard</source>
         <translation>New random draw</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="264"/>
+        <location filename="../FenetreAtelier.cpp" line="263"/>
         <source>Tirage du jour : %1</source>
         <translation>Draw of the day: %1</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="515"/>
+        <location filename="../FenetreAtelier.cpp" line="386"/>
+        <source>Manche terminée : %1 points</source>
+        <translation>Round over: %1 points</translation>
+    </message>
+    <message>
+        <location filename="../FenetreAtelier.cpp" line="387"/>
+        <source>Manche terminée : %1 point</source>
+        <translation>Round over: %1 point</translation>
+    </message>
+    <message>
+        <location filename="../FenetreAtelier.cpp" line="518"/>
         <source>Problème de la graine %1</source>
         <translation>Problem of seed %1</translation>
     </message>
@@ -962,62 +971,62 @@
         <translation>Impossible draw: %1 %2 plates, the %3-plate game has only %4.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="58"/>
+        <location filename="../TextesVerdict.cpp" line="57"/>
         <source>Indices : %1 (coût : %2)</source>
         <translation>Hints: %1 (cost: %2)</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="61"/>
+        <location filename="../TextesVerdict.cpp" line="60"/>
         <source>Points de la manche : %1</source>
         <translation>Points of the round: %1</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="62"/>
+        <location filename="../TextesVerdict.cpp" line="61"/>
         <source>Temps : %1 s</source>
         <translation>Time: %1 s</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="68"/>
+        <location filename="../TextesVerdict.cpp" line="67"/>
         <source>La solution la plus simple :</source>
         <translation>The simplest solution:</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="80"/>
+        <location filename="../TextesVerdict.cpp" line="79"/>
         <source>Indice en préparation…</source>
         <translation>Hint on its way…</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="86"/>
+        <location filename="../TextesVerdict.cpp" line="85"/>
         <source>Un compte exact existe.</source>
         <translation>The target can be reached exactly.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="87"/>
+        <location filename="../TextesVerdict.cpp" line="86"/>
         <source>Pas de compte exact : au mieux à %1 près.</source>
         <translation>The target cannot be reached exactly: at best within %1.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="90"/>
+        <location filename="../TextesVerdict.cpp" line="89"/>
         <source>La solution la plus simple utilise %1 plaques.</source>
         <translation>The simplest solution uses %1 plates.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="91"/>
+        <location filename="../TextesVerdict.cpp" line="90"/>
         <source>La solution la plus simple utilise 1 plaque.</source>
         <translation>The simplest solution uses 1 plate.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="94"/>
+        <location filename="../TextesVerdict.cpp" line="93"/>
         <source>Une plaque seule est déjà la meilleure valeur.</source>
         <translation>One plate alone is already the best value.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="95"/>
+        <location filename="../TextesVerdict.cpp" line="94"/>
         <source>Première étape : %1</source>
         <translation>First step: %1</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="98"/>
+        <location filename="../TextesVerdict.cpp" line="97"/>
         <source>Coût des indices : %1 sur 10</source>
         <translation>Cost of the hints: %1 out of 10</translation>
     </message>
