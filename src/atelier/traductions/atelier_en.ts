@@ -458,13 +458,6 @@
         <source>Manche de %1 s : Ctrl+Entrée valide, P met en pause</source>
         <translation>Round of %1 s: Ctrl+Enter submits, P pauses</translation>
     </message>
-    <message numerus="yes">
-        <source>Manche terminée : %n point(s)</source>
-        <translation type="vanished">
-            <numerusform>Round over: %n point</numerusform>
-            <numerusform>Round over: %n points</numerusform>
-        </translation>
-    </message>
     <message>
         <location filename="../FenetreAtelier.cpp" line="162"/>
         <source>À propos de l&apos;atelier</source>
