@@ -36,6 +36,10 @@ EcranFinDeManche::EcranFinDeManche(QAction *suivante, QWidget *parent)
     Titre->setAlignment(Qt::AlignCenter);
     Titre->setAccessibleName(tr("Fin de la manche"));
     pile->addWidget(Titre);
+    Points = Zone("PointsFin");
+    Points->setAlignment(Qt::AlignCenter);
+    Points->setAccessibleName(tr("Points de la manche"));
+    pile->addWidget(Points);
     auto *colonnes = new QHBoxLayout;
     Resultat = Zone("ResultatFin");
     Resultat->setAccessibleName(tr("Votre résultat"));
@@ -75,6 +79,8 @@ void EcranFinDeManche::Afficher(const Bilan &bilan, const std::optional<analyse:
            << tr("Points de la manche : %1").arg(bilan.Points)
            << tr("Temps : %1 s").arg(QLocale().toString(double(bilan.UtiliseMs) / 1000, 'f', 1));
     Resultat->setText(lignes.join('\n'));
+    Points->setText(
+        bilan.Points > 1 ? tr("%1 points").arg(bilan.Points) : tr("%1 point").arg(bilan.Points));
     AfficherMeilleur(meilleur);
 }
 
@@ -94,7 +100,8 @@ void EcranFinDeManche::AfficherMeilleur(const std::optional<analyse::Optimum> &m
 
 QString EcranFinDeManche::Texte() const
 {
-    return Titre->text() + "\n\n" + Resultat->text() + "\n\n" + Meilleur->text();
+    return Titre->text() + '\n' + Points->text() + "\n\n" + Resultat->text() + "\n\n"
+        + Meilleur->text();
 }
 
 void EcranFinDeManche::Focaliser()
@@ -105,11 +112,12 @@ void EcranFinDeManche::Focaliser()
 void EcranFinDeManche::changeEvent(QEvent *evenement)
 {
     QWidget::changeEvent(evenement);
-    if (evenement->type() == QEvent::FontChange)
+    if (evenement->type() == QEvent::FontChange && Points)
         AgrandirTitre();
 }
 
 void EcranFinDeManche::AgrandirTitre()
 {
     Titre->setFont(atelier::GrandeFonte(font(), 2.5));
+    Points->setFont(atelier::GrandeFonte(font(), 1.8));
 }

@@ -49,6 +49,7 @@ private:
     void AgrandirTitre();
 
     QLabel *Titre = nullptr;
+    QLabel *Points = nullptr;
     QLabel *Resultat = nullptr;
     QLabel *Meilleur = nullptr;
     QPushButton *BoutonSuivante = nullptr;

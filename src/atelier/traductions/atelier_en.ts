@@ -316,62 +316,77 @@
     </message>
     <message>
         <location filename="../EcranFinDeManche.cpp" line="41"/>
+        <source>Points de la manche</source>
+        <translation>Points of the round</translation>
+    </message>
+    <message>
+        <location filename="../EcranFinDeManche.cpp" line="45"/>
         <source>Votre résultat</source>
         <translation>Your result</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="43"/>
-        <location filename="../EcranFinDeManche.cpp" line="84"/>
+        <location filename="../EcranFinDeManche.cpp" line="47"/>
+        <location filename="../EcranFinDeManche.cpp" line="90"/>
         <source>La meilleure solution</source>
         <translation>The best solution</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="48"/>
+        <location filename="../EcranFinDeManche.cpp" line="52"/>
         <source>&amp;Manche suivante</source>
         <translation>&amp;Next round</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="48"/>
+        <location filename="../EcranFinDeManche.cpp" line="52"/>
         <source>Manche suivante</source>
         <translation>Next round</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="58"/>
+        <location filename="../EcranFinDeManche.cpp" line="62"/>
         <source>Temps écoulé</source>
         <translation>Time&apos;s up</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="61"/>
+        <location filename="../EcranFinDeManche.cpp" line="65"/>
         <source>Manche terminée</source>
         <translation>Round over</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="64"/>
+        <location filename="../EcranFinDeManche.cpp" line="68"/>
         <source>Manche arrêtée</source>
         <translation>Round stopped</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="67"/>
+        <location filename="../EcranFinDeManche.cpp" line="71"/>
         <source>Votre calcul</source>
         <translation>Your calculation</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="72"/>
+        <location filename="../EcranFinDeManche.cpp" line="76"/>
         <source>Indices : %1 (coût : %2)</source>
         <translation>Hints: %1 (cost: %2)</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="75"/>
+        <location filename="../EcranFinDeManche.cpp" line="79"/>
         <source>Points de la manche : %1</source>
         <translation>Points of the round: %1</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="76"/>
+        <location filename="../EcranFinDeManche.cpp" line="80"/>
         <source>Temps : %1 s</source>
         <translation>Time: %1 s</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="90"/>
+        <location filename="../EcranFinDeManche.cpp" line="82"/>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <location filename="../EcranFinDeManche.cpp" line="83"/>
+        <source>%1 point</source>
+        <translation>%1 point</translation>
+    </message>
+    <message>
+        <location filename="../EcranFinDeManche.cpp" line="96"/>
         <source>La plaque %1 seule.</source>
         <translation>The plate %1 alone.</translation>
     </message>
