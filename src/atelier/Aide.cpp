@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -32,6 +33,18 @@ void OuvrirAide(QWidget *fenetre)
     pile->addWidget(boutons);
     dialogue->resize(640, 560);
     dialogue->show();
+}
+
+void OuvrirAPropos(QWidget *fenetre)
+{
+    QMessageBox::about(fenetre, QCoreApplication::translate("Aide", "À propos de l'atelier"),
+        QCoreApplication::translate("Aide",
+            "<h3>Calcivore — Atelier</h3>"
+            "<p>S'entraîner au jeu des chiffres : six plaques, une cible, le meilleur possible, "
+            "des "
+            "manches chronométrées et leur historique.</p>"
+            "<p>Logiciel libre sous la licence GPL, version 3 ou ultérieure.</p>"
+            "<p>F1 explique comment jouer.</p>"));
 }
 
 } // namespace atelier

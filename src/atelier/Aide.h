@@ -8,4 +8,7 @@ namespace atelier {
 
 void OuvrirAide(QWidget *fenetre);
 
+// The About box: what the workshop is, its licence.
+void OuvrirAPropos(QWidget *fenetre);
+
 } // namespace atelier

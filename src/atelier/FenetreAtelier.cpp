@@ -4,9 +4,9 @@
 #include "CommandesPermises.h"
 #include "DialogueRecords.h"
 #include "EcranFinDeManche.h"
-#include "EcranPause.h"
 #include "PanneauHistorique.h"
 #include "Plateau.h"
+#include "Scene.h"
 #include "Sons.h"
 #include "SuiviOptimum.h"
 #include "TextesVerdict.h"
@@ -30,7 +30,6 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSplitter>
-#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -94,24 +93,10 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
 // and the history.
 QWidget *FenetreAtelier::CreerEntrainement()
 {
-    PageJeu = new QWidget;
-    PageJeu->setObjectName("Jeu");
-    auto *jeu = new QVBoxLayout(PageJeu);
-    jeu->setContentsMargins(0, 0, 0, 0);
-    jeu->addWidget(LePlateau);
-    jeu->addWidget(Reponse, 1);
-
-    PagePause = new EcranPause(Actions.Pause);
-    Fin = new EcranFinDeManche(Actions.NouvelleManche);
-    Scene = new QStackedWidget;
-    Scene->setObjectName("Scene");
-    Scene->addWidget(PageJeu);
-    Scene->addWidget(PagePause);
-    Scene->addWidget(Fin);
-
+    LaScene = new Scene(LePlateau, Reponse, Actions.Pause, Actions.NouvelleManche);
     auto *colonnes = new QSplitter(Qt::Horizontal);
     colonnes->setChildrenCollapsible(false);
-    colonnes->addWidget(Scene);
+    colonnes->addWidget(LaScene);
     auto *droite = new QWidget;
     auto *pile = new QVBoxLayout(droite);
     pile->setContentsMargins(0, 0, 0, 0);
@@ -158,14 +143,7 @@ void FenetreAtelier::Connecter()
         [this](bool plein) { plein ? showFullScreen() : showNormal(); });
     connect(Actions.Sons, &QAction::toggled, LesSons, &Sons::Activer);
     relier(Actions.Aide, [this] { atelier::OuvrirAide(this); });
-    relier(Actions.APropos, [this] {
-        QMessageBox::about(this, tr("À propos de l'atelier"),
-            tr("<h3>Calcivore — Atelier</h3>"
-               "<p>S'entraîner au jeu des chiffres : six plaques, une cible, le meilleur "
-               "possible, des manches chronométrées et leur historique.</p>"
-               "<p>Logiciel libre sous la licence GPL, version 3 ou ultérieure.</p>"
-               "<p>F1 explique comment jouer.</p>"));
-    });
+    relier(Actions.APropos, [this] { atelier::OuvrirAPropos(this); });
     relier(Actions.AProposQt, [this] { QMessageBox::aboutQt(this); });
 
     connect(Tirage, &ZoneTirage::TirageModifie, this, &FenetreAtelier::TirageModifie);
@@ -272,7 +250,7 @@ void FenetreAtelier::TirageModifie()
     LePlateau->AfficherDonne(Tirage->PlaquesChoisies(), Tirage->CibleChoisie());
     if (!MancheEnCours()) {
         Chrono->EffacerDecompte();
-        Scene->setCurrentWidget(PageJeu);
+        LaScene->MontrerJeu();
     }
     AfficherVerdict();
     AfficherIndices();
@@ -284,8 +262,8 @@ void FenetreAtelier::MeilleurConnu()
 {
     AfficherVerdict();
     AfficherIndices();
-    if (Scene->currentWidget() == Fin)
-        Fin->AfficherMeilleur(Optimum->Meilleur());
+    if (LaScene->FinAffichee())
+        LaScene->LaFin().AfficherMeilleur(Optimum->Meilleur());
     emit MeilleurPossibleConnu();
 }
 
@@ -326,11 +304,10 @@ void FenetreAtelier::BasculerPause()
     Manche &manche = Chrono->LaManche();
     if (manche.EnPause()) {
         manche.Reprendre();
-        Scene->setCurrentWidget(PageJeu);
+        LaScene->MontrerJeu();
         LePlateau->setFocus(Qt::OtherFocusReason);
     } else if (manche.Suspendre()) {
-        Scene->setCurrentWidget(PagePause);
-        PagePause->Focaliser();
+        LaScene->MontrerPause();
     }
     Actions.Pause->setChecked(manche.EnPause());
     ActiverCommandes();
@@ -371,8 +348,7 @@ void FenetreAtelier::FinirManche(FinManche fin)
     partie.Regle = Tirage->Regle();
     const bool enregistree = Panneau->Ajouter(partie);
 
-    Fin->Afficher(bilan, Optimum->Meilleur());
-    Scene->setCurrentWidget(Fin);
+    LaScene->MontrerFin(bilan, Optimum->Meilleur());
     Chrono->EffacerDecompte();
     Actions.Pause->setChecked(false);
     Tirage->setVisible(true);
@@ -380,7 +356,7 @@ void FenetreAtelier::FinirManche(FinManche fin)
     AfficherVerdict();
     AfficherIndices();
     ActiverCommandes();
-    Fin->Focaliser();
+    LaScene->LaFin().Focaliser();
     if (enregistree)
         statusBar()->showMessage(bilan.Points > 1
                 ? tr("Manche terminée : %1 points").arg(bilan.Points)
@@ -398,7 +374,7 @@ void FenetreAtelier::DemanderIndice()
 void FenetreAtelier::CopierVerdict()
 {
     QGuiApplication::clipboard()->setText(
-        Scene->currentWidget() == Fin ? Fin->Texte() : Reponse->Verdict());
+        LaScene->FinAffichee() ? LaScene->LaFin().Texte() : Reponse->Verdict());
 }
 
 // Said in the status bar and in a window that does not stop the game.
@@ -434,7 +410,7 @@ void FenetreAtelier::AfficherVerdict()
 // The hints show during a round and at its end, until the draw changes.
 void FenetreAtelier::AfficherIndices()
 {
-    const bool visibles = MancheEnCours() || Scene->currentWidget() == Fin;
+    const bool visibles = MancheEnCours() || LaScene->FinAffichee();
     Chrono->AfficherIndices(visibles ? Chrono->LaManche().NbIndices() : 0, Optimum->Meilleur());
 }
 
@@ -445,7 +421,7 @@ void FenetreAtelier::ActiverCommandes()
         .TirageValide = DonneCourante().has_value(),
         .MancheEnCours = manche.EnCours(),
         .EnPause = manche.EnPause(),
-        .FinAffichee = Scene->currentWidget() == Fin,
+        .FinAffichee = LaScene->FinAffichee(),
         .IndiceRestant = manche.NbIndices() < verification::NbIndicesMax,
     });
     // The buttons follow their actions.

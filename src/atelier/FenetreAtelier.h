@@ -16,11 +16,9 @@
 
 #include <QMainWindow>
 
-class EcranFinDeManche;
-class EcranPause;
 class PanneauHistorique;
 class Plateau;
-class QStackedWidget;
+class Scene;
 class QTabWidget;
 class Sons;
 class SuiviOptimum;
@@ -101,10 +99,7 @@ private:
     ZoneManche *Chrono = nullptr;
     PanneauHistorique *Panneau = nullptr;
     // The board and the answer, or the pause, or a round's end.
-    QStackedWidget *Scene = nullptr;
-    QWidget *PageJeu = nullptr;
-    EcranPause *PagePause = nullptr;
-    EcranFinDeManche *Fin = nullptr;
+    Scene *LaScene = nullptr;
     // The training zones and the analysis views, one tab each.
     QTabWidget *Onglets = nullptr;
     VueCarte *Carte = nullptr;

@@ -262,15 +262,25 @@
 <context>
     <name>Aide</name>
     <message>
-        <location filename="../Aide.cpp" line="21"/>
-        <location filename="../Aide.cpp" line="25"/>
+        <location filename="../Aide.cpp" line="22"/>
+        <location filename="../Aide.cpp" line="26"/>
         <source>Comment jouer</source>
         <translation>How to play</translation>
     </message>
     <message>
-        <location filename="../Aide.cpp" line="28"/>
+        <location filename="../Aide.cpp" line="29"/>
         <source>qrc:/aide/comment-jouer.html</source>
         <translation>qrc:/aide/how-to-play.html</translation>
+    </message>
+    <message>
+        <location filename="../Aide.cpp" line="40"/>
+        <source>À propos de l&apos;atelier</source>
+        <translation>About the workshop</translation>
+    </message>
+    <message>
+        <location filename="../Aide.cpp" line="41"/>
+        <source>&lt;h3&gt;Calcivore — Atelier&lt;/h3&gt;&lt;p&gt;S&apos;entraîner au jeu des chiffres : six plaques, une cible, le meilleur possible, des manches chronométrées et leur historique.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence GPL, version 3 ou ultérieure.&lt;/p&gt;&lt;p&gt;F1 explique comment jouer.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Calcivore — Workshop&lt;/h3&gt;&lt;p&gt;Training for the numbers game: six plates, a target, the best possible, timed rounds and their history.&lt;/p&gt;&lt;p&gt;Free software under the GPL, version 3 or later.&lt;/p&gt;&lt;p&gt;F1 explains how to play.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -376,7 +386,7 @@
         <translation>Time: %1 s</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="82"/>
+        <location filename="../EcranFinDeManche.cpp" line="83"/>
         <source>%1 points</source>
         <translation>%1 points</translation>
     </message>
@@ -417,89 +427,79 @@
 <context>
     <name>FenetreAtelier</name>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="48"/>
-        <location filename="../FenetreAtelier.cpp" line="197"/>
-        <location filename="../FenetreAtelier.cpp" line="409"/>
+        <location filename="../FenetreAtelier.cpp" line="47"/>
+        <location filename="../FenetreAtelier.cpp" line="175"/>
+        <location filename="../FenetreAtelier.cpp" line="384"/>
         <source>Calcivore — Atelier</source>
         <translation>Calcivore — Workshop</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="66"/>
+        <location filename="../FenetreAtelier.cpp" line="65"/>
         <source>Entraînement et analyses</source>
         <translation>Training and analyses</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="70"/>
+        <location filename="../FenetreAtelier.cpp" line="69"/>
         <source>Entraînement</source>
         <translation>Training</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="71"/>
+        <location filename="../FenetreAtelier.cpp" line="70"/>
         <source>Carte du tirage</source>
         <translation>Map of the draw</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="72"/>
+        <location filename="../FenetreAtelier.cpp" line="71"/>
         <source>Solutions</source>
         <translation>Solutions</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="73"/>
+        <location filename="../FenetreAtelier.cpp" line="72"/>
         <source>Atlas</source>
         <translation>Atlas</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="163"/>
-        <source>&lt;h3&gt;Calcivore — Atelier&lt;/h3&gt;&lt;p&gt;S&apos;entraîner au jeu des chiffres : six plaques, une cible, le meilleur possible, des manches chronométrées et leur historique.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence GPL, version 3 ou ultérieure.&lt;/p&gt;&lt;p&gt;F1 explique comment jouer.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Calcivore — Workshop&lt;/h3&gt;&lt;p&gt;Training for the numbers game: six plates, a target, the best possible, timed rounds and their history.&lt;/p&gt;&lt;p&gt;Free software under the GPL, version 3 or later.&lt;/p&gt;&lt;p&gt;F1 explains how to play.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="198"/>
+        <location filename="../FenetreAtelier.cpp" line="176"/>
         <source>Une manche est en cours. La quitter l&apos;arrête : elle sera enregistrée avec le calcul tel qu&apos;il est.</source>
         <translation>A round is under way. Quitting stops it: it will be recorded with the calculation as it stands.</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="203"/>
+        <location filename="../FenetreAtelier.cpp" line="181"/>
         <source>&amp;Arrêter et quitter</source>
         <translation>&amp;Stop and quit</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="204"/>
+        <location filename="../FenetreAtelier.cpp" line="182"/>
         <source>&amp;Continuer la manche</source>
         <translation>&amp;Go on with the round</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="320"/>
+        <location filename="../FenetreAtelier.cpp" line="298"/>
         <source>Manche de %1 s : Ctrl+Entrée valide, P met en pause</source>
         <translation>Round of %1 s: Ctrl+Enter submits, P pauses</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="162"/>
-        <source>À propos de l&apos;atelier</source>
-        <translation>About the workshop</translation>
-    </message>
-    <message>
-        <location filename="../FenetreAtelier.cpp" line="253"/>
+        <location filename="../FenetreAtelier.cpp" line="231"/>
         <source>Nouveau tirage au hasard</source>
         <translation>New random draw</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="263"/>
+        <location filename="../FenetreAtelier.cpp" line="241"/>
         <source>Tirage du jour : %1</source>
         <translation>Draw of the day: %1</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="386"/>
+        <location filename="../FenetreAtelier.cpp" line="361"/>
         <source>Manche terminée : %1 points</source>
         <translation>Round over: %1 points</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="387"/>
+        <location filename="../FenetreAtelier.cpp" line="362"/>
         <source>Manche terminée : %1 point</source>
         <translation>Round over: %1 point</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="518"/>
+        <location filename="../FenetreAtelier.cpp" line="493"/>
         <source>Problème de la graine %1</source>
         <translation>Problem of seed %1</translation>
     </message>

@@ -1,0 +1,35 @@
+// The left of the training tab: the board and the answer, or the pause that hides them, or the end
+// of a round in their place. One page at a time; the window says which.
+#pragma once
+
+#include "EcranFinDeManche.h"
+
+#include <QStackedWidget>
+
+class EcranPause;
+class Plateau;
+class QAction;
+class ZoneReponse;
+
+class Scene : public QStackedWidget
+{
+    Q_OBJECT
+
+public:
+    // The pause's button triggers `pause`; the end's, `suivante`.
+    Scene(Plateau *plateau, ZoneReponse *reponse, QAction *pause, QAction *suivante,
+        QWidget *parent = nullptr);
+
+    void MontrerJeu();
+    void MontrerPause();
+    void MontrerFin(
+        const EcranFinDeManche::Bilan &bilan, const std::optional<analyse::Optimum> &meilleur);
+
+    bool FinAffichee() const { return currentWidget() == Fin; }
+    EcranFinDeManche &LaFin() { return *Fin; }
+
+private:
+    QWidget *Jeu = nullptr;
+    EcranPause *Pause = nullptr;
+    EcranFinDeManche *Fin = nullptr;
+};
