@@ -1,5 +1,6 @@
 # What the real-window tests and the screenshot scripts share: a virtual X screen, a program started
-# and its window found, the program stopped, the clipboard, and the tests' checks. To be sourced.
+# and its window found, the program stopped, the clipboard, the controls found through the
+# accessibility tree and clicked, and the tests' checks. To be sourced.
 
 # Exits 77 (skipped, for CTest) when a tool of the real-window tests is missing.
 exiger_outils_x() {
@@ -12,6 +13,18 @@ exiger_outils_x() {
   done
 }
 
+# Exits 77 (skipped) when what the accessibility tree needs is missing: a D-Bus session, the AT-SPI
+# bus (at-spi2-core) and D-Bus for Python (python3-dbus), which tests/accessibles reads it with.
+exiger_accessibilite() {
+  if ! command -v dbus-run-session >/dev/null \
+    || [ ! -e /usr/share/dbus-1/services/org.a11y.Bus.service ] \
+    || ! /usr/bin/python3 -c 'import dbus' 2>/dev/null; then
+    echo "skipped: dbus-run-session, at-spi2-core or python3-dbus is not installed" \
+      "(scripts/install-deps installs them)"
+    exit 77
+  fi
+}
+
 # sur_ecran_virtuel SIZE SCRIPT ARGS...: runs the calling script again, once, on an Xvfb screen of
 # that size (such as 1280x1024); returns at once when already there.
 sur_ecran_virtuel() {
@@ -19,6 +32,17 @@ sur_ecran_virtuel() {
   shift
   [ -n "${CALCIVORE_XVFB:-}" ] && return 0
   CALCIVORE_XVFB=1 exec xvfb-run -a -s "-screen 0 ${taille}x24" "$@"
+}
+
+# sur_ecran_accessible SIZE SCRIPT ARGS...: as sur_ecran_virtuel, in a D-Bus session of its own,
+# where the Qt programs started afterwards show their accessibility tree (Qt waits for a screen
+# reader to ask otherwise).
+sur_ecran_accessible() {
+  local taille=$1
+  shift
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  [ -n "${CALCIVORE_XVFB:-}" ] && return 0
+  sur_ecran_virtuel "$taille" dbus-run-session -- "$@"
 }
 
 # demarrer_programme TITLE COMMAND...: starts the command and waits for a visible window whose
@@ -50,6 +74,54 @@ marquer_presse_papiers() {
 
 lire_presse_papiers() {
   xclip -o -selection clipboard -t UTF8_STRING
+}
+
+# Runs the command until it succeeds, twice a second, for fifteen seconds at most: a loaded machine
+# may take that long to handle the events sent before.
+reessayer() {
+  local fin=$((SECONDS + 15))
+  until "$@"; do
+    [ "$SECONDS" -lt "$fin" ] || return 1
+    sleep 0.5
+  done
+}
+
+# trouver_accessibles ROLE NAME: prints "x y name" for each object on screen of that role whose
+# whole name matches the extended regular expression NAME, in the tree's order, x and y its centre
+# on the screen; fails with 1 when there is none, with 2 when the tree cannot be read.
+trouver_accessibles() {
+  local arbre
+  arbre=$("$(dirname "${BASH_SOURCE[0]}")/accessibles" 2>/dev/null) || return 2
+  awk -F'\t' -v role="$1" -v nom="^($2)\$" '$1 == role && $2 ~ nom {
+      print int($3 + $5 / 2), int($4 + $6 / 2), $2; n++ } END { exit n == 0 }' <<<"$arbre"
+}
+
+# cliquer_accessible ROLE NAME [RANK]: clicks the RANK-th (the first by default) of those objects
+# once it shows, as a person would click what they see.
+cliquer_accessible() {
+  local trouve x y _
+  if ! trouve=$(reessayer accessible_de_rang "${3:-1}" "$1" "$2"); then
+    echo "no $1 named $2 (${3:-1}) on screen" >&2
+    return 1
+  fi
+  read -r x y _ <<<"$trouve"
+  xdotool mousemove "$x" "$y" click 1
+  sleep 0.2
+}
+
+# attendre_disparition ROLE NAME: returns once no object of that role and name shows.
+attendre_disparition() {
+  reessayer accessible_absent "$1" "$2"
+}
+
+accessible_absent() { # ROLE NAME
+  local etat=0
+  trouver_accessibles "$1" "$2" >/dev/null || etat=$?
+  [ "$etat" -eq 1 ]
+}
+
+accessible_de_rang() { # RANK ROLE NAME
+  trouver_accessibles "$2" "$3" | sed -n "$1p" | grep .
 }
 
 # verifier WHAT ACTUAL EXPECTED: prints PASS or FAIL, and counts the failures in ECHECS;

@@ -1,5 +1,7 @@
-# Drives the workshop on an X display from the keyboard alone, as a person would, and reads the
-# verdict back through the clipboard. To be sourced; needs xdotool and xclip.
+# Drives the workshop on an X display as a person would, from the keyboard, or with the mouse where
+# the accessibility tree shows the board's controls, and reads the verdict or the end of a round
+# back through the clipboard. To be sourced; needs xdotool and xclip, and for the mouse what
+# exiger_accessibilite checks.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../ecran-virtuel.sh"
 
@@ -91,4 +93,50 @@ lire_cible() {
 cliquer_dans_fenetre() {
   xdotool mousemove --window "$FENETRE" "$1" "$2" click 1
   sleep 0.3
+}
+
+# Prints the end of the round, copied with Ctrl+Shift+C once it shows in place of the board.
+lire_fin_de_manche() {
+  local texte _
+  for _ in $(seq 30); do
+    texte=$(lire_verdict)
+    case "${texte%%$'\n'*}" in
+      "Temps écoulé" | "Manche terminée" | "Manche arrêtée") break ;;
+    esac
+    sleep 0.5
+  done
+  printf '%s\n' "$texte"
+}
+
+# The line of the calculation under "Votre calcul" in the end of a round ($1).
+calcul_de_la_fin() {
+  sed -n '/^Votre calcul$/{n;p;q}' <<<"$1"
+}
+
+# The board's tiles, plates and results, as their accessible names say them.
+TUILES='Plaque [0-9]+|Résultat [0-9]+, de .*'
+
+# Clicks the board's button of the operation written + - * x : or /.
+cliquer_operation() {
+  local nom
+  case "$1" in
+    +) nom=plus ;;
+    -) nom=moins ;;
+    '*' | x) nom='multiplié par' ;;
+    : | /) nom='divisé par' ;;
+    *) echo "no operation $1" >&2; return 1 ;;
+  esac
+  cliquer_accessible 'check box' "$nom"
+}
+
+# Plays the step "A op B = R" with the mouse: a tile of value A, the operation, a tile of value B
+# (the second of that value when B is A); returns once R shows among the tiles, the others in their
+# new places.
+jouer_etape() {
+  local a op b r _
+  read -r a op b _ r <<<"$1"
+  cliquer_accessible 'check box' "Plaque $a|Résultat $a, de .*"
+  cliquer_operation "$op"
+  cliquer_accessible 'check box' "Plaque $b|Résultat $b, de .*" "$([ "$a" = "$b" ] && echo 2 || echo 1)"
+  reessayer trouver_accessibles 'check box' "Résultat $r, de .*" >/dev/null
 }
