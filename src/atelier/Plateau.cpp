@@ -84,8 +84,9 @@ QPushButton *Commande(const char *nom, const QString &texte, const QString &nomA
 
 } // namespace
 
+// No title: the style would draw it as focused whenever a tile has the keyboard.
 Plateau::Plateau(QWidget *parent)
-    : QGroupBox(tr("Plateau"), parent)
+    : QGroupBox(parent)
 {
     setObjectName("Plateau");
     setAccessibleName(tr("Plateau de jeu"));

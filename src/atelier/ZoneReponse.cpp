@@ -26,7 +26,7 @@ ZoneReponse::ZoneReponse(QAction *valider, QWidget *parent)
     Reponse->setTabChangesFocus(true);
     Reponse->installEventFilter(this);
     pile->addWidget(Etiquette(tr("Votre calc&ul :"), Reponse));
-    pile->addWidget(Reponse, 2);
+    pile->addWidget(Reponse, 3);
     connect(Reponse, &QPlainTextEdit::textChanged, this, [this] {
         if (!Remplacement)
             emit CalculEcrit(Reponse->toPlainText());
@@ -45,7 +45,7 @@ ZoneReponse::ZoneReponse(QAction *valider, QWidget *parent)
         zone->setMinimumHeight(zone->fontMetrics().lineSpacing() * 2 + 2 * zone->frameWidth()
             + 2 * int(zone->document()->documentMargin()));
     pile->addWidget(Etiquette(tr("V&erdict :"), LeVerdict));
-    pile->addWidget(LeVerdict, 3);
+    pile->addWidget(LeVerdict, 2);
 }
 
 QString ZoneReponse::Calcul() const

@@ -429,7 +429,7 @@
     <message>
         <location filename="../FenetreAtelier.cpp" line="47"/>
         <location filename="../FenetreAtelier.cpp" line="175"/>
-        <location filename="../FenetreAtelier.cpp" line="384"/>
+        <location filename="../FenetreAtelier.cpp" line="385"/>
         <source>Calcivore — Atelier</source>
         <translation>Calcivore — Workshop</translation>
     </message>
@@ -489,17 +489,17 @@
         <translation>Draw of the day: %1</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="361"/>
+        <location filename="../FenetreAtelier.cpp" line="362"/>
         <source>Manche terminée : %1 points</source>
         <translation>Round over: %1 points</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="362"/>
+        <location filename="../FenetreAtelier.cpp" line="363"/>
         <source>Manche terminée : %1 point</source>
         <translation>Round over: %1 point</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="493"/>
+        <location filename="../FenetreAtelier.cpp" line="494"/>
         <source>Problème de la graine %1</source>
         <translation>Problem of seed %1</translation>
     </message>
@@ -846,87 +846,82 @@
 <context>
     <name>Plateau</name>
     <message>
-        <location filename="../Plateau.cpp" line="88"/>
-        <source>Plateau</source>
-        <translation>Board</translation>
-    </message>
-    <message>
-        <location filename="../Plateau.cpp" line="91"/>
+        <location filename="../Plateau.cpp" line="92"/>
         <source>Plateau de jeu</source>
         <translation>Game board</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="92"/>
+        <location filename="../Plateau.cpp" line="93"/>
         <source>Chiffres 1 à 6, ou flèches puis Espace : choisir un nombre. + - * / : choisir l&apos;opération. Retour arrière : annuler l&apos;étape. Échap : lâcher le choix.</source>
         <translation>Digits 1 to 6, or arrows then Space: choose a number. + - * /: choose the operation. Backspace: undo the step. Escape: let go of the choice.</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="122"/>
+        <location filename="../Plateau.cpp" line="123"/>
         <source>plus</source>
         <translation>plus</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="122"/>
+        <location filename="../Plateau.cpp" line="123"/>
         <source>moins</source>
         <translation>minus</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="122"/>
+        <location filename="../Plateau.cpp" line="123"/>
         <source>multiplié par</source>
         <translation>times</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="122"/>
+        <location filename="../Plateau.cpp" line="123"/>
         <source>divisé par</source>
         <translation>divided by</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="132"/>
+        <location filename="../Plateau.cpp" line="133"/>
         <source>Annuler l&apos;étape</source>
         <translation>Undo the step</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="133"/>
+        <location filename="../Plateau.cpp" line="134"/>
         <source>Refaire l&apos;étape</source>
         <translation>Redo the step</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="134"/>
+        <location filename="../Plateau.cpp" line="135"/>
         <source>Recommencer</source>
         <translation>Start again</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="151"/>
+        <location filename="../Plateau.cpp" line="152"/>
         <source>Pause : le tirage reste caché jusqu&apos;à la reprise.</source>
         <translation>Paused: the draw stays hidden until you resume.</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="165"/>
+        <location filename="../Plateau.cpp" line="166"/>
         <source>Cible %1</source>
         <translation>Target %1</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="343"/>
+        <location filename="../Plateau.cpp" line="344"/>
         <source>Choisissez d&apos;abord un nombre.</source>
         <translation>Choose a number first.</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="393"/>
+        <location filename="../Plateau.cpp" line="394"/>
         <source>Résultat %1, de %2</source>
         <translation>Result %1, from %2</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="394"/>
+        <location filename="../Plateau.cpp" line="395"/>
         <source>Plaque %1</source>
         <translation>Plate %1</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="459"/>
+        <location filename="../Plateau.cpp" line="460"/>
         <source>%1 choisi : choisissez une opération.</source>
         <translation>%1 chosen: choose an operation.</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="460"/>
+        <location filename="../Plateau.cpp" line="461"/>
         <source>%1 %2 … : choisissez le second nombre.</source>
         <translation>%1 %2 …: choose the second number.</translation>
     </message>
