@@ -51,15 +51,21 @@ namespace {
         return (x & 0x20U) != 0 ? x ^ 0x25U : x;
     }
 
-    // Σ αⁱ·xᵢ with xᵢ the i-th value from the end, by Horner's rule, the last value weighing α⁰.
+    // α has order 31, so that the eight weights α⁰ ... α⁷ are distinct: what the check relies on.
+    static_assert([] {
+        unsigned puissance = 1;
+        for (int k = 1; k < 31; ++k)
+            if ((puissance = FoisAlpha(puissance)) == 1)
+                return false;
+        return FoisAlpha(puissance) == 1;
+    }());
+
+    // Σ αⁱ·xᵢ with xᵢ the i-th value from the end, by Horner's rule: the last value weighs α⁰.
     template <typename Suite> unsigned SommeControle(const Suite &valeurs)
     {
         unsigned somme = 0;
-        bool premiere = true;
-        for (const auto v : valeurs) {
-            somme = (premiere ? 0U : FoisAlpha(somme)) ^ static_cast<unsigned>(v);
-            premiere = false;
-        }
+        for (const unsigned v : valeurs)
+            somme = FoisAlpha(somme) ^ v;
         return somme;
     }
 
