@@ -311,7 +311,7 @@ TEST(AideEtVersion, EndAtOnceOnStandardOutput)
         const cli::Sortie &aide = std::get<cli::Sortie>(lue);
         EXPECT_EQ(aide.Statut, 0);
         EXPECT_TRUE(aide.Texte.starts_with("Usage : calcivore-solve [--json]")) << Texte(arguments);
-        EXPECT_TRUE(aide.Texte.ends_with("une écriture\nimpossible.\n")) << aide.Texte;
+        EXPECT_TRUE(aide.Texte.ends_with("ou une\nécriture impossible.\n")) << aide.Texte;
         EXPECT_EQ(aide.Erreur, "");
     }
 }
