@@ -20,7 +20,9 @@ namespace {
           "        calcivore-solve --atlas [--jeu 24|28] [--json] [--jobs N] [--progress]\n"
           "        calcivore-solve --generer [--unique] [--six] [--approche N] [--grandes K]\n"
           "                        [--graine S] [--jeu 24|28] [--json]\n"
-          "        calcivore-solve --verifier [--json] [--] P1 P2 P3 P4 P5 P6 CIBLE < CALCUL\n";
+          "        calcivore-solve --verifier [--json] [--] P1 P2 P3 P4 P5 P6 CIBLE < CALCUL\n"
+          "        calcivore-solve --code [--jeu 24|28] [--json] [--] P1 P2 P3 P4 P5 P6 CIBLE\n"
+          "        calcivore-solve --code [--jeu 24|28] [--json] CODE\n";
 
     constexpr std::string_view Description
         = "Résout un tirage du jeu des chiffres et écrit la réponse de la fenêtre de Calcivore :\n"
@@ -30,7 +32,11 @@ namespace {
           "P1 à P6 sont les six plaques, en décimal et dans n'importe quel ordre : 1 à 10, 25,\n"
           "50, 75 et 100, chaque valeur deux fois au plus. CIBLE, de 100 à 999, s'écrit comme\n"
           "dans la fenêtre : en décimal, ou en hexadécimal après $, x ou 0x, en binaire après %,\n"
-          "en octal après &.\n";
+          "en octal après &.\n"
+          "\n"
+          "CODE, le code d'un tirage (--code), peut remplacer les sept nombres d'un tirage donné\n"
+          "en argument (avec --carte, seules ses plaques comptent) ; le jeu du code, 28 ou 24\n"
+          "plaques, s'applique.\n";
 
     constexpr std::string_view Epilogue
         = "Le lot (--batch) lit un tirage par ligne, les sept nombres séparés par des blancs, et\n"
@@ -81,10 +87,16 @@ namespace {
           "ou une expression avec parenthèses, le vérifie sur le tirage et le compare au meilleur\n"
           "possible. Un nombre entre crochets, [9], y est une plaque, jamais un résultat.\n"
           "\n"
+          "--code écrit le code de P1 ... P6 CIBLE, les plaques dans l'ordre donné (--jeu 24 :\n"
+          "un tirage du jeu à 24 plaques) : huit chiffres et lettres, le dernier de contrôle.\n"
+          "Avec un code, il écrit ses sept nombres (--json : {\"plaques\":[...],\"cible\":N,\n"
+          "\"jeu\":28}). Les minuscules se lisent en capitales, O comme 0, I et L comme 1 ; un\n"
+          "caractère mal recopié ou deux caractères inversés font refuser le code (statut 2).\n"
+          "\n"
           "Statut de sortie : 0 si tout est résolu ; 1 si le lot a refusé au moins une ligne\n"
           "ou si --verifier refuse le calcul ;\n"
-          "2 pour des arguments incorrects, un tirage refusé, ou une lecture ou une écriture\n"
-          "impossible.";
+          "2 pour des arguments incorrects, un tirage ou un code refusé, ou une lecture ou une\n"
+          "écriture impossible.";
 
     // The help puts the usage first, as is usual, and describes the arguments in its text. CLI11's
     // own words are left out: the options' values are named by option_text, and the group's title

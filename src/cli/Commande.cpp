@@ -24,7 +24,7 @@ namespace {
     {
         bool Json = false, Lot = false, Progression = false, Verifier = false;
         bool Optimal = false, Toutes = false, Carte = false, Atlas = false, Compter = false;
-        bool Generer = false, Unique = false, Six = false;
+        bool Generer = false, Unique = false, Six = false, Code = false;
         std::string Max, Jeu, Jobs, Approche, Grandes, Graine;
         std::vector<std::string> Arguments;
     };
@@ -38,6 +38,7 @@ namespace {
     struct Refus
     {
         std::string Raison;
+        bool Usage = true; // false for a code refused, which is said as a refused draw
     };
 
     // The options after --help and --version, in the help's order.
@@ -51,6 +52,7 @@ namespace {
         app.add_flag(
             "--progress", v.Progression, "Écrit aussi la progression sur la sortie d'erreur");
         app.add_flag("--verifier", v.Verifier, "Vérifie le calcul lu sur l'entrée standard");
+        app.add_flag("--code", v.Code, "Écrit le code du tirage, ou le tirage du code");
         app.add_flag(
             "--optimal", v.Optimal, "Le meilleur compte garanti, sa solution la plus simple");
         app.add_flag("--toutes", v.Toutes, "Toutes les solutions distinctes du meilleur compte");
@@ -139,7 +141,7 @@ namespace {
             return Refus {
                 "--unique, --six, --approche, --grandes et --graine ne vont qu'avec --generer"};
         if (v.Optimal || v.Toutes || v.Carte || v.Atlas || v.Lot || v.Progression || v.Compter
-            || v.Verifier || e.Max || e.Jobs || !v.Arguments.empty())
+            || v.Verifier || v.Code || e.Max || e.Jobs || !v.Arguments.empty())
             return Refus {"--generer ne prend pas de tirage et ne va qu'avec --unique, --six, "
                           "--approche, --grandes, --graine, --jeu et --json"};
         CommandeGeneration commande;
@@ -161,6 +163,19 @@ namespace {
         }
         commande.Json = v.Json;
         return commande;
+    }
+
+    std::variant<Commande, Refus> Code(const Valeurs &v, const Entiers &e)
+    {
+        if (v.Optimal || v.Toutes || v.Carte || v.Atlas || v.Lot || v.Progression || v.Compter
+            || v.Verifier || e.Max || e.Jobs)
+            return Refus {"--code ne va qu'avec --jeu et --json"};
+        if (v.Arguments.size() != NbChamps && v.Arguments.size() != 1)
+            return Refus {std::to_string(v.Arguments.size())
+                + " argument(s) au lieu de 7 ou 1 : les six plaques puis le nombre à atteindre, "
+                  "ou un code"};
+        return CommandeCode {
+            v.Arguments, e.Jeu ? std::optional(Regles(e.Jeu)) : std::nullopt, v.Json};
     }
 
     // Options given together that do not go together, or nothing.
@@ -194,6 +209,8 @@ namespace {
                     + app.count("--grandes") + app.count("--graine")
                 > 0)
             return Generation(app, v, e);
+        if (v.Code)
+            return Code(v, e);
 
         const int nbModes = int {v.Optimal} + int {v.Toutes} + int {v.Carte} + int {v.Atlas};
         if (const std::string_view raison = Incompatibilite(v, e, nbModes); !raison.empty())
@@ -219,21 +236,38 @@ namespace {
             return CommandeLot {
                 nbModes > 0 ? std::optional(analyse) : std::nullopt, Fils(e.Jobs), v.Progression};
         }
-        if (nbModes > 0) {
-            if (v.Arguments.size() != NbChampsAnalyse(analyse))
-                return NombreArguments(v.Arguments.size(), NbChampsAnalyse(analyse));
-            return CommandeAnalyse {analyse, v.Arguments, v.Json};
+        // One argument is the code of a draw, read here for every mode: its seven numbers, and its
+        // rule for the analyses.
+        std::vector<std::string> tirage = v.Arguments;
+        if (tirage.size() == 1) {
+            const auto lu
+                = LireCode(tirage.front(), e.Jeu ? std::optional(analyse.Jeu) : std::nullopt);
+            if (const auto *refus = std::get_if<std::string>(&lu))
+                return Refus {*refus, false};
+            analyse.Jeu = std::get<jeu::Enonce>(lu).Regle;
+            tirage = TextesEnonce(std::get<jeu::Enonce>(lu));
+            tirage.resize(nbModes > 0 ? NbChampsAnalyse(analyse) : NbChamps);
         }
-        if (v.Arguments.size() != NbChamps)
-            return NombreArguments(v.Arguments.size(), NbChamps);
+        if (nbModes > 0) {
+            if (tirage.size() != NbChampsAnalyse(analyse))
+                return NombreArguments(tirage.size(), NbChampsAnalyse(analyse));
+            return CommandeAnalyse {analyse, tirage, v.Json};
+        }
+        if (tirage.size() != NbChamps)
+            return NombreArguments(tirage.size(), NbChamps);
         if (v.Verifier)
-            return CommandeVerification {v.Arguments, v.Json};
-        return CommandeTirage {v.Arguments, v.Json, v.Progression};
+            return CommandeVerification {tirage, v.Json};
+        return CommandeTirage {tirage, v.Json, v.Progression};
     }
 
     Sortie Refuser(std::string_view raison)
     {
         return {SortieErreur, {}, TexteRefus(raison)};
+    }
+
+    Sortie Refuser(const Refus &refus)
+    {
+        return refus.Usage ? Refuser(refus.Raison) : Sortie {SortieErreur, {}, refus.Raison};
     }
 
 } // namespace
@@ -270,7 +304,7 @@ std::variant<Commande, Sortie> LireCommande(std::span<const std::string> argumen
     }
     auto choix = Choisir(app, valeurs, std::get<Entiers>(entiers));
     if (const auto *refus = std::get_if<Refus>(&choix))
-        return Refuser(refus->Raison);
+        return Refuser(*refus);
     return std::get<Commande>(std::move(choix));
 }
 

@@ -5,6 +5,7 @@
 
 #include "Analyses.h"
 #include "Atlas.h"
+#include "CodeTirage.h"
 #include "Generer.h"
 #include "Lot.h"
 #include "Sorties.h"
@@ -18,9 +19,10 @@
 namespace cli {
 
 // Each mode runs as cli::Executer(its command). The draw's texts are read when it runs: a refused
-// draw is not a refusal of the arguments, and is said without the usage.
+// draw is not a refusal of the arguments, and is said without the usage. A code given in place of
+// the draw is read at once, for its rule, and refused the same way.
 using Commande = std::variant<CommandeTirage, CommandeLot, CommandeVerification, CommandeAnalyse,
-    CommandeAtlas, CommandeGeneration>;
+    CommandeAtlas, CommandeGeneration, CommandeCode>;
 
 // `arguments` come after the program's name. A Sortie instead of a command ends the program with
 // its status: 0 with the help or the version on standard output, 2 with the reason and the usage on

@@ -43,6 +43,15 @@ std::variant<Donnees, std::string_view> LireDonnees(
 std::variant<jeu::Tirage, std::string_view> LirePlaques(
     std::span<const std::string_view, jeu::Tirage {}.size()> textes)
 {
+    auto lues = LirePlaquesDansLOrdre(textes);
+    if (auto *plaques = std::get_if<jeu::Tirage>(&lues))
+        std::sort(plaques->begin(), plaques->end());
+    return lues;
+}
+
+std::variant<jeu::Tirage, std::string_view> LirePlaquesDansLOrdre(
+    std::span<const std::string_view, jeu::Tirage {}.size()> textes, jeu::Jeu regle)
+{
     jeu::Tirage plaques {};
     for (std::size_t p = 0; p < plaques.size(); ++p) {
         const auto plaque = LirePlaque(textes[p]);
@@ -50,8 +59,7 @@ std::variant<jeu::Tirage, std::string_view> LirePlaques(
             return commandes::MessagePlaques;
         plaques[p] = *plaque;
     }
-    std::sort(plaques.begin(), plaques.end());
-    if (!jeu::TiragePossible(plaques, jeu::Jeu::Plaques28))
+    if (!jeu::TiragePossible(plaques, regle))
         return commandes::MessagePlaques;
     return plaques;
 }

@@ -36,6 +36,11 @@ std::variant<Donnees, std::string_view> LireDonnees(
 std::variant<jeu::Tirage, std::string_view> LirePlaques(
     std::span<const std::string_view, jeu::Tirage {}.size()> textes);
 
+// The same in the texts' order, a draw of `regle`.
+std::variant<jeu::Tirage, std::string_view> LirePlaquesDansLOrdre(
+    std::span<const std::string_view, jeu::Tirage {}.size()> textes,
+    jeu::Jeu regle = jeu::Jeu::Plaques28);
+
 // The fields of one batch line, separated by blanks and tabs. Only the first NbChamps + 1 are
 // returned: enough to tell that a line has too many.
 std::vector<std::string_view> DecouperLigne(std::string_view ligne);

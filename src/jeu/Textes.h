@@ -100,6 +100,16 @@ namespace phrases {
     inline constexpr const char *ResultatFaux
         = PHRASE_JEU("jeu", "le résultat écrit, %1, est faux : le calcul donne %2.");
 
+    // Why a text is not the code of a puzzle (%1: the text as given).
+    inline constexpr const char *CodeCaractere = PHRASE_JEU("jeu",
+        "« %1 » n'est pas un code : un code ne s'écrit qu'en chiffres et en lettres, sauf U.");
+    inline constexpr const char *CodeLongueur
+        = PHRASE_JEU("jeu", "« %1 » n'est pas un code : un code a %2 caractères.");
+    inline constexpr const char *CodeControle = PHRASE_JEU("jeu",
+        "Le code « %1 » ne se vérifie pas : un caractère est mal recopié ou deux sont inversés.");
+    inline constexpr const char *CodeTirage
+        = PHRASE_JEU("jeu", "Le code « %1 » ne désigne aucun tirage permis.");
+
     //: The division sign in a written calculation, "100 : 4 = 25": the reader's own sign.
     inline constexpr const char *SigneDivision = PHRASE_JEU("jeu", ":");
 

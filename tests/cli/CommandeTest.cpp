@@ -52,6 +52,9 @@ void PrintTo(const Acceptee &cas, std::ostream *flux)
 using cli::ModeAnalyse;
 constexpr auto Jeu24 = jeu::Jeu::Plaques24;
 
+// The seven numbers of the codes 5WBCXEBC (28 plates) and C6A1SPBQ (24 plates).
+const Ligne DuCode {"100", "1", "50", "3", "25", "7", "423"};
+
 const Acceptee Acceptees[] = {
     {"OneDraw", Tirage, cli::CommandeTirage {Tirage, false, false}},
     {"OneDrawAsJsonWithProgress", Avec({"--progress", "--json"}, Tirage),
@@ -84,6 +87,17 @@ const Acceptee Acceptees[] = {
     {"AtlasByDefault", {"--atlas"}, cli::CommandeAtlas {}},
     {"AtlasWithEverything", {"--atlas", "--jeu", "24", "--jobs", "3", "--json", "--progress"},
         cli::CommandeAtlas {Jeu24, 3U, true, true}},
+    // A code is read at once into the seven numbers, in the draw's order, and gives its game.
+    {"ACode", {"5wbcxebc"}, cli::CommandeTirage {DuCode, false, false}},
+    {"ACodeToCheck", {"--verifier", "5WBCXEBC"}, cli::CommandeVerification {DuCode, false}},
+    {"ACodeOf24Plates", {"--toutes", "C6A1SPBQ"},
+        cli::CommandeAnalyse {Analyse(ModeAnalyse::Toutes, Jeu24), DuCode, false}},
+    {"ACodeForTheMap", {"--carte", "--jeu", "24", "C6A1SPBQ"},
+        cli::CommandeAnalyse {
+            Analyse(ModeAnalyse::Carte, Jeu24), Ligne(DuCode.begin(), DuCode.end() - 1), false}},
+    {"CodeOfADraw", Avec({"--code", "--jeu", "24", "--json"}, Tirage),
+        cli::CommandeCode {Tirage, Jeu24, true}},
+    {"DrawOfACode", {"--code", "C6A1SPBQ"}, cli::CommandeCode {{"C6A1SPBQ"}, std::nullopt, false}},
 };
 
 class Accepte : public testing::TestWithParam<Acceptee>
@@ -207,6 +221,14 @@ const Refusee Refusees[] = {
     {"GenererWithAMode", {"--generer", "--carte"}, ExcluesDeGenerer},
     {"GenererWithJobs", {"--generer", "--jobs", "2"}, ExcluesDeGenerer},
     {"GenererWithADraw", Avec({"--generer"}, Tirage), ExcluesDeGenerer},
+    {"GenererWithCode", {"--generer", "--code"}, ExcluesDeGenerer},
+    {"CodeInABatch", {"--code", "--batch"}, "--code ne va qu'avec --jeu et --json"},
+    {"CodeWithJobs", Avec({"--code", "--jobs", "2"}, Tirage),
+        "--code ne va qu'avec --jeu et --json"},
+    {"CodeOfSixFields", Avec({"--code"}, Plaques),
+        "6 argument(s) au lieu de 7 ou 1 : les six plaques puis le nombre à atteindre, ou un code"},
+    {"JeuWithACodeForTheWindowsSearch", {"--jeu", "24", "C6A1SPBQ"},
+        "--jeu ne va qu'avec --optimal, --toutes, --carte ou --atlas"},
     {"SixAndApproche", {"--generer", "--six", "--approche", "1"},
         "--six demande un compte exact et --approche n'en veut pas"},
     // Values out of range, or no value.
@@ -289,7 +311,7 @@ TEST(AideEtVersion, EndAtOnceOnStandardOutput)
         const cli::Sortie &aide = std::get<cli::Sortie>(lue);
         EXPECT_EQ(aide.Statut, 0);
         EXPECT_TRUE(aide.Texte.starts_with("Usage : calcivore-solve [--json]")) << Texte(arguments);
-        EXPECT_TRUE(aide.Texte.ends_with("une écriture\nimpossible.\n")) << aide.Texte;
+        EXPECT_TRUE(aide.Texte.ends_with("ou une\nécriture impossible.\n")) << aide.Texte;
         EXPECT_EQ(aide.Erreur, "");
     }
 }
