@@ -1385,6 +1385,26 @@
     </message>
     <message>
         <location filename="../../jeu/Textes.h" line="104"/>
+        <source>« %1 » n&apos;est pas un code : un code ne s&apos;écrit qu&apos;en chiffres et en lettres, sauf U.</source>
+        <translation>&quot;%1&quot; is not a code: a code is written in digits and letters only, except U.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="107"/>
+        <source>« %1 » n&apos;est pas un code : un code a %2 caractères.</source>
+        <translation>&quot;%1&quot; is not a code: a code has %2 characters.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="108"/>
+        <source>Le code « %1 » ne se vérifie pas : un caractère est mal recopié ou deux sont inversés.</source>
+        <translation>The code &quot;%1&quot; does not check: a character is miscopied or two are swapped.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="111"/>
+        <source>Le code « %1 » ne désigne aucun tirage permis.</source>
+        <translation>The code &quot;%1&quot; names no draw the rules allow.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="114"/>
         <source>:</source>
         <extracomment>The division sign in a written calculation, &quot;100 : 4 = 25&quot;: the reader&apos;s own sign.</extracomment>
         <translation>/</translation>
