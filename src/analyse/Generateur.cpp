@@ -1,10 +1,12 @@
 // The puzzle setter (see Generateur.h for the rule a seed follows).
 #include "Generateur.h"
 
+#include "Difficulte.h"
+#include "Hasard.h"
+
 #include <algorithm>
 #include <bit>
 #include <numeric>
-#include <random>
 #include <vector>
 
 namespace analyse {
@@ -15,30 +17,6 @@ namespace {
     {
         return static_cast<int>(std::count_if(plaques.begin(), plaques.end(), jeu::EstGrande));
     }
-
-    class Hasard
-    {
-    public:
-        explicit Hasard(std::uint64_t graine)
-            : m_moteur(graine)
-        { }
-
-        // Uniform in [0, n), n > 0, by rejection of the outputs past the last whole multiple of n.
-        std::uint64_t Sous(std::uint64_t n)
-        {
-            // 2^64 mod n, computed in 64 bits as (2^64 - n) mod n.
-            const std::uint64_t reste = (0 - n) % n;
-            const std::uint64_t limite = 0 - reste; // 0 stands for 2^64 when n divides it
-            for (;;) {
-                const std::uint64_t x = m_moteur();
-                if (limite == 0 || x < limite)
-                    return x % n;
-            }
-        }
-
-    private:
-        std::mt19937_64 m_moteur;
-    };
 
     // Draws chosen one at a time without repetition, each with a chance proportional to its
     // weight, through a Fenwick tree of the weights.
@@ -125,9 +103,9 @@ namespace {
 
     bool Convient(const Exigences &e, const Tirage &plaques, std::int32_t cible)
     {
-        if (e.Unique && e.Approche)
-            return ChercherToutes(plaques, cible, 0).Nombre == 1;
-        return true;
+        if (e.Unique && e.Approche && ChercherToutes(plaques, cible, 0).Nombre != 1)
+            return false;
+        return !e.Niveau || EvaluerDifficulte(plaques, cible).Niveau == *e.Niveau;
     }
 
 } // namespace

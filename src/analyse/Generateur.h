@@ -34,6 +34,8 @@ struct Exigences
     std::optional<int> Approche;
     // How many of the plates are 25, 50, 75 or 100.
     std::optional<int> Grandes;
+    // The difficulty level (Difficulte.h), NiveauFacile to NiveauExpert.
+    std::optional<int> Niveau;
 };
 
 struct Probleme

@@ -1,5 +1,6 @@
 #include "Analyses.h"
 
+#include "Difficulte.h"
 #include "Reponse.h"
 #include "Sorties.h"
 #include "Tirage.h"
@@ -134,6 +135,8 @@ std::variant<std::string, std::string_view> Analyser(
         return Optimal(plaques, cible, json);
     case ModeAnalyse::Toutes:
         return Toutes(plaques, cible, options.Max, json);
+    case ModeAnalyse::Difficulte:
+        return EcrireDifficulte(plaques, cible, json);
     case ModeAnalyse::Carte:
         break;
     }

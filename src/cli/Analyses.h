@@ -1,7 +1,7 @@
 // The analysis modes of calcivore-solve on a draw, over the complete analysis engine: the
 // guaranteed optimum (--optimal), every distinct solution (--toutes) and the map of a draw
-// (--carte). Each mode turns its texts, or one batch line, into its output, so that any batch loop
-// can run it line by line.
+// (--carte), and the difficulty of a puzzle (--difficulte). Each mode turns its texts, or one batch
+// line, into its output, so that any batch loop can run it line by line.
 #pragma once
 
 #include "analyse/Analyse.h"
@@ -16,7 +16,7 @@
 
 namespace cli {
 
-enum class ModeAnalyse { Optimal, Toutes, Carte };
+enum class ModeAnalyse { Optimal, Toutes, Carte, Difficulte };
 
 struct OptionsAnalyse
 {

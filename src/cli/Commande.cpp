@@ -3,6 +3,7 @@
 #include "Aide.h"
 #include "Options.h"
 #include "Tirage.h"
+#include "analyse/Difficulte.h"
 
 #include <CLI/CLI.hpp>
 
@@ -24,15 +25,15 @@ namespace {
     {
         bool Json = false, Lot = false, Progression = false, Verifier = false;
         bool Optimal = false, Toutes = false, Carte = false, Atlas = false, Compter = false;
-        bool Generer = false, Unique = false, Six = false, Code = false;
-        std::string Max, Jeu, Jobs, Approche, Grandes, Graine;
+        bool Generer = false, Unique = false, Six = false, Code = false, Difficulte = false;
+        std::string Max, Jeu, Jobs, Approche, Grandes, Graine, Niveau;
         std::vector<std::string> Arguments;
     };
 
     // The integer options given, read.
     struct Entiers
     {
-        std::optional<std::uint64_t> Max, Jeu, Jobs, Approche, Grandes;
+        std::optional<std::uint64_t> Max, Jeu, Jobs, Approche, Grandes, Niveau;
     };
 
     struct Refus
@@ -58,6 +59,7 @@ namespace {
         app.add_flag("--toutes", v.Toutes, "Toutes les solutions distinctes du meilleur compte");
         app.add_flag("--carte", v.Carte, "La carte du tirage : chaque cible de 100 à 999");
         app.add_flag("--atlas", v.Atlas, "Tous les tirages du jeu et les cibles atteintes");
+        app.add_flag("--difficulte", v.Difficulte, "Le niveau du problème, de 1 à 5");
         app.add_flag("--compter", v.Compter, "Avec --carte : compte les solutions distinctes");
         app.add_option(
                "--max", v.Max, "Avec --toutes : N solutions au plus (0 à 9223372036854775807)")
@@ -73,6 +75,8 @@ namespace {
             ->option_text("N");
         app.add_option("--grandes", v.Grandes, "Avec --generer : K grandes plaques")
             ->option_text("K");
+        app.add_option("--niveau", v.Niveau, "Avec --generer : un problème de niveau N (1 à 5)")
+            ->option_text("N");
         app.add_option("--graine", v.Graine, "Avec --generer : la graine du hasard")
             ->option_text("S");
         app.add_option("tirage", v.Arguments)->group("");
@@ -100,6 +104,8 @@ namespace {
                 OptionEntiere {"--jobs", v.Jobs, 1, MaxFils, false, entiers.Jobs},
                 OptionEntiere {"--approche", v.Approche, 1, jeu::CibleMax, false, entiers.Approche},
                 OptionEntiere {"--grandes", v.Grandes, 0, 6, false, entiers.Grandes},
+                OptionEntiere {"--niveau", v.Niveau, analyse::NiveauFacile, analyse::NiveauExpert,
+                    false, entiers.Niveau},
             }) {
             if (app.count(option.Nom) == 0)
                 continue;
@@ -139,11 +145,12 @@ namespace {
     {
         if (!v.Generer)
             return Refus {
-                "--unique, --six, --approche, --grandes et --graine ne vont qu'avec --generer"};
+                "--unique, --six, --approche, --grandes, --niveau et --graine ne vont qu'avec "
+                "--generer"};
         if (v.Optimal || v.Toutes || v.Carte || v.Atlas || v.Lot || v.Progression || v.Compter
-            || v.Verifier || v.Code || e.Max || e.Jobs || !v.Arguments.empty())
+            || v.Verifier || v.Code || v.Difficulte || e.Max || e.Jobs || !v.Arguments.empty())
             return Refus {"--generer ne prend pas de tirage et ne va qu'avec --unique, --six, "
-                          "--approche, --grandes, --graine, --jeu et --json"};
+                          "--approche, --grandes, --niveau, --graine, --jeu et --json"};
         CommandeGeneration commande;
         commande.Exigences.Regles = Regles(e.Jeu);
         commande.Exigences.Unique = v.Unique;
@@ -152,6 +159,8 @@ namespace {
             commande.Exigences.Approche = static_cast<int>(*e.Approche);
         if (e.Grandes)
             commande.Exigences.Grandes = static_cast<int>(*e.Grandes);
+        if (e.Niveau)
+            commande.Exigences.Niveau = static_cast<int>(*e.Niveau);
         if (const std::string_view raison = Incoherence(commande.Exigences); !raison.empty())
             return Refus {std::string(raison)};
         if (app.count("--graine") > 0) {
@@ -168,7 +177,7 @@ namespace {
     std::variant<Commande, Refus> Code(const Valeurs &v, const Entiers &e)
     {
         if (v.Optimal || v.Toutes || v.Carte || v.Atlas || v.Lot || v.Progression || v.Compter
-            || v.Verifier || e.Max || e.Jobs)
+            || v.Verifier || v.Difficulte || e.Max || e.Jobs)
             return Refus {"--code ne va qu'avec --jeu et --json"};
         if (v.Arguments.size() != NbChamps && v.Arguments.size() != 1)
             return Refus {std::to_string(v.Arguments.size())
@@ -186,13 +195,13 @@ namespace {
             return "--verifier ne va ni avec --batch, ni avec --progress, ni avec un mode "
                    "d'analyse";
         if (nbModes > 1)
-            return "--optimal, --toutes, --carte et --atlas s'excluent";
+            return "--optimal, --toutes, --carte, --difficulte et --atlas s'excluent";
         if (e.Max && !v.Toutes)
             return "--max ne va qu'avec --toutes";
         if (v.Compter && !v.Carte)
             return "--compter ne va qu'avec --carte";
         if (e.Jeu && !analyse)
-            return "--jeu ne va qu'avec --optimal, --toutes, --carte ou --atlas";
+            return "--jeu ne va qu'avec --optimal, --toutes, --carte, --difficulte ou --atlas";
         if (v.Atlas && v.Lot)
             return "--atlas ne lit pas de tirages et ne va pas avec --batch";
         if (e.Jobs && !v.Lot && !v.Atlas)
@@ -206,13 +215,14 @@ namespace {
     {
         if (v.Generer
             || app.count("--unique") + app.count("--six") + app.count("--approche")
-                    + app.count("--grandes") + app.count("--graine")
+                    + app.count("--grandes") + app.count("--niveau") + app.count("--graine")
                 > 0)
             return Generation(app, v, e);
         if (v.Code)
             return Code(v, e);
 
-        const int nbModes = int {v.Optimal} + int {v.Toutes} + int {v.Carte} + int {v.Atlas};
+        const int nbModes
+            = int {v.Optimal} + int {v.Toutes} + int {v.Carte} + int {v.Atlas} + int {v.Difficulte};
         if (const std::string_view raison = Incompatibilite(v, e, nbModes); !raison.empty())
             return Refus {std::string(raison)};
         if (v.Atlas) {
@@ -224,6 +234,7 @@ namespace {
         OptionsAnalyse analyse;
         analyse.Mode = v.Optimal ? ModeAnalyse::Optimal
             : v.Toutes           ? ModeAnalyse::Toutes
+            : v.Difficulte       ? ModeAnalyse::Difficulte
                                  : ModeAnalyse::Carte;
         analyse.Jeu = Regles(e.Jeu);
         if (e.Max)

@@ -25,6 +25,10 @@ std::string_view Incoherence(const analyse::Exigences &exigences)
 {
     if (exigences.Six && exigences.Approche)
         return "--six demande un compte exact et --approche n'en veut pas";
+    // The level is checked one target at a time: with other demands that few problems meet, the
+    // search could try the whole game.
+    if (exigences.Niveau && (exigences.Unique || exigences.Six || exigences.Approche))
+        return "--niveau ne va pas avec --unique, --six ou --approche";
     return {};
 }
 

@@ -184,9 +184,10 @@ void PrintTo(const Refusee &cas, std::ostream *flux)
 
 const std::string SeptChamps = " : les six plaques puis le nombre à atteindre";
 const std::string ExcluesDeGenerer = "--generer ne prend pas de tirage et ne va qu'avec --unique, "
-                                     "--six, --approche, --grandes, --graine, --jeu et --json";
+                                     "--six, --approche, --grandes, --niveau, --graine, --jeu et "
+                                     "--json";
 const std::string SansGenerer
-    = "--unique, --six, --approche, --grandes et --graine ne vont qu'avec --generer";
+    = "--unique, --six, --approche, --grandes, --niveau et --graine ne vont qu'avec --generer";
 const std::string AvecVerifier
     = "--verifier ne va ni avec --batch, ni avec --progress, ni avec un mode d'analyse";
 
@@ -203,14 +204,14 @@ const Refusee Refusees[] = {
     {"FieldsForTheAtlas", Avec({"--atlas"}, Plaques), "--atlas ne prend pas de tirage"},
     // Options that do not go together.
     {"TwoModes", Avec({"--carte", "--atlas"}, Plaques),
-        "--optimal, --toutes, --carte et --atlas s'excluent"},
+        "--optimal, --toutes, --carte, --difficulte et --atlas s'excluent"},
     {"VerifierInABatch", {"--verifier", "--batch"}, AvecVerifier},
     {"VerifierWithProgress", Avec({"--verifier", "--progress"}, Tirage), AvecVerifier},
     {"VerifierWithAnAnalysis", Avec({"--verifier", "--optimal"}, Tirage), AvecVerifier},
     {"MaxWithoutToutes", Avec({"--optimal", "--max", "3"}, Tirage), "--max ne va qu'avec --toutes"},
     {"CompterWithoutCarte", {"--atlas", "--compter"}, "--compter ne va qu'avec --carte"},
     {"JeuWithTheWindowsSearch", {"--batch", "--jeu", "28"},
-        "--jeu ne va qu'avec --optimal, --toutes, --carte ou --atlas"},
+        "--jeu ne va qu'avec --optimal, --toutes, --carte, --difficulte ou --atlas"},
     {"AtlasInABatch", {"--atlas", "--batch"},
         "--atlas ne lit pas de tirages et ne va pas avec --batch"},
     {"JobsOnOneAnalysis", Avec({"--toutes", "--jobs", "2"}, Tirage),
@@ -228,7 +229,7 @@ const Refusee Refusees[] = {
     {"CodeOfSixFields", Avec({"--code"}, Plaques),
         "6 argument(s) au lieu de 7 ou 1 : les six plaques puis le nombre à atteindre, ou un code"},
     {"JeuWithACodeForTheWindowsSearch", {"--jeu", "24", "C6A1SPBQ"},
-        "--jeu ne va qu'avec --optimal, --toutes, --carte ou --atlas"},
+        "--jeu ne va qu'avec --optimal, --toutes, --carte, --difficulte ou --atlas"},
     {"SixAndApproche", {"--generer", "--six", "--approche", "1"},
         "--six demande un compte exact et --approche n'en veut pas"},
     // Values out of range, or no value.

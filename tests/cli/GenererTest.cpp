@@ -95,8 +95,8 @@ const Mauvais MauvaisArguments[] = {
     {"SeedNotANumber", {"--generer", "--graine", "abc"},
         "calcivore-solve : --graine demande un entier"},
     {"PropertyWithoutGenerer", {"--unique"},
-        "calcivore-solve : --unique, --six, --approche, --grandes et --graine ne vont qu'avec "
-        "--generer"},
+        "calcivore-solve : --unique, --six, --approche, --grandes, --niveau et --graine ne vont "
+        "qu'avec --generer"},
     {"GenererWithADraw", {"--generer", "1", "2", "3", "4", "5", "6"},
         "calcivore-solve : --generer ne prend pas de tirage"},
     {"GenererWithAnotherMode", {"--generer", "--toutes"},

@@ -1,0 +1,108 @@
+// The rating of a puzzle (see Difficulte.h).
+#include "Difficulte.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace analyse {
+
+// Computed by scripts/calibrer-difficulte (tools/CalibrerDifficulte.cpp) from N = 200,000 random
+// deals of the 28-plate game drawn from seed 1, its defaults: the 20, 40, 60 and 80 % quantiles of
+// the score. Under them the sample's levels hold 19.83, 20.02, 20.12, 19.91 and 20.12 %.
+const std::array<int, NiveauExpert - 1> SeuilsDifficulte {808, 930, 1050, 1220};
+
+namespace {
+
+    constexpr int SolutionsRares = 1024; // from there on, more solutions make it no easier
+
+    const char *EnLettres(int n)
+    {
+        constexpr const char *Nombres[] = {"zéro", "une", "deux", "trois", "quatre", "cinq", "six"};
+        return Nombres[std::clamp(n, 0, NbPlaques)];
+    }
+
+    std::vector<std::string> Raisons(const Difficulte &d)
+    {
+        std::vector<std::string> raisons;
+        if (d.Difference > 0)
+            raisons.emplace_back("pas de compte exact");
+        if (d.PlaquesMin == 1)
+            raisons.emplace_back("une plaque suffit");
+        else
+            raisons.push_back(std::string(EnLettres(d.PlaquesMin))
+                + (d.PlaquesMin <= 3 ? " plaques suffisent" : " plaques nécessaires"));
+        if (d.Solutions == 1)
+            raisons.emplace_back("une seule solution");
+        else if (d.Solutions <= 5)
+            raisons.push_back("seulement " + std::to_string(d.Solutions) + " solutions");
+        else if (d.Solutions >= 100)
+            raisons.emplace_back("beaucoup de solutions");
+        else
+            raisons.push_back(std::to_string(d.Solutions) + " solutions");
+        if (d.Cout <= 6)
+            raisons.emplace_back("calcul simple");
+        else if (d.Cout >= 18)
+            raisons.emplace_back("calcul de tête lourd");
+        return raisons;
+    }
+
+} // namespace
+
+int ScoreDifficulte(int plaquesMin, std::int64_t solutions, int cout, std::int32_t difference)
+{
+    // In tenths, so that the levels' shares of the game come close to a fifth each.
+    const double moitiesManquantes = std::log2(static_cast<double>(SolutionsRares))
+        - std::log2(static_cast<double>(std::clamp<std::int64_t>(solutions, 1, SolutionsRares)));
+    int score
+        = 100 * plaquesMin + 20 * cout + static_cast<int>(std::lround(40 * moitiesManquantes));
+    if (difference > 0)
+        score += 600 + 50 * std::min(difference, 10);
+    return score;
+}
+
+int NiveauDuScore(int score)
+{
+    return NiveauFacile
+        + static_cast<int>(std::upper_bound(SeuilsDifficulte.begin(), SeuilsDifficulte.end(), score)
+            - SeuilsDifficulte.begin());
+}
+
+const char *NomNiveau(int niveau)
+{
+    constexpr const char *Noms[] = {"facile", "abordable", "moyen", "difficile", "expert"};
+    return Noms[std::clamp(niveau, NiveauFacile, NiveauExpert) - NiveauFacile];
+}
+
+Difficulte EvaluerDifficulte(const Tirage &plaques, std::int32_t cible)
+{
+    // Only the count and the simplest solution are needed.
+    const Toutes toutes = ChercherToutes(plaques, cible, 1);
+    Difficulte d;
+    d.Difference = toutes.Difference;
+    d.Solutions = toutes.Nombre;
+    if (!toutes.Solutions.empty()) {
+        d.PlaquesMin = toutes.Solutions.front().NbPlaques;
+        d.Cout = toutes.Solutions.front().Cout;
+    }
+    d.Score = ScoreDifficulte(d.PlaquesMin, d.Solutions, d.Cout, d.Difference);
+    d.Niveau = NiveauDuScore(d.Score);
+    d.Raisons = Raisons(d);
+    return d;
+}
+
+Probleme DonneAuHasard(Hasard &hasard, Jeu jeu)
+{
+    std::vector<std::int32_t> reserve = jeu::Reserve(jeu);
+    Probleme donne;
+    // The first six places of a Fisher-Yates shuffle.
+    for (std::size_t i = 0; i < donne.Plaques.size(); ++i) {
+        const std::size_t j = i + static_cast<std::size_t>(hasard.Sous(reserve.size() - i));
+        std::swap(reserve[i], reserve[j]);
+        donne.Plaques[i] = reserve[i];
+    }
+    std::sort(donne.Plaques.begin(), donne.Plaques.end());
+    donne.Cible = CibleMin + static_cast<std::int32_t>(hasard.Sous(NbCibles));
+    return donne;
+}
+
+} // namespace analyse
