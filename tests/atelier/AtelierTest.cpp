@@ -193,6 +193,20 @@ private slots:
                                                                 "atteinte : 100\nÉcart : 323\n"));
     }
 
+    // The board has the keyboard from the start: digits and signs build a step, and Ctrl+Enter
+    // validates from there as from the answer.
+    void AuClavierSurLePlateau()
+    {
+        Fenetre->ChoisirDonne(Jeu423);
+        Fenetre->findChild<QWidget *>("Plateau")->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "5*3");
+        QCOMPARE(Fenetre->findChild<QPlainTextEdit *>("Reponse")->toPlainText(),
+            QString("50 * 7 = 350"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY2(Verdict(*Fenetre).startsWith("Calcul accepté\nValeur atteinte : 350\n"),
+            qPrintable(Verdict(*Fenetre)));
+    }
+
     // A new draw starts a new calculation: the last one's steps would not fit its plates.
     void UnNouveauTirageEffaceLeCalcul()
     {
