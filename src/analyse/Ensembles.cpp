@@ -8,57 +8,54 @@ namespace {
     // read back in order; the few above it by sorting. Every five-plate value lies below it.
     constexpr std::int64_t BorneMarquage = 1 << 18;
 
-    class Marquage
+} // namespace
+
+// The bit table that sorts a subset's values and removes their duplicates, one per Ensembles: a
+// table per thread would need a destructor registered in each thread, which the C library
+// cannot do without memory, and aborts.
+class Marquage
+{
+public:
+    void Ajouter(std::int64_t v)
     {
-    public:
-        void Ajouter(std::int64_t v)
-        {
-            if (v < BorneMarquage) {
-                const auto mot = static_cast<std::size_t>(v >> 6);
-                if (Mots_[mot] == 0)
-                    Touches_.push_back(static_cast<std::uint32_t>(mot));
-                Mots_[mot] |= std::uint64_t {1} << (v & 63);
-            } else {
-                Grands_.push_back(static_cast<std::int32_t>(v));
-            }
+        if (v < BorneMarquage) {
+            const auto mot = static_cast<std::size_t>(v >> 6);
+            if (Mots_[mot] == 0)
+                Touches_.push_back(static_cast<std::uint32_t>(mot));
+            Mots_[mot] |= std::uint64_t {1} << (v & 63);
+        } else {
+            Grands_.push_back(static_cast<std::int32_t>(v));
         }
-
-        // The values added, sorted, each once; the table is left empty for the next set.
-        void Vider(std::vector<std::int32_t> &valeurs)
-        {
-            std::sort(Touches_.begin(), Touches_.end());
-            for (const std::uint32_t mot : Touches_) {
-                for (std::uint64_t bits = Mots_[mot]; bits != 0; bits &= bits - 1)
-                    valeurs.push_back(static_cast<std::int32_t>(
-                        (std::int64_t {mot} << 6) + std::countr_zero(bits)));
-                Mots_[mot] = 0;
-            }
-            Touches_.clear();
-            std::sort(Grands_.begin(), Grands_.end());
-            Grands_.erase(std::unique(Grands_.begin(), Grands_.end()), Grands_.end());
-            valeurs.insert(valeurs.end(), Grands_.begin(), Grands_.end());
-            Grands_.clear();
-        }
-
-    private:
-        std::vector<std::uint64_t> Mots_ = std::vector<std::uint64_t>(BorneMarquage / 64, 0);
-        std::vector<std::uint32_t> Touches_; // words that were empty, in the order first marked
-        std::vector<std::int32_t> Grands_;
-    };
-
-    // One table per thread, reused from draw to draw.
-    Marquage &MarquageDuFil()
-    {
-        thread_local Marquage marquage;
-        return marquage;
     }
 
-} // namespace
+    // The values added, sorted, each once; the table is left empty for the next set.
+    void Vider(std::vector<std::int32_t> &valeurs)
+    {
+        std::sort(Touches_.begin(), Touches_.end());
+        for (const std::uint32_t mot : Touches_) {
+            for (std::uint64_t bits = Mots_[mot]; bits != 0; bits &= bits - 1)
+                valeurs.push_back(
+                    static_cast<std::int32_t>((std::int64_t {mot} << 6) + std::countr_zero(bits)));
+            Mots_[mot] = 0;
+        }
+        Touches_.clear();
+        std::sort(Grands_.begin(), Grands_.end());
+        Grands_.erase(std::unique(Grands_.begin(), Grands_.end()), Grands_.end());
+        valeurs.insert(valeurs.end(), Grands_.begin(), Grands_.end());
+        Grands_.clear();
+    }
+
+private:
+    std::vector<std::uint64_t> Mots_ = std::vector<std::uint64_t>(BorneMarquage / 64, 0);
+    std::vector<std::uint32_t> Touches_; // words that were empty, in the order first marked
+    std::vector<std::int32_t> Grands_;
+};
 
 Ensembles::Ensembles(const Tirage &plaques, int niveauStocke)
     : Plaques_(plaques)
     , NiveauStocke_(std::min(niveauStocke, NbPlaques - 1))
 {
+    Marquage marquage;
     for (unsigned m = 0; m < NbMasques; ++m)
         Canonique_[m] = static_cast<std::uint8_t>(jeu::MasqueCanonique(plaques, m));
     for (int n = 1; n <= NbPlaques; ++n)
@@ -77,7 +74,7 @@ Ensembles::Ensembles(const Tirage &plaques, int niveauStocke)
         std::sort(coupes.begin(), coupes.end());
         coupes.erase(std::unique(coupes.begin(), coupes.end()), coupes.end());
         if (Stocke(m))
-            Construire(m);
+            Construire(m, marquage);
     }
 }
 
@@ -103,7 +100,7 @@ bool Ensembles::Contient(int masque, std::int64_t valeur) const
     return trouve;
 }
 
-void Ensembles::Construire(int masque)
+void Ensembles::Construire(int masque, Marquage &marquage)
 {
     auto &valeurs = Valeurs_[static_cast<std::size_t>(masque)];
     if (NbPlaquesDe(masque) == 1) {
@@ -119,7 +116,6 @@ void Ensembles::Construire(int masque)
             std::countr_zero(static_cast<unsigned>(MasquePlein ^ masque)))];
         plafond = std::max<std::int64_t>(BorneUtile + reste, BorneUtile * reste);
     }
-    Marquage &marquage = MarquageDuFil();
     const auto garder = [&marquage, plafond](std::int64_t v) {
         if (v > 0 && v <= plafond)
             marquage.Ajouter(v);

@@ -23,6 +23,8 @@
 
 namespace analyse::detail {
 
+class Marquage;
+
 inline constexpr std::int64_t ValeurMax = std::numeric_limits<std::int32_t>::max();
 inline constexpr int NbMasques = 1 << NbPlaques;
 inline constexpr int MasquePlein = NbMasques - 1;
@@ -98,7 +100,7 @@ public:
     }
 
 private:
-    void Construire(int masque);
+    void Construire(int masque, Marquage &marquage);
 
     Tirage Plaques_;
     int NiveauStocke_;
