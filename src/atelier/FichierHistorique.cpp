@@ -151,6 +151,11 @@ namespace {
                                  .arg(Partie::NiveauMax));
             partie.Niveau = static_cast<int>(*nombre);
         }
+        if (const QJsonValue ecart = objet.value("ecart_optimal"); !Absent(ecart)) {
+            partie.EcartOptimal = Entier(ecart);
+            if (!partie.EcartOptimal || *partie.EcartOptimal < 0)
+                return refus(Historique::tr("n'a pas de meilleur écart lisible"));
+        }
         if (const QJsonValue id = objet.value("id"); id.isUndefined())
             partie.Id = IdentifiantDeContenu(partie);
         else if (id.toString().isEmpty())
@@ -174,6 +179,11 @@ namespace {
             objet.insert("valeur", qint64(*partie.Valeur));
         if (partie.Niveau)
             objet.insert("niveau", *partie.Niveau);
+        if (partie.EcartOptimal)
+            objet.insert("ecart_optimal", qint64(*partie.EcartOptimal));
+        // For other programs reading the file: the workshop reads the puzzle from its numbers.
+        if (const QString code = CodePartie(partie); !code.isEmpty())
+            objet.insert("code", code);
         return objet;
     }
 

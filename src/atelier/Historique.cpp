@@ -1,6 +1,7 @@
 #include "Historique.h"
 
 #include "FichierHistorique.h"
+#include "jeu/Code.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,6 +117,20 @@ QString TexteTirage(const jeu::Tirage &plaques)
     for (const std::int32_t plaque : plaques)
         textes << QString::number(plaque);
     return textes.join(' ');
+}
+
+QString CodePartie(const Partie &partie)
+{
+    return QString::fromStdString(jeu::Coder({partie.Regle, partie.Plaques, partie.Cible}));
+}
+
+bool Reussie(const Partie &partie)
+{
+    if (!partie.Valeur)
+        return false;
+    const std::int64_t ecart = *partie.Valeur > partie.Cible ? *partie.Valeur - partie.Cible
+                                                             : partie.Cible - *partie.Valeur;
+    return ecart <= partie.EcartOptimal.value_or(0);
 }
 
 Historique::Historique(const QString &dossier)

@@ -32,6 +32,8 @@ struct Partie
     std::optional<std::int64_t> Valeur {}; // the value reached; none for a refused or empty answer
     qint64 DureeMs = 0; // the countdown's length; 0 when unknown (older files)
     std::optional<int> Niveau {}; // the draw's difficulty, NiveauMin to NiveauMax, when known
+    // The distance to the target of the best the draw can do (0 when it is reachable), when known.
+    std::optional<std::int64_t> EcartOptimal {};
     jeu::Jeu Regle = jeu::Jeu::Plaques28; // the game the draw was taken from
     QString Id {}; // unique; given by Historique::Ajouter when empty
 };
@@ -42,6 +44,13 @@ struct ContenuHistorique;
 
 // The draw as the workshop writes it: "1 3 7 25 50 100".
 QString TexteTirage(const jeu::Tirage &plaques);
+
+// The puzzle's short code ("5WBCXEBC"); empty for a draw its rule does not allow.
+QString CodePartie(const Partie &partie);
+
+// Whether the round reached the best the draw can do: its distance to the target is the best
+// possible one, or, when that is not known, the target itself.
+bool Reussie(const Partie &partie);
 
 class Historique
 {
