@@ -1,6 +1,8 @@
 // The rating of a puzzle (see Difficulte.h).
 #include "Difficulte.h"
 
+#include "jeu/Textes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -69,8 +71,7 @@ int NiveauDuScore(int score)
 
 const char *NomNiveau(int niveau)
 {
-    constexpr const char *Noms[] = {"facile", "abordable", "moyen", "difficile", "expert"};
-    return Noms[std::clamp(niveau, NiveauFacile, NiveauExpert) - NiveauFacile];
+    return jeu::phrases::NomsNiveaux[std::clamp(niveau, NiveauFacile, NiveauExpert) - NiveauFacile];
 }
 
 Difficulte EvaluerDifficulte(const Tirage &plaques, std::int32_t cible)

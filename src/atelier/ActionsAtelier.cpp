@@ -37,6 +37,12 @@ ActionsAtelier::ActionsAtelier(QObject *parent)
     Generer = Action(parent, "ActionGenerer", tr("&Générer un problème…"),
         QKeySequence(CTRL | Qt::Key_G),
         tr("Un tirage et une cible qui ont les propriétés choisies"));
+    Defi = Action(parent, "ActionDefi", tr("&Défi du jour…"), QKeySequence(CTRL | Qt::Key_D),
+        tr("Trois problèmes chronométrés de niveau croissant, les mêmes pour tous ce jour-là"));
+    CopierCode = Action(parent, "ActionCopierCode", tr("Copier le c&ode du problème"),
+        QKeySequence(), tr("Copie le code du tirage et de la cible, pour le transmettre"));
+    CollerCode = Action(parent, "ActionCollerCode", tr("Co&ller un code…"),
+        QKeySequence(CTRL | SHIFT | Qt::Key_V), tr("Charge le problème d'un code"));
     Pause = Action(parent, "ActionPause", tr("&Pause"), QKeySequence(Qt::Key_P),
         tr("Arrête le compte à rebours et cache le tirage"));
     Pause->setCheckable(true);
@@ -92,9 +98,11 @@ ActionsAtelier::ActionsAtelier(QObject *parent)
 void ActionsAtelier::CreerMenus(QMenuBar *barre) const
 {
     QMenu *partie = barre->addMenu(tr("&Partie"));
-    partie->addActions({NouvelleManche, Pause, Arreter});
+    partie->addActions({NouvelleManche, Defi, Pause, Arreter});
     partie->addSeparator();
     partie->addActions({Hasard, DuJour, Generer});
+    partie->addSeparator();
+    partie->addActions({CopierCode, CollerCode});
     partie->addSeparator();
     partie->addAction(Records);
     partie->addSeparator();

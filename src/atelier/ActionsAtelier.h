@@ -13,6 +13,9 @@ struct ActionsAtelier
     QAction *Hasard = nullptr;
     QAction *DuJour = nullptr;
     QAction *Generer = nullptr;
+    QAction *Defi = nullptr; // Ctrl+D
+    QAction *CopierCode = nullptr;
+    QAction *CollerCode = nullptr; // Ctrl+Shift+V
     QAction *Pause = nullptr; // P
     QAction *Arreter = nullptr;
     QAction *Recommencer = nullptr; // F5

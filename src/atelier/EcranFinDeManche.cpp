@@ -27,7 +27,7 @@ QLabel *Zone(const char *nom)
 
 } // namespace
 
-EcranFinDeManche::EcranFinDeManche(QAction *suivante, QWidget *parent)
+EcranFinDeManche::EcranFinDeManche(QAction *suivante, QAction *defi, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName("FinDeManche");
@@ -40,6 +40,10 @@ EcranFinDeManche::EcranFinDeManche(QAction *suivante, QWidget *parent)
     Points->setAlignment(Qt::AlignCenter);
     Points->setAccessibleName(tr("Points de la manche"));
     pile->addWidget(Points);
+    Probleme = Zone("ProblemeFin");
+    Probleme->setAlignment(Qt::AlignCenter);
+    Probleme->setAccessibleName(tr("Le problème"));
+    pile->addWidget(Probleme);
     auto *colonnes = new QHBoxLayout;
     Resultat = Zone("ResultatFin");
     Resultat->setAccessibleName(tr("Votre résultat"));
@@ -50,8 +54,14 @@ EcranFinDeManche::EcranFinDeManche(QAction *suivante, QWidget *parent)
     pile->addLayout(colonnes, 1);
     BoutonSuivante = atelier::Bouton(
         "BoutonSuivante", tr("&Manche suivante"), tr("Manche suivante"), suivante);
-    BoutonSuivante->setDefault(true);
-    pile->addWidget(BoutonSuivante, 0, Qt::AlignHCenter);
+    BoutonDefi
+        = atelier::Bouton("BoutonSuiteDefi", tr("&Suite du défi"), tr("Suite du défi"), defi);
+    auto *boutons = new QHBoxLayout;
+    boutons->addStretch(1);
+    boutons->addWidget(BoutonSuivante);
+    boutons->addWidget(BoutonDefi);
+    boutons->addStretch(1);
+    pile->addLayout(boutons);
     AgrandirTitre();
 }
 
@@ -79,8 +89,19 @@ void EcranFinDeManche::Afficher(const Bilan &bilan, const std::optional<analyse:
            << tr("Points de la manche : %1").arg(bilan.Points)
            << tr("Temps : %1 s").arg(QLocale().toString(double(bilan.UtiliseMs) / 1000, 'f', 1));
     Resultat->setText(lignes.join('\n'));
-    Points->setText(
-        bilan.Points > 1 ? tr("%1 points").arg(bilan.Points) : tr("%1 point").arg(bilan.Points));
+    Points->setText(TextesVerdict::TextePoints(bilan.Points));
+    QStringList probleme;
+    if (!bilan.Defi.isEmpty())
+        probleme << bilan.Defi;
+    if (bilan.Niveau)
+        probleme << tr("Niveau %1").arg(TextesVerdict::TexteNiveau(*bilan.Niveau));
+    if (!bilan.Code.isEmpty())
+        probleme << tr("Code %1").arg(bilan.Code);
+    Probleme->setText(probleme.join(QStringLiteral(" · ")));
+    // After a puzzle of the challenge, the way on is the challenge.
+    BoutonDefi->setVisible(!bilan.Defi.isEmpty());
+    BoutonSuivante->setDefault(bilan.Defi.isEmpty());
+    BoutonDefi->setDefault(!bilan.Defi.isEmpty());
     AfficherMeilleur(meilleur);
 }
 
@@ -100,13 +121,13 @@ void EcranFinDeManche::AfficherMeilleur(const std::optional<analyse::Optimum> &m
 
 QString EcranFinDeManche::Texte() const
 {
-    return Titre->text() + '\n' + Points->text() + "\n\n" + Resultat->text() + "\n\n"
-        + Meilleur->text();
+    return Titre->text() + '\n' + Points->text() + '\n' + Probleme->text() + "\n\n"
+        + Resultat->text() + "\n\n" + Meilleur->text();
 }
 
 void EcranFinDeManche::Focaliser()
 {
-    BoutonSuivante->setFocus();
+    (BoutonDefi->isVisibleTo(this) ? BoutonDefi : BoutonSuivante)->setFocus();
 }
 
 void EcranFinDeManche::changeEvent(QEvent *evenement)

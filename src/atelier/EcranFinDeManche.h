@@ -28,10 +28,13 @@ public:
         int NbIndices = 0;
         int Points = 0; // the round's: the answer's less the hints
         qint64 UtiliseMs = 0;
+        std::optional<int> Niveau; // the puzzle's level, when known
+        QString Code; // the puzzle's code
+        QString Defi; // which puzzle of the daily challenge it was; empty for another round
     };
 
-    // The button triggers `suivante`.
-    explicit EcranFinDeManche(QAction *suivante, QWidget *parent = nullptr);
+    // The button triggers `suivante`, or `defi` after a round of the daily challenge.
+    EcranFinDeManche(QAction *suivante, QAction *defi, QWidget *parent = nullptr);
 
     void Afficher(const Bilan &bilan, const std::optional<analyse::Optimum> &meilleur);
     // The best possible became known after the end.
@@ -50,7 +53,9 @@ private:
 
     QLabel *Titre = nullptr;
     QLabel *Points = nullptr;
+    QLabel *Probleme = nullptr;
     QLabel *Resultat = nullptr;
     QLabel *Meilleur = nullptr;
     QPushButton *BoutonSuivante = nullptr;
+    QPushButton *BoutonDefi = nullptr;
 };

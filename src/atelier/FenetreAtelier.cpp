@@ -2,6 +2,8 @@
 
 #include "Aide.h"
 #include "CommandesPermises.h"
+#include "DialogueCode.h"
+#include "DialogueDefi.h"
 #include "DialogueRecords.h"
 #include "EcranFinDeManche.h"
 #include "PanneauHistorique.h"
@@ -13,6 +15,7 @@
 #include "ZoneManche.h"
 #include "ZoneReponse.h"
 #include "ZoneTirage.h"
+#include "analyse/Difficulte.h"
 #include "vues/DialogueGenerer.h"
 #include "vues/VueAtlas.h"
 #include "vues/VueCarte.h"
@@ -49,7 +52,8 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
     Actions.CreerMenus(menuBar());
     Actions.Sons->setChecked(LesSons->Actifs());
 
-    Tirage = new ZoneTirage(Actions.Hasard, Actions.DuJour);
+    Tirage
+        = new ZoneTirage({Actions.Hasard, Actions.DuJour, Actions.CopierCode, Actions.CollerCode});
     LePlateau = new Plateau;
     Reponse = new ZoneReponse(Actions.Valider);
     Chrono = new ZoneManche(
@@ -93,7 +97,7 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
 // and the history.
 QWidget *FenetreAtelier::CreerEntrainement()
 {
-    LaScene = new Scene(LePlateau, Reponse, Actions.Pause, Actions.NouvelleManche);
+    LaScene = new Scene(LePlateau, Reponse, Actions.Pause, Actions.NouvelleManche, Actions.Defi);
     auto *colonnes = new QSplitter(Qt::Horizontal);
     colonnes->setChildrenCollapsible(false);
     colonnes->addWidget(LaScene);
@@ -117,6 +121,9 @@ void FenetreAtelier::Connecter()
     relier(Actions.Hasard, &FenetreAtelier::TirerAuHasard);
     relier(Actions.DuJour, &FenetreAtelier::ChoisirTirageDuJour);
     relier(Actions.Generer, &FenetreAtelier::GenererProbleme);
+    relier(Actions.Defi, &FenetreAtelier::JouerDefi);
+    relier(Actions.CopierCode, &FenetreAtelier::CopierCode);
+    relier(Actions.CollerCode, &FenetreAtelier::CollerCode);
     relier(Actions.Pause, &FenetreAtelier::BasculerPause);
     relier(Actions.Arreter, &FenetreAtelier::Arreter);
     relier(Actions.Records, [this] {
@@ -283,92 +290,32 @@ void FenetreAtelier::Valider()
     AfficherVerdict();
 }
 
-void FenetreAtelier::NouvelleManche()
+void FenetreAtelier::CopierCode()
 {
-    if (MancheEnCours())
-        return;
-    TirerAuHasard();
-    const int secondes = Chrono->Commencer();
-    Tirage->setVisible(false);
-    Onglets->setCurrentIndex(0);
-    AfficherIndices();
-    ActiverCommandes();
-    LePlateau->setFocus(Qt::OtherFocusReason);
-    statusBar()->showMessage(
-        tr("Manche de %1 s : Ctrl+Entrée valide, P met en pause").arg(secondes));
-}
-
-// The pause hides the board and stops the clock; the same command resumes.
-void FenetreAtelier::BasculerPause()
-{
-    Manche &manche = Chrono->LaManche();
-    if (manche.EnPause()) {
-        manche.Reprendre();
-        LaScene->MontrerJeu();
-        LePlateau->setFocus(Qt::OtherFocusReason);
-    } else if (manche.Suspendre()) {
-        LaScene->MontrerPause();
+    if (const QString code = Tirage->Code(); !code.isEmpty()) {
+        QGuiApplication::clipboard()->setText(code);
+        statusBar()->showMessage(tr("Code copié : %1").arg(code), 5000);
     }
-    Actions.Pause->setChecked(manche.EnPause());
-    ActiverCommandes();
 }
 
-void FenetreAtelier::Arreter()
+void FenetreAtelier::CollerCode()
 {
     if (MancheEnCours())
-        FinirManche(FinManche::Arretee);
-}
-
-// The calculation on screen at the end counts when the rules accept it; the round is recorded
-// and its end shown in place of the board.
-void FenetreAtelier::FinirManche(FinManche fin)
-{
-    const auto donne = DonneCourante();
-    if (!donne)
         return;
-    Manche &manche = Chrono->LaManche();
-    manche.Terminer();
-    const QString calcul = Reponse->Calcul().trimmed();
-    EcranFinDeManche::Bilan bilan;
-    bilan.Fin = fin;
-    bilan.Calcul = calcul;
-    bilan.Verdict = verification::Verifier(donne->Plaques, donne->Cible, calcul.toStdString());
-    bilan.NbIndices = manche.NbIndices();
-    bilan.Points = verification::PointsManche(bilan.Verdict.Points, bilan.NbIndices);
-    bilan.UtiliseMs = manche.Utilise();
-    DernierVerdict = bilan.Verdict;
-    Chrono->AjouterPoints(bilan.Points);
-
-    Partie partie {QDateTime::currentDateTimeUtc(), donne->Plaques, donne->Cible, calcul,
-        bilan.Points, bilan.UtiliseMs};
-    partie.Indices = bilan.NbIndices;
-    if (bilan.Verdict.Valide())
-        partie.Valeur = bilan.Verdict.Valeur;
-    partie.DureeMs = manche.Duree();
-    partie.Regle = Tirage->Regle();
-    const bool enregistree = Panneau->Ajouter(partie);
-
-    LaScene->MontrerFin(bilan, Optimum->Meilleur());
-    Chrono->EffacerDecompte();
-    Actions.Pause->setChecked(false);
-    Tirage->setVisible(true);
-    LesSons->Fin();
-    AfficherVerdict();
-    AfficherIndices();
-    ActiverCommandes();
-    LaScene->LaFin().Focaliser();
-    if (enregistree)
-        statusBar()->showMessage(bilan.Points > 1
-                ? tr("Manche terminée : %1 points").arg(bilan.Points)
-                : tr("Manche terminée : %1 point").arg(bilan.Points),
-            8000);
-}
-
-void FenetreAtelier::DemanderIndice()
-{
-    if (Chrono->LaManche().DemanderIndice())
-        AfficherIndices();
-    ActiverCommandes();
+    const QString texte = QGuiApplication::clipboard()->text();
+    auto lu = DialogueCode::Lire(texte);
+    if (!std::holds_alternative<jeu::Enonce>(lu)) {
+        DialogueCode dialogue(texte, this);
+        if (dialogue.exec() != QDialog::Accepted || !dialogue.Enonce())
+            return;
+        lu = *dialogue.Enonce();
+    }
+    const jeu::Enonce &enonce = std::get<jeu::Enonce>(lu);
+    Donne donne {enonce.Plaques, enonce.Cible};
+    std::sort(donne.Plaques.begin(), donne.Plaques.end());
+    Tirage->ChoisirRegle(enonce.Regle);
+    ChoisirDonne(donne);
+    statusBar()->showMessage(tr("Problème du code %1").arg(Tirage->Code()), 5000);
 }
 
 void FenetreAtelier::CopierVerdict()
@@ -425,8 +372,8 @@ void FenetreAtelier::ActiverCommandes()
         .IndiceRestant = manche.NbIndices() < verification::NbIndicesMax,
     });
     // The buttons follow their actions.
-    for (QAction *action :
-        {Actions.NouvelleManche, Actions.Hasard, Actions.DuJour, Actions.Generer})
+    for (QAction *action : {Actions.NouvelleManche, Actions.Hasard, Actions.DuJour, Actions.Generer,
+             Actions.Defi, Actions.CollerCode})
         action->setEnabled(permises.ChangerTirage);
     Tirage->PermettreModification(permises.ChangerTirage);
     Chrono->PermettreChoixDuree(permises.ChangerTirage);

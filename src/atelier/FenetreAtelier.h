@@ -70,6 +70,11 @@ public slots:
     void DemanderIndice();
     void CopierVerdict();
     void GenererProbleme();
+    // The daily challenge's card, and the puzzle chosen there played.
+    void JouerDefi();
+    void CopierCode();
+    // The puzzle of the code on the clipboard, or of one typed when it holds none.
+    void CollerCode();
 
 protected:
     void changeEvent(QEvent *evenement) override;
@@ -84,6 +89,19 @@ private:
     void FinirManche(FinManche fin);
     void Avertir(const QString &texte);
     void Montrer(QWidget *onglet);
+
+    // What a round records beside its draw: the puzzle's level and best distance, and for the
+    // daily challenge which puzzle it is and whether it counts (a replay does not).
+    struct DetailsManche
+    {
+        std::optional<int> Niveau;
+        std::optional<std::int64_t> EcartOptimal;
+        QDate Defi;
+        int Epreuve = 0;
+        bool Compte = true;
+    };
+    void CommencerManche(const atelier::Donne &donne, DetailsManche details,
+        std::optional<int> secondes = std::nullopt);
 
     bool MancheEnCours() const;
     void AfficherVerdict();
@@ -109,6 +127,8 @@ private:
     SuiviOptimum *Optimum = nullptr;
     Sons *LesSons = nullptr;
     std::mt19937 Generateur;
+
+    DetailsManche Details;
 
     // The last answer checked, shown in the verdict until the draw or the answer changes.
     std::optional<verification::Verdict> DernierVerdict;

@@ -1,5 +1,6 @@
 #include "FichierHistorique.h"
 
+#include "Defi.h"
 #include "verification/Verification.h"
 
 #include <QJsonArray>
@@ -156,6 +157,14 @@ namespace {
             if (!partie.EcartOptimal || *partie.EcartOptimal < 0)
                 return refus(Historique::tr("n'a pas de meilleur écart lisible"));
         }
+        if (const QJsonValue defi = objet.value("defi"); !Absent(defi)) {
+            partie.Defi = QDate::fromString(defi.toString(), Qt::ISODate);
+            const auto epreuve = Entier(objet.value("epreuve"));
+            if (!partie.Defi.isValid() || !epreuve || *epreuve < 1
+                || *epreuve > atelier::NbEpreuves)
+                return refus(Historique::tr("n'est pas une épreuve lisible d'un défi du jour"));
+            partie.Epreuve = static_cast<int>(*epreuve);
+        }
         if (const QJsonValue id = objet.value("id"); id.isUndefined())
             partie.Id = IdentifiantDeContenu(partie);
         else if (id.toString().isEmpty())
@@ -181,6 +190,10 @@ namespace {
             objet.insert("niveau", *partie.Niveau);
         if (partie.EcartOptimal)
             objet.insert("ecart_optimal", qint64(*partie.EcartOptimal));
+        if (partie.Defi.isValid()) {
+            objet.insert("defi", partie.Defi.toString(Qt::ISODate));
+            objet.insert("epreuve", partie.Epreuve);
+        }
         // For other programs reading the file: the workshop reads the puzzle from its numbers.
         if (const QString code = CodePartie(partie); !code.isEmpty())
             objet.insert("code", code);

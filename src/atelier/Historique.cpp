@@ -235,16 +235,35 @@ bool Historique::MettreDeCote(const atelier::ContenuHistorique &contenu, Bilan &
 
 // The games of both, each once (by its id), in the order they were played; those of the file
 // first among games of the same moment.
+void Historique::Completer(const QHash<QString, Evaluation> &evaluations)
+{
+    for (Partie &partie : LesParties)
+        if (const auto trouvee = evaluations.constFind(partie.Id); trouvee != evaluations.cend()) {
+            if (!partie.Niveau)
+                partie.Niveau = trouvee->Niveau;
+            if (!partie.EcartOptimal)
+                partie.EcartOptimal = trouvee->EcartOptimal;
+        }
+}
+
 void Historique::Fusionner(const QList<Partie> &duFichier)
 {
     QList<Partie> toutes;
-    QSet<QString> connues;
+    QHash<QString, qsizetype> connues;
     for (const QList<Partie> *liste : {&duFichier, &std::as_const(LesParties)})
-        for (const Partie &partie : *liste)
-            if (!connues.contains(partie.Id)) {
-                connues.insert(partie.Id);
-                toutes.append(partie);
+        for (const Partie &partie : *liste) {
+            if (const auto deja = connues.constFind(partie.Id); deja != connues.cend()) {
+                // The file's copy is kept, with what was worked out here since.
+                Partie &gardee = toutes[*deja];
+                if (!gardee.Niveau)
+                    gardee.Niveau = partie.Niveau;
+                if (!gardee.EcartOptimal)
+                    gardee.EcartOptimal = partie.EcartOptimal;
+                continue;
             }
+            connues.insert(partie.Id, toutes.size());
+            toutes.append(partie);
+        }
     std::stable_sort(toutes.begin(), toutes.end(),
         [](const Partie &a, const Partie &b) { return a.Date < b.Date; });
     LesParties = std::move(toutes);

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,10 @@ struct Partie
     // The distance to the target of the best the draw can do (0 when it is reachable), when known.
     std::optional<std::int64_t> EcartOptimal {};
     jeu::Jeu Regle = jeu::Jeu::Plaques28; // the game the draw was taken from
+    // A round of the daily challenge: its date, and which of its puzzles (1 to 3); no date and 0
+    // for any other round.
+    QDate Defi {};
+    int Epreuve = 0;
     QString Id {}; // unique; given by Historique::Ajouter when empty
 };
 
@@ -94,6 +99,16 @@ public:
     // them, with the games other workshops wrote meanwhile.
     bool EnAttente() const { return Attente; }
     Bilan Enregistrer();
+
+    // A game's level and best distance, worked out after reading (older files lack them).
+    struct Evaluation
+    {
+        int Niveau = Partie::NiveauMin;
+        std::int64_t EcartOptimal = 0;
+    };
+    // Gives the games of those ids what was worked out for them, where they lack it: kept in
+    // memory, written with the next write.
+    void Completer(const QHash<QString, Evaluation> &evaluations);
 
     // Every game known, the file's and this workshop's, in the order they were played.
     const QList<Partie> &Parties() const { return LesParties; }

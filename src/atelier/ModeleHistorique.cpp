@@ -1,5 +1,7 @@
 #include "ModeleHistorique.h"
 
+#include "TextesVerdict.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -34,8 +36,13 @@ QString InfoBulle(const Partie &partie)
             .arg(TexteValeur(partie)),
     };
     if (partie.Niveau)
-        lignes
-            << ModeleParties::tr("Niveau : %1 sur %2").arg(*partie.Niveau).arg(Partie::NiveauMax);
+        lignes << ModeleParties::tr("Niveau : %1").arg(TextesVerdict::TexteNiveau(*partie.Niveau));
+    if (const QString code = CodePartie(partie); !code.isEmpty())
+        lignes << ModeleParties::tr("Code : %1").arg(code);
+    if (partie.Defi.isValid())
+        lignes << ModeleParties::tr("Défi du %1, épreuve %2")
+                      .arg(QLocale().toString(partie.Defi, QLocale::ShortFormat))
+                      .arg(partie.Epreuve);
     if (!partie.Reponse.isEmpty())
         lignes << partie.Reponse;
     return lignes.join('\n');
@@ -96,6 +103,8 @@ QVariant ModeleParties::data(const QModelIndex &index, int role) const
         return TexteTirage(partie.Plaques);
     case Reponse:
         return QString(partie.Reponse).replace('\n', QStringLiteral(" ; "));
+    case Niveau:
+        return partie.Niveau ? QVariant(*partie.Niveau) : QVariant(QStringLiteral("—"));
     }
     return {};
 }
@@ -122,12 +131,14 @@ QVariant ModeleParties::headerData(int section, Qt::Orientation orientation, int
         return tr("Tirage");
     case Reponse:
         return tr("Réponse");
+    case Niveau:
+        return tr("Niveau");
     }
     return {};
 }
 
 ModeleHistorique::ModeleHistorique(const Historique &historique, QObject *parent)
-    : ModeleParties({Date, Points, Temps, Indices, Valeur, Cible, Tirage, Reponse}, parent)
+    : ModeleParties({Date, Points, Temps, Niveau, Indices, Valeur, Cible, Tirage, Reponse}, parent)
     , LHistorique(historique)
 { }
 

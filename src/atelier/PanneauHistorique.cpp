@@ -1,6 +1,7 @@
 #include "PanneauHistorique.h"
 
 #include "Elements.h"
+#include "analyse/Difficulte.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -34,6 +36,7 @@ PanneauHistorique::PanneauHistorique(const QString &dossier, QWidget *parent)
     Resume->setObjectName("Resume");
     Resume->setAccessibleName(tr("Meilleur score et moyenne"));
     pile->addWidget(Resume);
+    connect(&Evaluations, &QFutureWatcherBase::finished, this, &PanneauHistorique::Evalue);
 }
 
 // The history outlives nothing that reads it: the table lets go of its model before the members
@@ -41,6 +44,7 @@ PanneauHistorique::PanneauHistorique(const QString &dossier, QWidget *parent)
 // workshop's write kept waiting get a last chance.
 PanneauHistorique::~PanneauHistorique()
 {
+    Evaluations.waitForFinished();
     LaTable->setModel(nullptr);
     if (Histo.EnAttente())
         Histo.Enregistrer();
@@ -125,11 +129,39 @@ QList<QWidget *> PanneauHistorique::OrdreTabulation() const
     return {LaTable};
 }
 
+void PanneauHistorique::Evaluer()
+{
+    if (Evaluations.isRunning())
+        return; // its end looks again
+    QList<Partie> aEvaluer;
+    for (const Partie &partie : Histo.Parties())
+        if (!partie.Niveau || !partie.EcartOptimal)
+            aEvaluer << partie;
+    if (aEvaluer.isEmpty())
+        return;
+    Evaluations.setFuture(QtConcurrent::run([aEvaluer] {
+        QHash<QString, Historique::Evaluation> evaluations;
+        for (const Partie &partie : aEvaluer) {
+            const analyse::Difficulte d = analyse::EvaluerDifficulte(partie.Plaques, partie.Cible);
+            evaluations.insert(partie.Id, {d.Niveau, d.Difference});
+        }
+        return evaluations;
+    }));
+}
+
+void PanneauHistorique::Evalue()
+{
+    Histo.Completer(Evaluations.result());
+    Actualiser();
+}
+
 void PanneauHistorique::Actualiser()
 {
+    Evaluer();
     Modele->Actualiser();
     Resume->setText(tr("Parties : %1 — meilleur score : %2 — moyenne : %3")
                         .arg(Histo.Parties().size())
                         .arg(Histo.MeilleurScore())
                         .arg(QLocale().toString(Histo.ScoreMoyen(), 'f', 1)));
+    emit Modifie();
 }

@@ -7,7 +7,9 @@
 #include "Historique.h"
 #include "ModeleHistorique.h"
 
+#include <QFutureWatcher>
 #include <QGroupBox>
+#include <QHash>
 #include <QList>
 
 class QLabel;
@@ -33,13 +35,19 @@ public:
 
 signals:
     void Avertissement(const QString &texte);
+    // The games known, or what is known of them, changed.
+    void Modifie();
 
 private:
     void Actualiser();
+    // Works out, on a worker thread, the level and best distance of the games that lack them.
+    void Evaluer();
+    void Evalue();
     // Tells the player what reading or writing the file found and did.
     void Signaler(const Historique::Bilan &bilan);
 
     Historique Histo;
+    QFutureWatcher<QHash<QString, Historique::Evaluation>> Evaluations;
     ModeleHistorique *Modele = nullptr;
     QTableView *LaTable = nullptr;
     QLabel *Resume = nullptr;

@@ -6,8 +6,8 @@
 
 #include <QVBoxLayout>
 
-Scene::Scene(
-    Plateau *plateau, ZoneReponse *reponse, QAction *pause, QAction *suivante, QWidget *parent)
+Scene::Scene(Plateau *plateau, ZoneReponse *reponse, QAction *pause, QAction *suivante,
+    QAction *defi, QWidget *parent)
     : QStackedWidget(parent)
 {
     setObjectName("Scene");
@@ -18,7 +18,7 @@ Scene::Scene(
     pile->addWidget(plateau);
     pile->addWidget(reponse, 1);
     Pause = new EcranPause(pause);
-    Fin = new EcranFinDeManche(suivante);
+    Fin = new EcranFinDeManche(suivante, defi);
     addWidget(Jeu);
     addWidget(Pause);
     addWidget(Fin);

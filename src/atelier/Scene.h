@@ -16,8 +16,9 @@ class Scene : public QStackedWidget
     Q_OBJECT
 
 public:
-    // The pause's button triggers `pause`; the end's, `suivante`.
-    Scene(Plateau *plateau, ZoneReponse *reponse, QAction *pause, QAction *suivante,
+    // The pause's button triggers `pause`; the end's, `suivante`, or `defi` after a round of the
+    // daily challenge.
+    Scene(Plateau *plateau, ZoneReponse *reponse, QAction *pause, QAction *suivante, QAction *defi,
         QWidget *parent = nullptr);
 
     void MontrerJeu();

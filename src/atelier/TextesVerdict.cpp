@@ -1,5 +1,6 @@
 #include "TextesVerdict.h"
 
+#include "analyse/Difficulte.h"
 #include "vues/TraductionVues.h"
 
 #include <QLocale>
@@ -104,4 +105,15 @@ QString TextesVerdict::TexteJugement(const verification::Verdict &verdict)
     for (const std::string &ligne : verification::LignesVerdict(verdict, TraduireJeu))
         lignes << QString::fromStdString(ligne);
     return lignes.join('\n');
+}
+
+QString TextesVerdict::TexteNiveau(int niveau)
+{
+    return tr("%1 — %2").arg(niveau).arg(
+        QString::fromStdString(TraduireJeu(analyse::NomNiveau(niveau))));
+}
+
+QString TextesVerdict::TextePoints(int points)
+{
+    return points > 1 ? tr("%1 points").arg(points) : tr("%1 point").arg(points);
 }

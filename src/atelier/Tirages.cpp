@@ -1,5 +1,7 @@
 #include "Tirages.h"
 
+#include "analyse/Difficulte.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -48,6 +50,16 @@ Donne TirerAuHasard(std::mt19937 &generateur, jeu::Jeu regles, int nbGrandes)
     std::copy(plaques.begin(), plaques.end(), donne.Plaques.begin());
     donne.Cible = jeu::CibleMin + static_cast<std::int32_t>(Uniforme(generateur, jeu::NbCibles));
     return donne;
+}
+
+Donne TirerDuNiveau(std::mt19937 &generateur, jeu::Jeu regles, int nbGrandes, int niveau)
+{
+    for (;;) {
+        const Donne donne = TirerAuHasard(generateur, regles, nbGrandes);
+        if (niveau == NiveauAuHasard
+            || analyse::EvaluerDifficulte(donne.Plaques, donne.Cible).Niveau == niveau)
+            return donne;
+    }
 }
 
 Donne TirageDuJour(int annee, int mois, int jour, jeu::Jeu regles)

@@ -30,6 +30,12 @@ std::uint32_t Uniforme(std::mt19937 &generateur, std::uint32_t n);
 // plate chosen by a partial Fisher-Yates shuffle with Uniforme.
 Donne TirerAuHasard(std::mt19937 &generateur, jeu::Jeu regles, int nbGrandes);
 
+// TirerAuHasard again and again until the puzzle's difficulty (analyse::EvaluerDifficulte) is
+// `niveau`; any level with NiveauAuHasard. Each level holds about a fifth of the deals: a few
+// draws, a few milliseconds.
+inline constexpr int NiveauAuHasard = 0;
+Donne TirerDuNiveau(std::mt19937 &generateur, jeu::Jeu regles, int nbGrandes, int niveau);
+
 // The draw of the day: TirerAuHasard with any number of large plates, from an MT19937 seeded with
 // the date written as the number YYYYMMDD (20261216 for 16 December 2026).
 Donne TirageDuJour(int annee, int mois, int jour, jeu::Jeu regles);

@@ -3,6 +3,8 @@
 #include "Apparence.h"
 #include "Elements.h"
 #include "TextesVerdict.h"
+#include "Tirages.h"
+#include "analyse/Difficulte.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -34,20 +36,28 @@ ZoneManche::ZoneManche(Horloge *horloge, const Actions &actions, QWidget *parent
     grille->addWidget(Duree, 0, 1);
     BoutonNouvelle
         = Bouton("BoutonNouvelle", tr("Nouvelle manche"), tr("Nouvelle manche"), actions.Nouvelle);
-    grille->addWidget(BoutonNouvelle, 0, 2);
+    grille->addWidget(BoutonNouvelle, 0, 2, 2, 1);
+    Niveau = new QComboBox;
+    Niveau->setObjectName("Niveau");
+    Niveau->setAccessibleName(tr("Niveau d'une manche"));
+    Niveau->addItem(tr("Au hasard"), atelier::NiveauAuHasard);
+    for (int niveau = analyse::NiveauFacile; niveau <= analyse::NiveauExpert; ++niveau)
+        Niveau->addItem(TextesVerdict::TexteNiveau(niveau), niveau);
+    grille->addWidget(atelier::Etiquette(tr("N&iveau :"), Niveau), 1, 0);
+    grille->addWidget(Niveau, 1, 1);
 
     Compte = new QLabel(QStringLiteral("–"));
     Compte->setObjectName("Compte");
     Compte->setAccessibleName(tr("Temps restant, en secondes"));
     Compte->setAlignment(Qt::AlignCenter);
-    grille->addWidget(Compte, 1, 0, 1, 3);
+    grille->addWidget(Compte, 2, 0, 1, 3);
     Barre = new QProgressBar;
     Barre->setObjectName("Barre");
     Barre->setAccessibleName(tr("Temps restant"));
     Barre->setTextVisible(false);
     Barre->setRange(0, 1);
     Barre->setValue(0);
-    grille->addWidget(Barre, 2, 0, 1, 3);
+    grille->addWidget(Barre, 3, 0, 1, 3);
 
     auto *boutons = new QHBoxLayout;
     BoutonPause = Bouton("BoutonPause", tr("Pause"), tr("Pause"), actions.Pause);
@@ -56,26 +66,26 @@ ZoneManche::ZoneManche(Horloge *horloge, const Actions &actions, QWidget *parent
     boutons->addWidget(BoutonPause);
     boutons->addWidget(BoutonArreter);
     boutons->addWidget(BoutonIndice);
-    grille->addLayout(boutons, 3, 0, 1, 3);
+    grille->addLayout(boutons, 4, 0, 1, 3);
     Indices = new QLabel;
     Indices->setObjectName("Indices");
     Indices->setAccessibleName(tr("Indices"));
     Indices->setWordWrap(true);
     Indices->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    grille->addWidget(Indices, 4, 0, 1, 3);
+    grille->addWidget(Indices, 5, 0, 1, 3);
     Session = new QLabel;
     Session->setObjectName("Session");
     Session->setAccessibleName(tr("Score de la session"));
-    grille->addWidget(Session, 5, 0, 1, 3);
+    grille->addWidget(Session, 6, 0, 1, 3);
     grille->setColumnStretch(2, 1);
     AfficherSession();
 
     connect(LeChrono, &Manche::Decompte, this, &ZoneManche::Decompte);
 }
 
-int ZoneManche::Commencer()
+int ZoneManche::Commencer(std::optional<int> duree)
 {
-    const int secondes = Duree->currentData().toInt();
+    const int secondes = duree.value_or(Duree->currentData().toInt());
     Barre->setRange(0, secondes * 1000);
     LeChrono->Commencer(secondes);
     return secondes;
@@ -138,6 +148,12 @@ void ZoneManche::AfficherSession()
 void ZoneManche::PermettreChoixDuree(bool permis)
 {
     Duree->setEnabled(permis);
+    Niveau->setEnabled(permis);
+}
+
+int ZoneManche::NiveauChoisi() const
+{
+    return Niveau->currentData().toInt();
 }
 
 void ZoneManche::AgrandirCompte(const QFont &base)
@@ -147,5 +163,5 @@ void ZoneManche::AgrandirCompte(const QFont &base)
 
 QList<QWidget *> ZoneManche::OrdreTabulation() const
 {
-    return {Duree, BoutonNouvelle, BoutonPause, BoutonArreter, BoutonIndice};
+    return {Duree, Niveau, BoutonNouvelle, BoutonPause, BoutonArreter, BoutonIndice};
 }

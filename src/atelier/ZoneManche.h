@@ -1,6 +1,6 @@
-// The timed round: its duration, the buttons that start, pause and stop one, the countdown drawn
-// large with a progress bar, the hints revealed and the session score. The zone runs the round
-// (Manche) on the clock it is given.
+// The timed round: its duration and its puzzle's level, the buttons that start, pause and stop one,
+// the countdown drawn large with a progress bar, the hints revealed and the session score. The zone
+// runs the round (Manche) on the clock it is given.
 #pragma once
 
 #include "Manche.h"
@@ -37,8 +37,10 @@ public:
     Manche &LaManche() { return *LeChrono; }
     const Manche &LaManche() const { return *LeChrono; }
 
-    // Starts a round of the duration chosen; returns its seconds.
-    int Commencer();
+    // Starts a round of the duration chosen, or of `duree` seconds; returns its seconds.
+    int Commencer(std::optional<int> duree = std::nullopt);
+    // The level asked of a new round's puzzle, or atelier::NiveauAuHasard.
+    int NiveauChoisi() const;
     // No round running: the countdown shows nothing.
     void EffacerDecompte();
     // The first `nombre` hints of the draw whose best possible is `meilleur`.
@@ -67,6 +69,7 @@ private:
 
     Manche *LeChrono;
     QComboBox *Duree = nullptr;
+    QComboBox *Niveau = nullptr;
     QPushButton *BoutonNouvelle = nullptr;
     QPushButton *BoutonPause = nullptr;
     QPushButton *BoutonArreter = nullptr;

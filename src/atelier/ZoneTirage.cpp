@@ -1,8 +1,10 @@
 #include "ZoneTirage.h"
 
 #include "Elements.h"
+#include "jeu/Code.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +18,7 @@ using atelier::Bouton;
 using atelier::Donne;
 using atelier::Etiquette;
 
-ZoneTirage::ZoneTirage(QAction *hasard, QAction *duJour, QWidget *parent)
+ZoneTirage::ZoneTirage(const Actions &actions, QWidget *parent)
     : QGroupBox(tr("Tirage"), parent)
 {
     auto *grille = new QGridLayout(this);
@@ -61,11 +63,47 @@ ZoneTirage::ZoneTirage(QAction *hasard, QAction *duJour, QWidget *parent)
     hasardLigne->addWidget(Grandes);
     grille->addLayout(hasardLigne, 1, 2);
 
-    BoutonHasard = Bouton("BoutonHasard", tr("Tirage au hasard"), tr("Tirage au hasard"), hasard);
-    BoutonDuJour = Bouton("BoutonDuJour", tr("Tirage du jour"), tr("Tirage du jour"), duJour);
+    BoutonHasard
+        = Bouton("BoutonHasard", tr("Tirage au hasard"), tr("Tirage au hasard"), actions.Hasard);
+    BoutonDuJour
+        = Bouton("BoutonDuJour", tr("Tirage du jour"), tr("Tirage du jour"), actions.DuJour);
     grille->addWidget(BoutonHasard, 1, 3);
     grille->addWidget(BoutonDuJour, 1, 4, 1, 2);
+
+    // The code, to pass the puzzle on: selectable, in a fixed-width font that tells 0 from O.
+    LeCode = new QLabel;
+    LeCode->setObjectName("Code");
+    LeCode->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    LeCode->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto *ligneCode = new QHBoxLayout;
+    ligneCode->addWidget(LeCode);
+    BoutonCopierCode = Bouton(
+        "BoutonCopierCode", tr("Copier le code"), tr("Copier le code"), actions.CopierCode);
+    BoutonCollerCode = Bouton(
+        "BoutonCollerCode", tr("Coller un code"), tr("Coller un code"), actions.CollerCode);
+    ligneCode->addWidget(BoutonCopierCode);
+    ligneCode->addWidget(BoutonCollerCode);
+    ligneCode->addStretch(1);
+    grille->addWidget(Etiquette(tr("Code :"), LeCode), 2, 0);
+    grille->addLayout(ligneCode, 2, 1, 1, 5);
     grille->setColumnStretch(3, 1);
+    connect(this, &ZoneTirage::TirageModifie, this, &ZoneTirage::AfficherCode);
+    AfficherCode();
+}
+
+QString ZoneTirage::Code() const
+{
+    return DonneChoisie()
+        ? QString::fromStdString(jeu::Coder({Regle(), PlaquesChoisies(), Cible->value()}))
+        : QString();
+}
+
+void ZoneTirage::AfficherCode()
+{
+    const QString code = Code();
+    LeCode->setText(code.isEmpty() ? QStringLiteral("–") : code);
+    LeCode->setAccessibleName(code.isEmpty() ? tr("Pas de code : tirage impossible")
+                                             : tr("Code du problème : %1").arg(code));
 }
 
 jeu::Tirage ZoneTirage::PlaquesChoisies() const
@@ -110,12 +148,14 @@ void ZoneTirage::Afficher(const Donne &donne)
     }
     const QSignalBlocker bloque(Cible);
     Cible->setValue(donne.Cible);
+    AfficherCode();
 }
 
 void ZoneTirage::ChoisirRegle(jeu::Jeu jeu)
 {
     const QSignalBlocker bloque(ChoixRegle);
     ChoixRegle->setCurrentIndex(ChoixRegle->findData(int(jeu)));
+    AfficherCode();
 }
 
 void ZoneTirage::ProposerCible(int cible)
@@ -134,5 +174,5 @@ void ZoneTirage::PermettreModification(bool permise)
 QList<QWidget *> ZoneTirage::OrdreTabulation() const
 {
     return {Plaques[0], Plaques[1], Plaques[2], Plaques[3], Plaques[4], Plaques[5], Cible,
-        ChoixRegle, Grandes, BoutonHasard, BoutonDuJour};
+        ChoixRegle, Grandes, BoutonHasard, BoutonDuJour, BoutonCopierCode, BoutonCollerCode};
 }

@@ -1,5 +1,6 @@
 // The draw: six plate lists, the target, the rule of the game, the number of large plates of a
-// random draw, and the buttons of the random draw and of the draw of the day.
+// random draw, the buttons of the random draw and of the draw of the day, and the puzzle's code
+// with the buttons that copy it and paste one.
 #pragma once
 
 #include "Tirages.h"
@@ -13,6 +14,7 @@
 
 class QAction;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 
@@ -21,8 +23,15 @@ class ZoneTirage : public QGroupBox
     Q_OBJECT
 
 public:
-    // The buttons trigger `hasard` and `duJour`.
-    ZoneTirage(QAction *hasard, QAction *duJour, QWidget *parent = nullptr);
+    // The actions the zone's buttons trigger.
+    struct Actions
+    {
+        QAction *Hasard = nullptr;
+        QAction *DuJour = nullptr;
+        QAction *CopierCode = nullptr;
+        QAction *CollerCode = nullptr;
+    };
+    explicit ZoneTirage(const Actions &actions, QWidget *parent = nullptr);
 
     // The draw shown, when it is one the chosen rule allows.
     std::optional<atelier::Donne> DonneChoisie() const;
@@ -36,6 +45,8 @@ public:
     // These two change the controls without a TirageModifie.
     void Afficher(const atelier::Donne &donne);
     void ChoisirRegle(jeu::Jeu jeu);
+    // The code of the puzzle shown; empty when the rule does not allow the draw.
+    QString Code() const;
 
     // A target chosen elsewhere (on the map), taken while the draw can be changed.
     void ProposerCible(int cible);
@@ -50,10 +61,15 @@ signals:
     void TirageModifie();
 
 private:
+    void AfficherCode();
+
     std::array<QComboBox *, jeu::NbPlaques> Plaques {};
     QSpinBox *Cible = nullptr;
     QComboBox *ChoixRegle = nullptr;
     QComboBox *Grandes = nullptr;
     QPushButton *BoutonHasard = nullptr;
     QPushButton *BoutonDuJour = nullptr;
+    QLabel *LeCode = nullptr;
+    QPushButton *BoutonCopierCode = nullptr;
+    QPushButton *BoutonCollerCode = nullptr;
 };

@@ -113,6 +113,11 @@ namespace phrases {
     //: The division sign in a written calculation, "100 : 4 = 25": the reader's own sign.
     inline constexpr const char *SigneDivision = PHRASE_JEU("jeu", ":");
 
+    // The names of the five levels of difficulty, from the first to the last.
+    inline constexpr const char *NomsNiveaux[]
+        = {PHRASE_JEU("jeu", "facile"), PHRASE_JEU("jeu", "abordable"), PHRASE_JEU("jeu", "moyen"),
+            PHRASE_JEU("jeu", "difficile"), PHRASE_JEU("jeu", "expert")};
+
 } // namespace phrases
 
 // A calculation as the solver and the checker write it ("100 : 4 = 25", a sign between spaces),

@@ -86,8 +86,8 @@ private slots:
         const QAbstractItemModel *modele = table->model();
         const QStringList entetes = Entetes(*modele);
         QCOMPARE(entetes,
-            (QStringList {
-                "Date", "Points", "Temps", "Indices", "Valeur", "Cible", "Tirage", "Réponse"}));
+            (QStringList {"Date", "Points", "Temps", "Niveau", "Indices", "Valeur", "Cible",
+                "Tirage", "Réponse"}));
         const int points = int(entetes.indexOf("Points"));
         const int temps = int(entetes.indexOf("Temps"));
         QCOMPARE(modele->rowCount(), 3);

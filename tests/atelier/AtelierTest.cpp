@@ -90,8 +90,9 @@ private slots:
     void OrdreDeTabulation()
     {
         const QStringList attendu {"Plaque1", "Plaque2", "Plaque3", "Plaque4", "Plaque5", "Plaque6",
-            "Cible", "Regle", "Grandes", "BoutonHasard", "BoutonDuJour", "PlateauTuile1", "Reponse",
-            "BoutonValider", "Verdict", "Duree", "BoutonNouvelle"};
+            "Cible", "Regle", "Grandes", "BoutonHasard", "BoutonDuJour", "BoutonCopierCode",
+            "BoutonCollerCode", "PlateauTuile1", "Reponse", "BoutonValider", "Verdict", "Duree",
+            "Niveau", "BoutonNouvelle"};
         QWidget *controle = Fenetre->findChild<QWidget *>("Plaque1");
         controle->setFocus();
         for (const QString &nom : attendu) {

@@ -116,7 +116,7 @@ private slots:
             QStringList noms;
             for (const char *nom : {"Plaque1", "Cible", "Regle", "Grandes", "BoutonHasard",
                      "BoutonDuJour", "BoutonValider", "Duree", "BoutonNouvelle", "BoutonPause",
-                     "BoutonArreter", "BoutonIndice"})
+                     "BoutonArreter", "BoutonIndice", "Niveau", "BoutonCollerCode"})
                 if (!fenetre.findChild<QWidget *>(nom)->isEnabled())
                     noms << nom;
             for (const QAction *action : fenetre.findChildren<QAction *>())
@@ -145,10 +145,10 @@ private slots:
         fenetre.LesOnglets()->setCurrentWidget(fenetre.LaCarte());
         fenetre.NouvelleManche();
         QCOMPARE(fenetre.LesOnglets()->currentIndex(), 0);
-        const QStringList enManche {"ActionCarte", "ActionDuJour", "ActionGenerer", "ActionHasard",
-            "ActionNouvelleManche", "ActionSolutions", "BoutonDuJour", "BoutonHasard",
-            "BoutonNouvelle", "Carte du tirage", "Cible", "Duree", "Grandes", "Plaque1", "Regle",
-            "Solutions"};
+        const QStringList enManche {"ActionCarte", "ActionCollerCode", "ActionDefi", "ActionDuJour",
+            "ActionGenerer", "ActionHasard", "ActionNouvelleManche", "ActionSolutions",
+            "BoutonCollerCode", "BoutonDuJour", "BoutonHasard", "BoutonNouvelle", "Carte du tirage",
+            "Cible", "Duree", "Grandes", "Niveau", "Plaque1", "Regle", "Solutions"};
         QCOMPARE(fermes(), enManche);
         for (int indice = 1; indice <= verification::NbIndicesMax; ++indice)
             fenetre.DemanderIndice();

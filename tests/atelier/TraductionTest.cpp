@@ -5,6 +5,7 @@
 #include "atelier/TextesVerdict.h"
 #include "atelier/Traductions.h"
 #include "atelier/vues/ModeleSolutions.h"
+#include "jeu/Code.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -26,9 +27,9 @@ namespace {
 
 const atelier::Donne Jeu423 {{1, 3, 7, 25, 50, 100}, 423};
 
-// Words the two languages write the same.
-const QSet<QString> Communs {
-    "Solutions", "Atlas", "Verdict", "30 s", "45 s", "60 s", "&Pause", "Pause", "plus"};
+// Words the two languages write the same (and the puzzle's code, which is no word).
+const QSet<QString> Communs {"Solutions", "Atlas", "Verdict", "30 s", "45 s", "60 s", "&Pause",
+    "Pause", "plus", "5 — expert"};
 
 // Every text of a new window that a player reads or hears, always in the same order: the title,
 // the actions, and each widget's accessible name, tool tip and captions. Qt's own widgets (inner
@@ -171,7 +172,8 @@ void ComparerLigneALigne(const QStringList &francais, const QStringList &anglais
         const QStringList lignesEn = anglais[i].split('\n');
         QCOMPARE(lignesEn.size(), lignesFr.size());
         for (qsizetype j = 0; j < lignesFr.size(); ++j)
-            if (ALettre(lignesFr[j]) && !Communs.contains(lignesFr[j]))
+            if (ALettre(lignesFr[j]) && !Communs.contains(lignesFr[j])
+                && !std::holds_alternative<jeu::Enonce>(jeu::Decoder(lignesFr[j].toStdString())))
                 QVERIFY2(lignesEn[j] != lignesFr[j], qPrintable(lignesFr[j]));
     }
 }

@@ -45,216 +45,246 @@
     </message>
     <message>
         <location filename="../ActionsAtelier.cpp" line="40"/>
+        <source>&amp;Défi du jour…</source>
+        <translation>Daily &amp;challenge…</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="41"/>
+        <source>Trois problèmes chronométrés de niveau croissant, les mêmes pour tous ce jour-là</source>
+        <translation>Three timed puzzles of rising level, the same for everyone on the day</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="42"/>
+        <source>Copier le c&amp;ode du problème</source>
+        <translation>Copy the puzzle c&amp;ode</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="43"/>
+        <source>Copie le code du tirage et de la cible, pour le transmettre</source>
+        <translation>Copies the code of the draw and target, to pass it on</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="44"/>
+        <source>Co&amp;ller un code…</source>
+        <translation>Paste a cod&amp;e…</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="45"/>
+        <source>Charge le problème d&apos;un code</source>
+        <translation>Loads the puzzle of a code</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="46"/>
         <source>&amp;Pause</source>
         <translation>&amp;Pause</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="41"/>
+        <location filename="../ActionsAtelier.cpp" line="47"/>
         <source>Arrête le compte à rebours et cache le tirage</source>
         <translation>Stops the countdown and hides the draw</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="43"/>
+        <location filename="../ActionsAtelier.cpp" line="49"/>
         <source>Je m&apos;a&amp;rrête</source>
         <translation>I&apos;m &amp;stopping</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="44"/>
+        <location filename="../ActionsAtelier.cpp" line="50"/>
         <source>Termine la manche maintenant, avec le calcul tel qu&apos;il est</source>
         <translation>Ends the round now, with the calculation as it stands</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="45"/>
+        <location filename="../ActionsAtelier.cpp" line="51"/>
         <source>Re&amp;commencer le calcul</source>
         <translation>Res&amp;tart the calculation</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="46"/>
+        <location filename="../ActionsAtelier.cpp" line="52"/>
         <source>Efface le calcul et remet les six plaques</source>
         <translation>Clears the calculation and puts the six plates back</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="47"/>
+        <location filename="../ActionsAtelier.cpp" line="53"/>
         <source>&amp;Meilleurs scores</source>
         <translation>&amp;High scores</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="48"/>
+        <location filename="../ActionsAtelier.cpp" line="54"/>
         <source>Les dix meilleures manches</source>
         <translation>The ten best rounds</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="49"/>
+        <location filename="../ActionsAtelier.cpp" line="55"/>
         <source>&amp;Quitter</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="50"/>
+        <location filename="../ActionsAtelier.cpp" line="56"/>
         <source>Ferme l&apos;atelier</source>
         <translation>Closes the workshop</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="53"/>
+        <location filename="../ActionsAtelier.cpp" line="59"/>
         <source>&amp;Valider le calcul</source>
         <translation>&amp;Submit the calculation</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="55"/>
+        <location filename="../ActionsAtelier.cpp" line="61"/>
         <source>Vérifie le calcul ; dans une manche, un calcul juste la termine</source>
         <translation>Checks the calculation; in a round, a right calculation ends it</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="56"/>
+        <location filename="../ActionsAtelier.cpp" line="62"/>
         <source>&amp;Annuler l&apos;étape</source>
         <translation>&amp;Undo the step</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="57"/>
+        <location filename="../ActionsAtelier.cpp" line="63"/>
         <source>Défait la dernière étape du calcul</source>
         <translation>Undoes the last step of the calculation</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="58"/>
+        <location filename="../ActionsAtelier.cpp" line="64"/>
         <source>R&amp;efaire l&apos;étape</source>
         <translation>&amp;Redo the step</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="59"/>
+        <location filename="../ActionsAtelier.cpp" line="65"/>
         <source>Refait l&apos;étape défaite</source>
         <translation>Redoes the step undone</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="60"/>
+        <location filename="../ActionsAtelier.cpp" line="66"/>
         <source>&amp;Indice</source>
         <translation>H&amp;int</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="61"/>
+        <location filename="../ActionsAtelier.cpp" line="67"/>
         <source>Révèle un indice de plus ; chacun coûte des points</source>
         <translation>Reveals one more hint; each costs points</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="62"/>
+        <location filename="../ActionsAtelier.cpp" line="68"/>
         <source>Co&amp;pier le verdict</source>
         <translation>&amp;Copy the verdict</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="63"/>
+        <location filename="../ActionsAtelier.cpp" line="69"/>
         <source>Copie le verdict dans le presse-papiers</source>
         <translation>Copies the verdict to the clipboard</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="65"/>
+        <location filename="../ActionsAtelier.cpp" line="71"/>
         <source>&amp;Entraînement</source>
         <translation>&amp;Training</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="66"/>
+        <location filename="../ActionsAtelier.cpp" line="72"/>
         <source>Le tirage, le calcul, la manche et l&apos;historique</source>
         <translation>The draw, the calculation, the round and the history</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="67"/>
+        <location filename="../ActionsAtelier.cpp" line="73"/>
         <source>&amp;Carte du tirage</source>
         <translation>&amp;Map of the draw</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="68"/>
+        <location filename="../ActionsAtelier.cpp" line="74"/>
         <source>Les 900 cibles du tirage, colorées selon le meilleur écart</source>
         <translation>The 900 targets of the draw, coloured by the best difference</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="69"/>
+        <location filename="../ActionsAtelier.cpp" line="75"/>
         <source>&amp;Solutions de la cible</source>
         <translation>&amp;Solutions of the target</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="71"/>
+        <location filename="../ActionsAtelier.cpp" line="77"/>
         <source>Toutes les solutions distinctes de la cible, la plus simple d&apos;abord</source>
         <translation>Every distinct solution of the target, the simplest first</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="72"/>
+        <location filename="../ActionsAtelier.cpp" line="78"/>
         <source>&amp;Atlas du jeu</source>
         <translation>&amp;Atlas of the game</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="73"/>
+        <location filename="../ActionsAtelier.cpp" line="79"/>
         <source>Tous les tirages du jeu et les cibles qu&apos;ils atteignent</source>
         <translation>Every draw of the game and the targets it reaches</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="74"/>
+        <location filename="../ActionsAtelier.cpp" line="80"/>
         <source>&amp;Plein écran</source>
         <translation>&amp;Full screen</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="75"/>
+        <location filename="../ActionsAtelier.cpp" line="81"/>
         <source>Occupe tout l&apos;écran, ou revient à la fenêtre</source>
         <translation>Fills the screen, or goes back to the window</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="78"/>
+        <location filename="../ActionsAtelier.cpp" line="84"/>
         <source>&amp;Sons</source>
         <translation>&amp;Sounds</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="79"/>
+        <location filename="../ActionsAtelier.cpp" line="85"/>
         <source>Un tic dans les dernières secondes et un signal à la fin de la manche</source>
         <translation>A tick in the last seconds and a signal at the end of the round</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="82"/>
+        <location filename="../ActionsAtelier.cpp" line="88"/>
         <source>&amp;Comment jouer</source>
         <translation>&amp;How to play</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="83"/>
+        <location filename="../ActionsAtelier.cpp" line="89"/>
         <source>Les règles, la manche et les raccourcis</source>
         <translation>The rules, the round and the shortcuts</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="84"/>
+        <location filename="../ActionsAtelier.cpp" line="90"/>
         <source>À &amp;propos de l&apos;atelier</source>
         <translation>&amp;About the workshop</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="85"/>
+        <location filename="../ActionsAtelier.cpp" line="91"/>
         <source>La version et la licence de l&apos;atelier</source>
         <translation>The workshop&apos;s version and licence</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="88"/>
+        <location filename="../ActionsAtelier.cpp" line="94"/>
         <source>À propos de &amp;Qt</source>
         <translation>About &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="88"/>
+        <location filename="../ActionsAtelier.cpp" line="94"/>
         <source>La version de Qt</source>
         <translation>The version of Qt</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="94"/>
+        <location filename="../ActionsAtelier.cpp" line="100"/>
         <source>&amp;Partie</source>
         <translation>&amp;Game</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="102"/>
+        <location filename="../ActionsAtelier.cpp" line="110"/>
         <source>&amp;Calcul</source>
         <translation>&amp;Calculation</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="106"/>
+        <location filename="../ActionsAtelier.cpp" line="114"/>
         <source>Affic&amp;hage</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="110"/>
+        <location filename="../ActionsAtelier.cpp" line="118"/>
         <source>&amp;Réglages</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="112"/>
+        <location filename="../ActionsAtelier.cpp" line="120"/>
         <source>&amp;Aide</source>
         <translation>&amp;Help</translation>
     </message>
@@ -281,6 +311,92 @@
         <location filename="../Aide.cpp" line="41"/>
         <source>&lt;h3&gt;Calcivore — Atelier&lt;/h3&gt;&lt;p&gt;S&apos;entraîner au jeu des chiffres : six plaques, une cible, le meilleur possible, des manches chronométrées et leur historique.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence GPL, version 3 ou ultérieure.&lt;/p&gt;&lt;p&gt;F1 explique comment jouer.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Calcivore — Workshop&lt;/h3&gt;&lt;p&gt;Training for the numbers game: six plates, a target, the best possible, timed rounds and their history.&lt;/p&gt;&lt;p&gt;Free software under the GPL, version 3 or later.&lt;/p&gt;&lt;p&gt;F1 explains how to play.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DialogueCode</name>
+    <message>
+        <location filename="../DialogueCode.cpp" line="15"/>
+        <source>Charger un code</source>
+        <translation>Load a code</translation>
+    </message>
+    <message>
+        <location filename="../DialogueCode.cpp" line="17"/>
+        <source>&amp;Code du problème (%1 caractères) :</source>
+        <translation>Puzzle &amp;code (%1 characters):</translation>
+    </message>
+    <message>
+        <location filename="../DialogueCode.cpp" line="21"/>
+        <source>Code du problème</source>
+        <translation>Puzzle code</translation>
+    </message>
+</context>
+<context>
+    <name>DialogueDefi</name>
+    <message>
+        <location filename="../DialogueDefi.cpp" line="19"/>
+        <source>Défi du %1</source>
+        <translation>Challenge of %1</translation>
+    </message>
+    <message>
+        <location filename="../DialogueDefi.cpp" line="22"/>
+        <source>Trois problèmes de %1 s, de niveau croissant, les mêmes pour tous ce jour-là. Chacun se joue une fois pour le score, dans l&apos;ordre ; ensuite on peut le rejouer pour s&apos;entraîner, sans score.</source>
+        <translation>Three puzzles of %1 s, of rising level, the same for everyone on the day. Each is played once for the score, in order; then it can be replayed for practice, without score.</translation>
+    </message>
+    <message>
+        <location filename="../DialogueDefi.cpp" line="36"/>
+        <source>Épreuve %1, niveau %2</source>
+        <translation>Puzzle %1, level %2</translation>
+    </message>
+    <message>
+        <location filename="../DialogueDefi.cpp" line="40"/>
+        <source>%1 sur %2 en %3 s</source>
+        <translation>%1 out of %2 in %3 s</translation>
+    </message>
+    <message>
+        <location filename="../DialogueDefi.cpp" line="44"/>
+        <source>à jouer</source>
+        <translation>to play</translation>
+    </message>
+    <message>
+        <location filename="../DialogueDefi.cpp" line="47"/>
+        <source>Rejouer</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <location filename="../DialogueDefi.cpp" line="47"/>
+        <source>Jouer</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <location filename="../DialogueDefi.cpp" line="49"/>
+        <source>Rejouer l&apos;épreuve %1, sans score</source>
+        <translation>Replay puzzle %1, without score</translation>
+    </message>
+    <message>
+        <location filename="../DialogueDefi.cpp" line="50"/>
+        <source>Jouer l&apos;épreuve %1</source>
+        <translation>Play puzzle %1</translation>
+    </message>
+    <message>
+        <location filename="../DialogueDefi.cpp" line="61"/>
+        <source>Total : %1 sur %2</source>
+        <translation>Total: %1 out of %2</translation>
+    </message>
+    <message>
+        <location filename="../DialogueDefi.cpp" line="68"/>
+        <source>&amp;Copier le résultat</source>
+        <translation>&amp;Copy the result</translation>
+    </message>
+    <message>
+        <location filename="../DialogueDefi.cpp" line="70"/>
+        <source>Le résultat sans les problèmes, à partager</source>
+        <translation>The result without the puzzles, to share</translation>
+    </message>
+    <message>
+        <location filename="../DialogueDefi.cpp" line="75"/>
+        <source>Résultat &amp;copié</source>
+        <translation>Result &amp;copied</translation>
     </message>
 </context>
 <context>
@@ -331,72 +447,87 @@
     </message>
     <message>
         <location filename="../EcranFinDeManche.cpp" line="45"/>
+        <source>Le problème</source>
+        <translation>The puzzle</translation>
+    </message>
+    <message>
+        <location filename="../EcranFinDeManche.cpp" line="49"/>
         <source>Votre résultat</source>
         <translation>Your result</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="47"/>
-        <location filename="../EcranFinDeManche.cpp" line="90"/>
+        <location filename="../EcranFinDeManche.cpp" line="51"/>
+        <location filename="../EcranFinDeManche.cpp" line="111"/>
         <source>La meilleure solution</source>
         <translation>The best solution</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="52"/>
+        <location filename="../EcranFinDeManche.cpp" line="56"/>
         <source>&amp;Manche suivante</source>
         <translation>&amp;Next round</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="52"/>
+        <location filename="../EcranFinDeManche.cpp" line="56"/>
         <source>Manche suivante</source>
         <translation>Next round</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="62"/>
+        <location filename="../EcranFinDeManche.cpp" line="58"/>
+        <source>&amp;Suite du défi</source>
+        <translation>&amp;Continue the challenge</translation>
+    </message>
+    <message>
+        <location filename="../EcranFinDeManche.cpp" line="58"/>
+        <source>Suite du défi</source>
+        <translation>Continue the challenge</translation>
+    </message>
+    <message>
+        <location filename="../EcranFinDeManche.cpp" line="72"/>
         <source>Temps écoulé</source>
         <translation>Time&apos;s up</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="65"/>
+        <location filename="../EcranFinDeManche.cpp" line="75"/>
         <source>Manche terminée</source>
         <translation>Round over</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="68"/>
+        <location filename="../EcranFinDeManche.cpp" line="78"/>
         <source>Manche arrêtée</source>
         <translation>Round stopped</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="71"/>
+        <location filename="../EcranFinDeManche.cpp" line="81"/>
         <source>Votre calcul</source>
         <translation>Your calculation</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="76"/>
+        <location filename="../EcranFinDeManche.cpp" line="86"/>
         <source>Indices : %1 (coût : %2)</source>
         <translation>Hints: %1 (cost: %2)</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="79"/>
+        <location filename="../EcranFinDeManche.cpp" line="89"/>
         <source>Points de la manche : %1</source>
         <translation>Points of the round: %1</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="80"/>
+        <location filename="../EcranFinDeManche.cpp" line="90"/>
         <source>Temps : %1 s</source>
         <translation>Time: %1 s</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="83"/>
-        <source>%1 points</source>
-        <translation>%1 points</translation>
+        <location filename="../EcranFinDeManche.cpp" line="97"/>
+        <source>Niveau %1</source>
+        <translation>Level %1</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="83"/>
-        <source>%1 point</source>
-        <translation>%1 point</translation>
+        <location filename="../EcranFinDeManche.cpp" line="99"/>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="96"/>
+        <location filename="../EcranFinDeManche.cpp" line="117"/>
         <source>La plaque %1 seule.</source>
         <translation>The plate %1 alone.</translation>
     </message>
@@ -427,79 +558,99 @@
 <context>
     <name>FenetreAtelier</name>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="47"/>
-        <location filename="../FenetreAtelier.cpp" line="175"/>
-        <location filename="../FenetreAtelier.cpp" line="385"/>
+        <location filename="../FenetreAtelier.cpp" line="50"/>
+        <location filename="../FenetreAtelier.cpp" line="182"/>
+        <location filename="../FenetreAtelier.cpp" line="332"/>
         <source>Calcivore — Atelier</source>
         <translation>Calcivore — Workshop</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="65"/>
+        <location filename="../FenetreAtelier.cpp" line="69"/>
         <source>Entraînement et analyses</source>
         <translation>Training and analyses</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="69"/>
+        <location filename="../FenetreAtelier.cpp" line="73"/>
         <source>Entraînement</source>
         <translation>Training</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="70"/>
+        <location filename="../FenetreAtelier.cpp" line="74"/>
         <source>Carte du tirage</source>
         <translation>Map of the draw</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="71"/>
+        <location filename="../FenetreAtelier.cpp" line="75"/>
         <source>Solutions</source>
         <translation>Solutions</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="72"/>
+        <location filename="../FenetreAtelier.cpp" line="76"/>
         <source>Atlas</source>
         <translation>Atlas</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="176"/>
+        <location filename="../FenetreAtelier.cpp" line="183"/>
         <source>Une manche est en cours. La quitter l&apos;arrête : elle sera enregistrée avec le calcul tel qu&apos;il est.</source>
         <translation>A round is under way. Quitting stops it: it will be recorded with the calculation as it stands.</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="181"/>
+        <location filename="../FenetreAtelier.cpp" line="188"/>
         <source>&amp;Arrêter et quitter</source>
         <translation>&amp;Stop and quit</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="182"/>
+        <location filename="../FenetreAtelier.cpp" line="189"/>
         <source>&amp;Continuer la manche</source>
         <translation>&amp;Go on with the round</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="298"/>
+        <location filename="../FenetreAtelier.cpp" line="297"/>
+        <source>Code copié : %1</source>
+        <translation>Code copied: %1</translation>
+    </message>
+    <message>
+        <location filename="../FenetreAtelier.cpp" line="318"/>
+        <source>Problème du code %1</source>
+        <translation>Puzzle of code %1</translation>
+    </message>
+    <message>
+        <location filename="../MancheFenetre.cpp" line="67"/>
         <source>Manche de %1 s : Ctrl+Entrée valide, P met en pause</source>
         <translation>Round of %1 s: Ctrl+Enter submits, P pauses</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="231"/>
+        <location filename="../FenetreAtelier.cpp" line="238"/>
         <source>Nouveau tirage au hasard</source>
         <translation>New random draw</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="241"/>
+        <location filename="../FenetreAtelier.cpp" line="248"/>
         <source>Tirage du jour : %1</source>
         <translation>Draw of the day: %1</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="362"/>
+        <location filename="../MancheFenetre.cpp" line="125"/>
+        <source>Défi du jour : épreuve %1 sur %2</source>
+        <translation>Daily challenge: puzzle %1 of %2</translation>
+    </message>
+    <message>
+        <location filename="../MancheFenetre.cpp" line="126"/>
+        <source>Défi du jour : épreuve %1 rejouée, sans score</source>
+        <translation>Daily challenge: puzzle %1 replayed, without score</translation>
+    </message>
+    <message>
+        <location filename="../MancheFenetre.cpp" line="146"/>
         <source>Manche terminée : %1 points</source>
         <translation>Round over: %1 points</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="363"/>
+        <location filename="../MancheFenetre.cpp" line="147"/>
         <source>Manche terminée : %1 point</source>
         <translation>Round over: %1 point</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="494"/>
+        <location filename="../FenetreAtelier.cpp" line="441"/>
         <source>Problème de la graine %1</source>
         <translation>Problem of seed %1</translation>
     </message>
@@ -507,182 +658,192 @@
 <context>
     <name>Historique</name>
     <message>
-        <location filename="../Historique.cpp" line="37"/>
+        <location filename="../Historique.cpp" line="38"/>
         <source>le fichier ne peut pas être créé dans ce dossier</source>
         <translation>the file cannot be created in this folder</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="39"/>
+        <location filename="../Historique.cpp" line="40"/>
         <source>l&apos;ancien fichier ne peut pas être remplacé</source>
         <translation>the old file cannot be replaced</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="41"/>
+        <location filename="../Historique.cpp" line="42"/>
         <source>l&apos;écriture a échoué (le disque est peut-être plein)</source>
         <translation>writing failed (the disk may be full)</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="49"/>
+        <location filename="../Historique.cpp" line="50"/>
         <source>un autre atelier ouvert l&apos;enregistre en ce moment</source>
         <translation>another open workshop is saving it right now</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="87"/>
+        <location filename="../Historique.cpp" line="88"/>
         <source>ce n&apos;est pas un fichier ordinaire</source>
         <translation>it is not a regular file</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="89"/>
+        <location filename="../Historique.cpp" line="90"/>
         <source>le fichier ne peut pas être lu</source>
         <translation>the file cannot be read</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="92"/>
+        <location filename="../Historique.cpp" line="93"/>
         <source>plus de %1 Mo, bien plus qu&apos;un historique réel</source>
         <translation>over %1 MB, far more than a real history</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="55"/>
+        <location filename="../FichierHistorique.cpp" line="56"/>
         <source>la partie %1 (%2)</source>
         <translation>game %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="58"/>
+        <location filename="../FichierHistorique.cpp" line="59"/>
         <source>la partie %1</source>
         <translation>game %1</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="64"/>
+        <location filename="../FichierHistorique.cpp" line="65"/>
         <source>n&apos;est pas décrite comme une partie</source>
         <translation>is not written as a game</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="66"/>
+        <location filename="../FichierHistorique.cpp" line="67"/>
         <source>n&apos;a pas de date lisible</source>
         <translation>has no readable date</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="70"/>
+        <location filename="../FichierHistorique.cpp" line="71"/>
         <source>n&apos;a pas six plaques</source>
         <translation>does not have six plates</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="74"/>
+        <location filename="../FichierHistorique.cpp" line="75"/>
         <source>a une plaque qui n&apos;existe pas (%1)</source>
         <translation>has a plate that does not exist (%1)</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="83"/>
+        <location filename="../FichierHistorique.cpp" line="84"/>
         <source>a une règle de jeu inconnue (%1 plaques au lieu de 28 ou 24)</source>
         <translation>has an unknown game rule (%1 plates instead of 28 or 24)</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="89"/>
+        <location filename="../FichierHistorique.cpp" line="90"/>
         <source>a un tirage impossible au jeu de %1 plaques : %2</source>
         <translation>has a draw the %1-plate game cannot give: %2</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="95"/>
+        <location filename="../FichierHistorique.cpp" line="96"/>
         <source>n&apos;a pas de cible lisible</source>
         <translation>has no readable target</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="97"/>
+        <location filename="../FichierHistorique.cpp" line="98"/>
         <source>a la cible %1, hors de %2 à %3</source>
         <translation>has the target %1, outside %2 to %3</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="103"/>
+        <location filename="../FichierHistorique.cpp" line="104"/>
         <source>n&apos;a pas de réponse lisible</source>
         <translation>has no readable answer</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="109"/>
+        <location filename="../FichierHistorique.cpp" line="110"/>
         <source>n&apos;a pas de nombre de points lisible</source>
         <translation>has no readable number of points</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="111"/>
+        <location filename="../FichierHistorique.cpp" line="112"/>
         <source>a %1 points, plus que le maximum de %2</source>
         <translation>has %1 points, more than the maximum of %2</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="117"/>
+        <location filename="../FichierHistorique.cpp" line="118"/>
         <source>n&apos;a pas de temps de jeu lisible</source>
         <translation>has no readable time used</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="124"/>
+        <location filename="../FichierHistorique.cpp" line="125"/>
         <source>n&apos;a pas de nombre d&apos;indices lisible</source>
         <translation>has no readable number of hints</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="126"/>
+        <location filename="../FichierHistorique.cpp" line="127"/>
         <source>a %1 indices, plus que le maximum de %2</source>
         <translation>has %1 hints, more than the maximum of %2</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="135"/>
+        <location filename="../FichierHistorique.cpp" line="136"/>
         <source>n&apos;a pas de valeur atteinte lisible</source>
         <translation>has no readable value reached</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="140"/>
+        <location filename="../FichierHistorique.cpp" line="141"/>
         <source>n&apos;a pas de durée lisible</source>
         <translation>has no readable length</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="146"/>
+        <location filename="../FichierHistorique.cpp" line="147"/>
         <source>n&apos;a pas de niveau lisible</source>
         <translation>has no readable level</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="148"/>
+        <location filename="../FichierHistorique.cpp" line="149"/>
         <source>a le niveau %1, hors de %2 à %3</source>
         <translation>has the level %1, outside %2 to %3</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="157"/>
+        <location filename="../FichierHistorique.cpp" line="158"/>
+        <source>n&apos;a pas de meilleur écart lisible</source>
+        <translation>has no readable best difference</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="165"/>
+        <source>n&apos;est pas une épreuve lisible d&apos;un défi du jour</source>
+        <translation>is no readable puzzle of a daily challenge</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="171"/>
         <source>n&apos;a pas d&apos;identifiant lisible</source>
         <translation>has no readable id</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="230"/>
+        <location filename="../FichierHistorique.cpp" line="253"/>
         <source>le fichier est vide</source>
         <translation>the file is empty</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="232"/>
+        <location filename="../FichierHistorique.cpp" line="255"/>
         <source>le fichier est incomplet : il s&apos;arrête au milieu, sans doute coupé pendant qu&apos;il était écrit</source>
         <translation>the file is incomplete: it stops in the middle, probably cut short while it was being written</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="238"/>
+        <location filename="../FichierHistorique.cpp" line="261"/>
         <source>le fichier est abîmé : il n&apos;est plus lisible vers l&apos;octet %1</source>
         <translation>the file is damaged: it cannot be read past about byte %1</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="248"/>
+        <location filename="../FichierHistorique.cpp" line="271"/>
         <source>ce n&apos;est pas un historique de parties</source>
         <translation>it is not a history of games</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="251"/>
+        <location filename="../FichierHistorique.cpp" line="274"/>
         <source>il vient d&apos;une version plus récente de l&apos;atelier (format %1)</source>
         <translation>it comes from a newer version of the workshop (format %1)</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="254"/>
+        <location filename="../FichierHistorique.cpp" line="277"/>
         <source>format inconnu</source>
         <translation>unknown format</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="205"/>
+        <location filename="../Historique.cpp" line="220"/>
         <source>le système refuse de le renommer</source>
         <translation>the system refuses to rename it</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="163"/>
+        <location filename="../Historique.cpp" line="178"/>
         <source>le dossier ne peut pas être créé</source>
         <translation>the folder cannot be created</translation>
     </message>
@@ -690,155 +851,170 @@
 <context>
     <name>ModeleParties</name>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="11"/>
+        <location filename="../ModeleHistorique.cpp" line="13"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="22"/>
+        <location filename="../ModeleHistorique.cpp" line="24"/>
         <source>%1 — jeu de %2 plaques</source>
         <translation>%1 — %2-plate game</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="25"/>
+        <location filename="../ModeleHistorique.cpp" line="27"/>
         <source>Tirage : %1 — cible : %2</source>
         <translation>Draw: %1 — target: %2</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="28"/>
+        <location filename="../ModeleHistorique.cpp" line="30"/>
         <source>Temps : %1 sur %2</source>
         <translation>Time: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="30"/>
+        <location filename="../ModeleHistorique.cpp" line="32"/>
         <source>Temps : %1</source>
         <translation>Time: %1</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="31"/>
+        <location filename="../ModeleHistorique.cpp" line="33"/>
         <source>Points : %1 — indices : %2 — valeur atteinte : %3</source>
         <translation>Points: %1 — hints: %2 — value reached: %3</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="38"/>
-        <source>Niveau : %1 sur %2</source>
-        <translation>Level: %1 of %2</translation>
+        <location filename="../ModeleHistorique.cpp" line="39"/>
+        <source>Niveau : %1</source>
+        <translation>Level: %1</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="110"/>
+        <location filename="../ModeleHistorique.cpp" line="41"/>
+        <source>Code : %1</source>
+        <translation>Code: %1</translation>
+    </message>
+    <message>
+        <location filename="../ModeleHistorique.cpp" line="43"/>
+        <source>Défi du %1, épreuve %2</source>
+        <translation>Challenge of %1, puzzle %2</translation>
+    </message>
+    <message>
+        <location filename="../ModeleHistorique.cpp" line="119"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="112"/>
+        <location filename="../ModeleHistorique.cpp" line="121"/>
         <source>Points</source>
         <translation>Points</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="114"/>
+        <location filename="../ModeleHistorique.cpp" line="123"/>
         <source>Temps</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="116"/>
+        <location filename="../ModeleHistorique.cpp" line="125"/>
         <source>Indices</source>
         <translation>Hints</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="118"/>
+        <location filename="../ModeleHistorique.cpp" line="127"/>
         <source>Valeur</source>
         <translation>Value</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="120"/>
+        <location filename="../ModeleHistorique.cpp" line="129"/>
         <source>Cible</source>
         <translation>Target</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="122"/>
+        <location filename="../ModeleHistorique.cpp" line="131"/>
         <source>Tirage</source>
         <translation>Draw</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="124"/>
+        <location filename="../ModeleHistorique.cpp" line="133"/>
         <source>Réponse</source>
         <translation>Answer</translation>
+    </message>
+    <message>
+        <location filename="../ModeleHistorique.cpp" line="135"/>
+        <source>Niveau</source>
+        <translation>Level</translation>
     </message>
 </context>
 <context>
     <name>PanneauHistorique</name>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="23"/>
+        <location filename="../PanneauHistorique.cpp" line="25"/>
         <source>Historique</source>
         <translation>History</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="29"/>
+        <location filename="../PanneauHistorique.cpp" line="31"/>
         <source>Historique des parties</source>
         <translation>History of games</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="31"/>
+        <location filename="../PanneauHistorique.cpp" line="33"/>
         <source>His&amp;torique des parties :</source>
         <translation>Hist&amp;ory of games:</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="35"/>
+        <location filename="../PanneauHistorique.cpp" line="37"/>
         <source>Meilleur score et moyenne</source>
         <translation>Best score and average</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="67"/>
+        <location filename="../PanneauHistorique.cpp" line="71"/>
         <source>les parties de cette session sont gardées en mémoire et l&apos;enregistrement sera retenté après chaque partie.</source>
         <translation>the games of this session are kept in memory and saving will be tried again after each game.</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="77"/>
+        <location filename="../PanneauHistorique.cpp" line="81"/>
         <source>L&apos;historique « %1 » était illisible (%2). Il a été mis de côté sous le nom « %3 » ; la partie complète d&apos;avant la coupure est gardée dans un nouvel historique.</source>
         <translation>The history &quot;%1&quot; could not be read (%2). It was set aside as &quot;%3&quot;; the complete game before the cut is kept in a new history.</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="81"/>
+        <location filename="../PanneauHistorique.cpp" line="85"/>
         <source>L&apos;historique « %2 » était illisible (%3). Il a été mis de côté sous le nom « %4 » ; les %1 parties complètes d&apos;avant la coupure sont gardées dans un nouvel historique.</source>
         <translation>The history &quot;%2&quot; could not be read (%3). It was set aside as &quot;%4&quot;; the %1 complete games before the cut are kept in a new history.</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="87"/>
+        <location filename="../PanneauHistorique.cpp" line="91"/>
         <source>L&apos;historique « %1 » est illisible (%2) et n&apos;a pas pu être mis de côté (%3). Il reste tel quel ; %4</source>
         <translation>The history &quot;%1&quot; cannot be read (%2) and could not be set aside (%3). It is left as it is; %4</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="95"/>
+        <location filename="../PanneauHistorique.cpp" line="99"/>
         <source>Une partie de l&apos;historique « %1 » est illisible : %2. Elle a été mise de côté dans « %3 » ; les autres sont gardées.</source>
         <translation>A game of the history &quot;%1&quot; cannot be read: %2. It was set aside in &quot;%3&quot;; the others are kept.</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="98"/>
+        <location filename="../PanneauHistorique.cpp" line="102"/>
         <source>%1 parties de l&apos;historique « %2 » sont illisibles : %3. Elles ont été mises de côté dans « %4 » ; les autres sont gardées.</source>
         <translation>%1 games of the history &quot;%2&quot; cannot be read: %3. They were set aside in &quot;%4&quot;; the others are kept.</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="104"/>
+        <location filename="../PanneauHistorique.cpp" line="108"/>
         <source>Une partie de l&apos;historique « %1 » est illisible : %2. Elle n&apos;a pas pu être mise de côté (%3) : le fichier reste tel quel ; %4</source>
         <translation>A game of the history &quot;%1&quot; cannot be read: %2. It could not be set aside (%3): the file is left as it is; %4</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="108"/>
+        <location filename="../PanneauHistorique.cpp" line="112"/>
         <source>%1 parties de l&apos;historique « %2 » sont illisibles : %3. Elles n&apos;ont pas pu être mises de côté (%4) : le fichier reste tel quel ; %5</source>
         <translation>%1 games of the history &quot;%2&quot; cannot be read: %3. They could not be set aside (%4): the file is left as it is; %5</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="115"/>
+        <location filename="../PanneauHistorique.cpp" line="119"/>
         <source>L&apos;historique n&apos;a pas pu être enregistré dans « %1 » : %2. Les parties non enregistrées restent en mémoire et le seront avec la prochaine. La partie continue.</source>
         <translation>The history could not be saved in &quot;%1&quot;: %2. The games not saved stay in memory and will be saved with the next one. The game goes on.</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="74"/>
+        <location filename="../PanneauHistorique.cpp" line="78"/>
         <source>L&apos;historique « %1 » était illisible (%2). Il a été mis de côté sous le nom « %3 » et un nouvel historique commence.</source>
         <translation>The history &quot;%1&quot; could not be read (%2). It was set aside as &quot;%3&quot; and a new history begins.</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="131"/>
+        <location filename="../PanneauHistorique.cpp" line="162"/>
         <source>Parties : %1 — meilleur score : %2 — moyenne : %3</source>
         <translation>Games: %1 — best score: %2 — average: %3</translation>
     </message>
@@ -927,111 +1103,149 @@
     </message>
 </context>
 <context>
+    <name>ResultatsDefi</name>
+    <message>
+        <location filename="../ResultatsDefi.cpp" line="47"/>
+        <source>Calcivore — défi du %1</source>
+        <translation>Calcivore — challenge of %1</translation>
+    </message>
+    <message>
+        <location filename="../ResultatsDefi.cpp" line="54"/>
+        <source>Épreuve %1 (%2) : pas jouée</source>
+        <translation>Puzzle %1 (%2): not played</translation>
+    </message>
+    <message>
+        <location filename="../ResultatsDefi.cpp" line="58"/>
+        <source>Épreuve %1 (%2) : %3 en %4 s</source>
+        <translation>Puzzle %1 (%2): %3 in %4 s</translation>
+    </message>
+    <message>
+        <location filename="../ResultatsDefi.cpp" line="63"/>
+        <source>Total : %1 sur %2 en %3 s</source>
+        <translation>Total: %1 out of %2 in %3 s</translation>
+    </message>
+</context>
+<context>
     <name>TextesVerdict</name>
     <message>
-        <location filename="../TextesVerdict.cpp" line="13"/>
+        <location filename="../TextesVerdict.cpp" line="14"/>
         <source>Meilleur possible : calcul en cours…</source>
         <translation>Best possible: working it out…</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="21"/>
+        <location filename="../TextesVerdict.cpp" line="22"/>
         <source>deux</source>
         <translation>two</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="21"/>
+        <location filename="../TextesVerdict.cpp" line="22"/>
         <source>trois</source>
         <translation>three</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="22"/>
+        <location filename="../TextesVerdict.cpp" line="23"/>
         <source>quatre</source>
         <translation>four</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="22"/>
+        <location filename="../TextesVerdict.cpp" line="23"/>
         <source>cinq</source>
         <translation>five</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="22"/>
+        <location filename="../TextesVerdict.cpp" line="23"/>
         <source>six</source>
         <translation>six</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="32"/>
+        <location filename="../TextesVerdict.cpp" line="33"/>
         <source>Tirage impossible : %1 n&apos;est pas une plaque du jeu.</source>
         <translation>Impossible draw: %1 is not a plate of the game.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="36"/>
+        <location filename="../TextesVerdict.cpp" line="37"/>
         <source>Tirage impossible : %1 plaques %2, le jeu à %3 plaques n&apos;en a qu&apos;une seule.</source>
         <translation>Impossible draw: %1 %2 plates, the %3-plate game has only one.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="40"/>
+        <location filename="../TextesVerdict.cpp" line="41"/>
         <source>Tirage impossible : %1 plaques %2, le jeu à %3 plaques n&apos;en a que %4.</source>
         <translation>Impossible draw: %1 %2 plates, the %3-plate game has only %4.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="57"/>
+        <location filename="../TextesVerdict.cpp" line="58"/>
         <source>Indices : %1 (coût : %2)</source>
         <translation>Hints: %1 (cost: %2)</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="60"/>
+        <location filename="../TextesVerdict.cpp" line="61"/>
         <source>Points de la manche : %1</source>
         <translation>Points of the round: %1</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="61"/>
+        <location filename="../TextesVerdict.cpp" line="62"/>
         <source>Temps : %1 s</source>
         <translation>Time: %1 s</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="67"/>
+        <location filename="../TextesVerdict.cpp" line="68"/>
         <source>La solution la plus simple :</source>
         <translation>The simplest solution:</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="79"/>
+        <location filename="../TextesVerdict.cpp" line="80"/>
         <source>Indice en préparation…</source>
         <translation>Hint on its way…</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="85"/>
+        <location filename="../TextesVerdict.cpp" line="86"/>
         <source>Un compte exact existe.</source>
         <translation>The target can be reached exactly.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="86"/>
+        <location filename="../TextesVerdict.cpp" line="87"/>
         <source>Pas de compte exact : au mieux à %1 près.</source>
         <translation>The target cannot be reached exactly: at best within %1.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="89"/>
+        <location filename="../TextesVerdict.cpp" line="90"/>
         <source>La solution la plus simple utilise %1 plaques.</source>
         <translation>The simplest solution uses %1 plates.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="90"/>
+        <location filename="../TextesVerdict.cpp" line="91"/>
         <source>La solution la plus simple utilise 1 plaque.</source>
         <translation>The simplest solution uses 1 plate.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="93"/>
+        <location filename="../TextesVerdict.cpp" line="94"/>
         <source>Une plaque seule est déjà la meilleure valeur.</source>
         <translation>One plate alone is already the best value.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="94"/>
+        <location filename="../TextesVerdict.cpp" line="95"/>
         <source>Première étape : %1</source>
         <translation>First step: %1</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="97"/>
+        <location filename="../TextesVerdict.cpp" line="98"/>
         <source>Coût des indices : %1 sur 10</source>
         <translation>Cost of the hints: %1 out of 10</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="112"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="118"/>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <location filename="../TextesVerdict.cpp" line="118"/>
+        <source>%1 point</source>
+        <translation>%1 point</translation>
     </message>
 </context>
 <context>
@@ -1045,77 +1259,92 @@
 <context>
     <name>ZoneManche</name>
     <message>
-        <location filename="../ZoneManche.cpp" line="32"/>
+        <location filename="../ZoneManche.cpp" line="34"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="33"/>
+        <location filename="../ZoneManche.cpp" line="35"/>
         <source>&amp;Durée :</source>
         <translation>&amp;Duration:</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="41"/>
+        <location filename="../ZoneManche.cpp" line="51"/>
         <source>Temps restant, en secondes</source>
         <translation>Time left, in seconds</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="46"/>
+        <location filename="../ZoneManche.cpp" line="56"/>
         <source>Temps restant</source>
         <translation>Time left</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="24"/>
+        <location filename="../ZoneManche.cpp" line="26"/>
         <source>Manche chronométrée</source>
         <translation>Timed round</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="30"/>
+        <location filename="../ZoneManche.cpp" line="32"/>
         <source>Durée d&apos;une manche</source>
         <translation>Length of a round</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="36"/>
+        <location filename="../ZoneManche.cpp" line="38"/>
         <source>Nouvelle manche</source>
         <translation>New round</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="53"/>
+        <location filename="../ZoneManche.cpp" line="42"/>
+        <source>Niveau d&apos;une manche</source>
+        <translation>A round&apos;s level</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="43"/>
+        <source>Au hasard</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="46"/>
+        <source>N&amp;iveau :</source>
+        <translation>D&amp;ifficulty:</translation>
+    </message>
+    <message>
+        <location filename="../ZoneManche.cpp" line="63"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="54"/>
+        <location filename="../ZoneManche.cpp" line="64"/>
         <source>&amp;Je m&apos;arrête</source>
         <translation>I&apos;m s&amp;topping</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="54"/>
+        <location filename="../ZoneManche.cpp" line="64"/>
         <source>Je m&apos;arrête</source>
         <translation>I&apos;m stopping</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="55"/>
+        <location filename="../ZoneManche.cpp" line="65"/>
         <source>Indice</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="62"/>
+        <location filename="../ZoneManche.cpp" line="72"/>
         <source>Indices</source>
         <translation>Hints</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="68"/>
+        <location filename="../ZoneManche.cpp" line="78"/>
         <source>Score de la session</source>
         <translation>Session score</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="102"/>
+        <location filename="../ZoneManche.cpp" line="112"/>
         <source>Dernières secondes</source>
         <translation>Last seconds</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="135"/>
+        <location filename="../ZoneManche.cpp" line="145"/>
         <source>Score de la session : %1 (manches : %2)</source>
         <translation>Session score: %1 (rounds: %2)</translation>
     </message>
@@ -1166,74 +1395,99 @@
 <context>
     <name>ZoneTirage</name>
     <message>
-        <location filename="../ZoneTirage.cpp" line="20"/>
+        <location filename="../ZoneTirage.cpp" line="22"/>
         <source>Tirage</source>
         <translation>Draw</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="27"/>
+        <location filename="../ZoneTirage.cpp" line="29"/>
         <source>Plaque %1</source>
         <translation>Plate %1</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="33"/>
+        <location filename="../ZoneTirage.cpp" line="35"/>
         <source>Pla&amp;ques :</source>
         <translation>&amp;Plates:</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="38"/>
+        <location filename="../ZoneTirage.cpp" line="40"/>
         <source>Cible</source>
         <translation>Target</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="41"/>
+        <location filename="../ZoneTirage.cpp" line="43"/>
         <source>Ci&amp;ble :</source>
         <translation>T&amp;arget:</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="46"/>
+        <location filename="../ZoneTirage.cpp" line="48"/>
         <source>Règle du jeu</source>
         <translation>Game rule</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="47"/>
+        <location filename="../ZoneTirage.cpp" line="49"/>
         <source>28 plaques : deux de chaque</source>
         <translation>28 plates: two of each</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="48"/>
+        <location filename="../ZoneTirage.cpp" line="50"/>
         <source>24 plaques : une seule de chaque grande</source>
         <translation>24 plates: one of each large one</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="50"/>
+        <location filename="../ZoneTirage.cpp" line="52"/>
         <source>Rè&amp;gle :</source>
         <translation>Ru&amp;le:</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="55"/>
+        <location filename="../ZoneTirage.cpp" line="57"/>
         <source>Nombre de grandes plaques du tirage au hasard</source>
         <translation>Number of large plates in a random draw</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="56"/>
+        <location filename="../ZoneTirage.cpp" line="58"/>
         <source>au hasard</source>
         <translation>any</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="60"/>
+        <location filename="../ZoneTirage.cpp" line="62"/>
         <source>Gra&amp;ndes plaques :</source>
         <translation>La&amp;rge plates:</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="64"/>
+        <location filename="../ZoneTirage.cpp" line="67"/>
         <source>Tirage au hasard</source>
         <translation>Random draw</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="65"/>
+        <location filename="../ZoneTirage.cpp" line="69"/>
         <source>Tirage du jour</source>
         <translation>Draw of the day</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="81"/>
+        <source>Copier le code</source>
+        <translation>Copy the code</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="83"/>
+        <source>Coller un code</source>
+        <translation>Paste a code</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="87"/>
+        <source>Code :</source>
+        <translation>Code:</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="105"/>
+        <source>Pas de code : tirage impossible</source>
+        <translation>No code: impossible draw</translation>
+    </message>
+    <message>
+        <location filename="../ZoneTirage.cpp" line="106"/>
+        <source>Code du problème : %1</source>
+        <translation>Puzzle code: %1</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1662,31 @@
         <source>:</source>
         <extracomment>The division sign in a written calculation, &quot;100 : 4 = 25&quot;: the reader&apos;s own sign.</extracomment>
         <translation>/</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="118"/>
+        <source>facile</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="118"/>
+        <source>abordable</source>
+        <translation>fair</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="118"/>
+        <source>moyen</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="119"/>
+        <source>difficile</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="119"/>
+        <source>expert</source>
+        <translation>expert</translation>
     </message>
 </context>
 </TS>
