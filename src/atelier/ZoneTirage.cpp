@@ -83,9 +83,8 @@ ZoneTirage::ZoneTirage(const Actions &actions, QWidget *parent)
         "BoutonCollerCode", tr("Coller un code"), tr("Coller un code"), actions.CollerCode);
     ligneCode->addWidget(BoutonCopierCode);
     ligneCode->addWidget(BoutonCollerCode);
-    ligneCode->addStretch(1);
-    grille->addWidget(Etiquette(tr("Code :"), LeCode), 2, 0);
-    grille->addLayout(ligneCode, 2, 1, 1, 5);
+    ligneCode->insertWidget(0, Etiquette(tr("Code :"), LeCode));
+    grille->addLayout(ligneCode, 1, 6);
     grille->setColumnStretch(3, 1);
     connect(this, &ZoneTirage::TirageModifie, this, &ZoneTirage::AfficherCode);
     AfficherCode();

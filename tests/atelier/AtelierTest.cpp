@@ -3,12 +3,14 @@
 #include "atelier/FenetreAtelier.h"
 #include "atelier/vues/VueCarte.h"
 #include "atelier/vues/VueSolutions.h"
+#include "jeu/Code.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -217,6 +219,50 @@ private slots:
         Fenetre->TirerAuHasard();
         QCOMPARE(Fenetre->findChild<QPlainTextEdit *>("Reponse")->toPlainText(), QString());
         QVERIFY(Verdict(*Fenetre).startsWith("Meilleur possible"));
+    }
+
+    // The puzzle's code is shown and copied; a code on the clipboard loads its puzzle, rule
+    // included; a code that does not check opens the code's dialog, which says why and takes a
+    // corrected one.
+    void CodesDuProbleme()
+    {
+        Fenetre->ChoisirDonne(Jeu423);
+        const QString code
+            = QString::fromStdString(jeu::Coder({jeu::Jeu::Plaques28, Jeu423.Plaques, 423}));
+        QCOMPARE(Fenetre->findChild<QLabel *>("Code")->text(), code);
+        Fenetre->findChild<QAction *>("ActionCopierCode")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), code);
+
+        const jeu::Enonce vingtQuatre {jeu::Jeu::Plaques24, {100, 4, 25, 1, 2, 3}, 512};
+        QGuiApplication::clipboard()->setText(
+            "  " + QString::fromStdString(jeu::Coder(vingtQuatre)).toLower() + "\n");
+        Fenetre->CollerCode();
+        QCOMPARE(Fenetre->DonneCourante(), (atelier::Donne {{1, 2, 3, 4, 25, 100}, 512}));
+        QCOMPARE(Fenetre->findChild<QComboBox *>("Regle")->currentData().toInt(), 24);
+
+        // One character changed: refused, said, and corrected in the dialog.
+        QString faux = code;
+        faux[2] = faux[2] == 'A' ? 'B' : 'A';
+        QGuiApplication::clipboard()->setText(faux);
+        QString explication;
+        QTimer::singleShot(0, [&explication, &code] {
+            QWidget *dialogue = QApplication::activeModalWidget();
+            QVERIFY(dialogue && dialogue->objectName() == "DialogueCode");
+            explication = dialogue->findChild<QLabel *>("ExplicationCode")->text();
+            auto *saisie = dialogue->findChild<QLineEdit *>("SaisieCode");
+            saisie->setText(code);
+            QTest::keyClick(saisie, Qt::Key_Return);
+        });
+        Fenetre->CollerCode();
+        QCOMPARE(explication,
+            QString("Le code « %1 » ne se vérifie pas : un caractère est mal recopié ou deux sont "
+                    "inversés.")
+                .arg(faux));
+        QCOMPARE(Fenetre->DonneCourante(), Jeu423);
+        QCOMPARE(Fenetre->findChild<QComboBox *>("Regle")->currentData().toInt(), 28);
+        // The dialog took the window's activation; the next tests use its shortcuts.
+        Fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Fenetre.get()));
     }
 
     // Ctrl+2 shows the map of the draw on screen with its target marked, and takes the keyboard

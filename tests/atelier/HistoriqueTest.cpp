@@ -94,7 +94,10 @@ private slots:
         complete.Valeur = 420;
         complete.DureeMs = 45000;
         complete.Niveau = 4;
+        complete.EcartOptimal = 3;
         complete.Regle = jeu::Jeu::Plaques24;
+        complete.Defi = QDate(2026, 12, 16);
+        complete.Epreuve = 2;
         QVERIFY(historique.Ajouter(complete).Erreur.isEmpty());
         Partie refusee = UnePartie(0, 40);
         refusee.Reponse.clear();
@@ -103,7 +106,10 @@ private slots:
         // gone.
         QCOMPARE(QDir(sousDossier).entryList(QDir::Files), QStringList {"historique.json"});
         // Written compactly: a long history stays as small as its games.
-        QVERIFY(!Lire(QDir(sousDossier).filePath("historique.json")).contains('\n'));
+        const QByteArray octets = Lire(QDir(sousDossier).filePath("historique.json"));
+        QVERIFY(!octets.contains('\n'));
+        // The puzzle's code, for whoever reads the file.
+        QVERIFY(octets.contains("\"code\":\"" + CodePartie(complete).toLatin1() + '"'));
 
         Historique relu(sousDossier);
         QCOMPARE(relu.Charger().Resultat, Historique::Etat::Charge);
@@ -119,12 +125,33 @@ private slots:
         QCOMPARE(partie.DureeMs, 45000);
         QCOMPARE(partie.Niveau, std::optional<int>(4));
         QCOMPARE(partie.Regle, jeu::Jeu::Plaques24);
+        QCOMPARE(partie.EcartOptimal, std::optional<std::int64_t>(3));
+        QCOMPARE(partie.Defi, QDate(2026, 12, 16));
+        QCOMPARE(partie.Epreuve, 2);
+        QVERIFY(!relu.Parties()[1].Defi.isValid());
         QCOMPARE(relu.Parties()[1].Valeur, std::nullopt);
         QCOMPARE(relu.Parties()[1].Niveau, std::nullopt);
         QCOMPARE(Ids(relu.Parties()), Ids(historique.Parties()));
         QVERIFY(!partie.Id.isEmpty() && partie.Id != relu.Parties()[1].Id);
         QCOMPARE(relu.MeilleurScore(), 7);
         QCOMPARE(relu.ScoreMoyen(), 3.5);
+    }
+
+    // Older games get their level and best distance worked out after reading; they stay when the
+    // next write merges the file's copies, which lack them, and are then written.
+    void NiveauxCompletesGardes()
+    {
+        QTemporaryDir dossier;
+        Ecrire(dossier.filePath("historique.json"), Fichier({EntreeAncienne(10)}));
+        Historique historique(dossier.path());
+        historique.Charger();
+        QCOMPARE(historique.Parties().first().Niveau, std::nullopt);
+        historique.Completer({{historique.Parties().first().Id, {3, 2}}});
+        QVERIFY(historique.Ajouter(UnePartie(5)).Erreur.isEmpty());
+        Historique relu(dossier.path());
+        relu.Charger();
+        QCOMPARE(relu.Parties().first().Niveau, std::optional<int>(3));
+        QCOMPARE(relu.Parties().first().EcartOptimal, std::optional<std::int64_t>(2));
     }
 
     // A file of the first format, its games without an id nor the later fields: they read with
@@ -366,6 +393,14 @@ private slots:
             << "niveau" << QByteArray("6") << partie2 + "a le niveau 6, hors de 1 à 5";
         QTest::newRow("negative length")
             << "duree_ms" << QByteArray("-1") << partie2 + "n'a pas de durée lisible";
+        QTest::newRow("best distance negative")
+            << "ecart_optimal" << QByteArray("-3") << partie2 + "n'a pas de meilleur écart lisible";
+        QTest::newRow("challenge date unreadable")
+            << "defi" << QByteArray("\"17/12/2026\"")
+            << partie2 + "n'est pas une épreuve lisible d'un défi du jour";
+        QTest::newRow("a challenge without its puzzle")
+            << "defi" << QByteArray("\"2026-12-17\"")
+            << partie2 + "n'est pas une épreuve lisible d'un défi du jour";
         QTest::newRow("empty id") << "id" << QByteArray("\"\"")
                                   << partie2 + "n'a pas d'identifiant lisible";
     }

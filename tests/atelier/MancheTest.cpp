@@ -2,11 +2,13 @@
 // by the clock or by the player, the hints and their cost, the session score and the history, and
 // what the window lets be used before, during and after a round.
 #include "HorlogeManuelle.h"
+#include "analyse/Difficulte.h"
 #include "atelier/FenetreAtelier.h"
 #include "atelier/Sons.h"
 #include "atelier/vues/VueCarte.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -307,6 +309,31 @@ private slots:
     }
 
     // The sounds are off until the player turns them on, and the choice is kept.
+    // A round of a chosen level draws a puzzle of that level; its end says the level and the code,
+    // and the round records them with the best distance. The challenge's button stays hidden.
+    void MancheDuNiveauChoisi()
+    {
+        QTemporaryDir dossier;
+        HorlogeManuelle horloge;
+        FenetreAtelier fenetre(&horloge, dossier.path());
+        auto *niveau = fenetre.findChild<QComboBox *>("Niveau");
+        niveau->setCurrentIndex(niveau->findData(analyse::NiveauExpert));
+        fenetre.NouvelleManche();
+        const auto donne = fenetre.DonneCourante();
+        QVERIFY(donne);
+        const analyse::Difficulte difficulte
+            = analyse::EvaluerDifficulte(donne->Plaques, donne->Cible);
+        QCOMPARE(difficulte.Niveau, analyse::NiveauExpert);
+        fenetre.Arreter();
+        const Partie partie = fenetre.LHistorique().Parties().constLast();
+        QCOMPARE(partie.Niveau, analyse::NiveauExpert);
+        QCOMPARE(partie.EcartOptimal, difficulte.Difference);
+        QVERIFY(!partie.Defi.isValid());
+        QCOMPARE(fenetre.findChild<QLabel *>("ProblemeFin")->text(),
+            QString("Niveau 5 — expert · Code %1").arg(CodePartie(partie)));
+        QVERIFY(fenetre.findChild<QPushButton *>("BoutonSuiteDefi")->isHidden());
+    }
+
     void SonsEteintsParDefaut()
     {
         QVERIFY(!Sons().Actifs());
