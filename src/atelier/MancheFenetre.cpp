@@ -63,8 +63,17 @@ void FenetreAtelier::CommencerManche(
     AfficherIndices();
     ActiverCommandes();
     LePlateau->setFocus(Qt::OtherFocusReason);
-    statusBar()->showMessage(
-        tr("Manche de %1 s : Ctrl+Entrée valide, P met en pause").arg(secondes));
+    const QString manche = tr("Manche de %1 s : Ctrl+Entrée valide, P met en pause").arg(secondes);
+    if (!Details.Defi.isValid())
+        statusBar()->showMessage(manche);
+    else
+        statusBar()->showMessage(
+            (Details.Compte ? tr("Défi du jour, épreuve %1 sur %2 — %3")
+                            : tr("Défi du jour, épreuve %1 sur %2 rejouée, sans "
+                                 "score — %3"))
+                .arg(Details.Epreuve)
+                .arg(atelier::NbEpreuves)
+                .arg(manche));
 }
 
 // The pause hides the board and stops the clock; the same command resumes.
