@@ -69,8 +69,7 @@ int NiveauDuScore(int score)
 
 const char *NomNiveau(int niveau)
 {
-    constexpr const char *Noms[] = {"facile", "abordable", "moyen", "difficile", "expert"};
-    return Noms[std::clamp(niveau, NiveauFacile, NiveauExpert) - NiveauFacile];
+    return NomsNiveaux[std::clamp(niveau, NiveauFacile, NiveauExpert) - NiveauFacile];
 }
 
 Difficulte EvaluerDifficulte(const Tirage &plaques, std::int32_t cible)

@@ -11,6 +11,7 @@
 #include "Analyse.h"
 #include "Generateur.h"
 #include "Hasard.h"
+#include "jeu/Textes.h"
 
 #include <array>
 #include <cstdint>
@@ -43,6 +44,12 @@ extern const std::array<int, NiveauExpert - 1> SeuilsDifficulte;
 
 // Increasing with the score.
 int NiveauDuScore(int score);
+
+// The levels' French names, marked for the workshop's translation (context "niveau").
+inline constexpr std::array<const char *, NiveauExpert - NiveauFacile + 1> NomsNiveaux {
+    PHRASE_JEU("niveau", "facile"), PHRASE_JEU("niveau", "abordable"),
+    PHRASE_JEU("niveau", "moyen"), PHRASE_JEU("niveau", "difficile"),
+    PHRASE_JEU("niveau", "expert")};
 
 // "facile", "abordable", "moyen", "difficile", "expert".
 const char *NomNiveau(int niveau);

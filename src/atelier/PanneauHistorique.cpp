@@ -132,4 +132,5 @@ void PanneauHistorique::Actualiser()
                         .arg(Histo.Parties().size())
                         .arg(Histo.MeilleurScore())
                         .arg(QLocale().toString(Histo.ScoreMoyen(), 'f', 1)));
+    emit HistoriqueModifie();
 }

@@ -33,6 +33,8 @@ public:
 
 signals:
     void Avertissement(const QString &texte);
+    // The games known have changed (read, added, or written with other workshops' games).
+    void HistoriqueModifie();
 
 private:
     void Actualiser();

@@ -427,117 +427,207 @@
 <context>
     <name>FenetreAtelier</name>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="47"/>
-        <location filename="../FenetreAtelier.cpp" line="175"/>
-        <location filename="../FenetreAtelier.cpp" line="385"/>
+        <location filename="../FenetreAtelier.cpp" line="48"/>
+        <location filename="../FenetreAtelier.cpp" line="180"/>
+        <location filename="../FenetreAtelier.cpp" line="390"/>
         <source>Calcivore — Atelier</source>
         <translation>Calcivore — Workshop</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="65"/>
+        <location filename="../FenetreAtelier.cpp" line="66"/>
         <source>Entraînement et analyses</source>
         <translation>Training and analyses</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="69"/>
+        <location filename="../FenetreAtelier.cpp" line="70"/>
         <source>Entraînement</source>
         <translation>Training</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="70"/>
+        <location filename="../FenetreAtelier.cpp" line="71"/>
         <source>Carte du tirage</source>
         <translation>Map of the draw</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="71"/>
+        <location filename="../FenetreAtelier.cpp" line="72"/>
         <source>Solutions</source>
         <translation>Solutions</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="72"/>
+        <location filename="../FenetreAtelier.cpp" line="73"/>
         <source>Atlas</source>
         <translation>Atlas</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="176"/>
+        <location filename="../FenetreAtelier.cpp" line="75"/>
+        <source>Statistiques</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <location filename="../FenetreAtelier.cpp" line="181"/>
         <source>Une manche est en cours. La quitter l&apos;arrête : elle sera enregistrée avec le calcul tel qu&apos;il est.</source>
         <translation>A round is under way. Quitting stops it: it will be recorded with the calculation as it stands.</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="181"/>
+        <location filename="../FenetreAtelier.cpp" line="186"/>
         <source>&amp;Arrêter et quitter</source>
         <translation>&amp;Stop and quit</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="182"/>
+        <location filename="../FenetreAtelier.cpp" line="187"/>
         <source>&amp;Continuer la manche</source>
         <translation>&amp;Go on with the round</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="298"/>
+        <location filename="../FenetreAtelier.cpp" line="303"/>
         <source>Manche de %1 s : Ctrl+Entrée valide, P met en pause</source>
         <translation>Round of %1 s: Ctrl+Enter submits, P pauses</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="231"/>
+        <location filename="../FenetreAtelier.cpp" line="236"/>
         <source>Nouveau tirage au hasard</source>
         <translation>New random draw</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="241"/>
+        <location filename="../FenetreAtelier.cpp" line="246"/>
         <source>Tirage du jour : %1</source>
         <translation>Draw of the day: %1</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="362"/>
+        <location filename="../FenetreAtelier.cpp" line="367"/>
         <source>Manche terminée : %1 points</source>
         <translation>Round over: %1 points</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="363"/>
+        <location filename="../FenetreAtelier.cpp" line="368"/>
         <source>Manche terminée : %1 point</source>
         <translation>Round over: %1 point</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="494"/>
+        <location filename="../FenetreAtelier.cpp" line="499"/>
         <source>Problème de la graine %1</source>
         <translation>Problem of seed %1</translation>
     </message>
 </context>
 <context>
+    <name>GraphiqueParJour</name>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="88"/>
+        <location filename="../GraphiquesStatistiques.cpp" line="104"/>
+        <source>Manches</source>
+        <translation>Rounds</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="95"/>
+        <location filename="../GraphiquesStatistiques.cpp" line="124"/>
+        <source>Manches et points par jour</source>
+        <translation>Rounds and points by day</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="98"/>
+        <location filename="../GraphiquesStatistiques.cpp" line="105"/>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="123"/>
+        <source>Manches et points des %1 derniers jours</source>
+        <translation>Rounds and points of the last %1 days</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="161"/>
+        <source>Du %1 au %2 — manches : %3, points : %4, jours joués : %5 sur %6.</source>
+        <translation>From %1 to %2 — rounds: %3, points: %4, days played: %5 of %6.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphiqueParNiveau</name>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="173"/>
+        <source>Réussite</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="173"/>
+        <source>Temps moyen</source>
+        <translation>Average time</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="179"/>
+        <source>Réussite par niveau</source>
+        <translation>Success by level</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="179"/>
+        <location filename="../GraphiquesStatistiques.cpp" line="182"/>
+        <source>Temps moyen par niveau</source>
+        <translation>Average time by level</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="182"/>
+        <source>Manches réussies par niveau</source>
+        <translation>Rounds succeeded by level</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="189"/>
+        <source>% des manches du niveau</source>
+        <translation>% of the level&apos;s rounds</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="189"/>
+        <source>secondes</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="213"/>
+        <source>%1 : aucune manche</source>
+        <translation>%1: no round</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="215"/>
+        <source>%1 : %2 % de réussite (manches : %3)</source>
+        <translation>%1: %2% success (rounds: %3)</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="220"/>
+        <source>%1 : %2 s en moyenne (manches : %3)</source>
+        <translation>%1: %2 s on average (rounds: %3)</translation>
+    </message>
+</context>
+<context>
     <name>Historique</name>
     <message>
-        <location filename="../Historique.cpp" line="37"/>
+        <location filename="../Historique.cpp" line="38"/>
         <source>le fichier ne peut pas être créé dans ce dossier</source>
         <translation>the file cannot be created in this folder</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="39"/>
+        <location filename="../Historique.cpp" line="40"/>
         <source>l&apos;ancien fichier ne peut pas être remplacé</source>
         <translation>the old file cannot be replaced</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="41"/>
+        <location filename="../Historique.cpp" line="42"/>
         <source>l&apos;écriture a échoué (le disque est peut-être plein)</source>
         <translation>writing failed (the disk may be full)</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="49"/>
+        <location filename="../Historique.cpp" line="50"/>
         <source>un autre atelier ouvert l&apos;enregistre en ce moment</source>
         <translation>another open workshop is saving it right now</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="87"/>
+        <location filename="../Historique.cpp" line="88"/>
         <source>ce n&apos;est pas un fichier ordinaire</source>
         <translation>it is not a regular file</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="89"/>
+        <location filename="../Historique.cpp" line="90"/>
         <source>le fichier ne peut pas être lu</source>
         <translation>the file cannot be read</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="92"/>
+        <location filename="../Historique.cpp" line="93"/>
         <source>plus de %1 Mo, bien plus qu&apos;un historique réel</source>
         <translation>over %1 MB, far more than a real history</translation>
     </message>
@@ -643,46 +733,51 @@
     </message>
     <message>
         <location filename="../FichierHistorique.cpp" line="157"/>
+        <source>n&apos;a pas de meilleur écart lisible</source>
+        <translation>has no readable best difference</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="162"/>
         <source>n&apos;a pas d&apos;identifiant lisible</source>
         <translation>has no readable id</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="230"/>
+        <location filename="../FichierHistorique.cpp" line="240"/>
         <source>le fichier est vide</source>
         <translation>the file is empty</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="232"/>
+        <location filename="../FichierHistorique.cpp" line="242"/>
         <source>le fichier est incomplet : il s&apos;arrête au milieu, sans doute coupé pendant qu&apos;il était écrit</source>
         <translation>the file is incomplete: it stops in the middle, probably cut short while it was being written</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="238"/>
+        <location filename="../FichierHistorique.cpp" line="248"/>
         <source>le fichier est abîmé : il n&apos;est plus lisible vers l&apos;octet %1</source>
         <translation>the file is damaged: it cannot be read past about byte %1</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="248"/>
+        <location filename="../FichierHistorique.cpp" line="258"/>
         <source>ce n&apos;est pas un historique de parties</source>
         <translation>it is not a history of games</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="251"/>
+        <location filename="../FichierHistorique.cpp" line="261"/>
         <source>il vient d&apos;une version plus récente de l&apos;atelier (format %1)</source>
         <translation>it comes from a newer version of the workshop (format %1)</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="254"/>
+        <location filename="../FichierHistorique.cpp" line="264"/>
         <source>format inconnu</source>
         <translation>unknown format</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="205"/>
+        <location filename="../Historique.cpp" line="220"/>
         <source>le système refuse de le renommer</source>
         <translation>the system refuses to rename it</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="163"/>
+        <location filename="../Historique.cpp" line="178"/>
         <source>le dossier ne peut pas être créé</source>
         <translation>the folder cannot be created</translation>
     </message>
@@ -763,6 +858,69 @@
         <location filename="../ModeleHistorique.cpp" line="124"/>
         <source>Réponse</source>
         <translation>Answer</translation>
+    </message>
+</context>
+<context>
+    <name>OngletStatistiques</name>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="16"/>
+        <source>aucune</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="17"/>
+        <source>1 jour</source>
+        <translation>1 day</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="18"/>
+        <source>%1 jours</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="36"/>
+        <source>Aucune manche chronométrée jouée pour l&apos;instant. Les statistiques apparaîtront ici après la première.</source>
+        <translation>No timed round played yet. The statistics will show here after the first one.</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="46"/>
+        <source>Une série compte les jours consécutifs où au moins une manche a été jouée. Celle en cours tient tant qu&apos;une manche a été jouée aujourd&apos;hui ou hier.</source>
+        <translation>A streak counts the consecutive days on which at least one round was played. The current one holds as long as a round was played today or yesterday.</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="107"/>
+        <source>Série en cours : %1, aujourd&apos;hui compris</source>
+        <translation>Current streak: %1, today included</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="109"/>
+        <source>Série en cours : %1, jusqu&apos;à hier — une manche aujourd&apos;hui la prolonge</source>
+        <translation>Current streak: %1, up to yesterday — a round today extends it</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="111"/>
+        <source>Série en cours : aucune — une manche aujourd&apos;hui en commence une</source>
+        <translation>Current streak: none — a round today starts one</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="112"/>
+        <source>Meilleure série : %1</source>
+        <translation>Best streak: %1</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="113"/>
+        <source>Manches jouées : %1</source>
+        <translation>Rounds played: %1</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="114"/>
+        <source>Points au total : %1</source>
+        <translation>Total points: %1</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="123"/>
+        <source>Manches dont le niveau n&apos;est pas connu, laissées hors des chiffres par niveau : %1.</source>
+        <translation>Rounds whose level is not known, left out of the figures by level: %1.</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1566,34 @@
         <source>:</source>
         <extracomment>The division sign in a written calculation, &quot;100 : 4 = 25&quot;: the reader&apos;s own sign.</extracomment>
         <translation>/</translation>
+    </message>
+</context>
+<context>
+    <name>niveau</name>
+    <message>
+        <location filename="../../analyse/Difficulte.h" line="50"/>
+        <source>facile</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <location filename="../../analyse/Difficulte.h" line="50"/>
+        <source>abordable</source>
+        <translation>fair</translation>
+    </message>
+    <message>
+        <location filename="../../analyse/Difficulte.h" line="51"/>
+        <source>moyen</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <location filename="../../analyse/Difficulte.h" line="51"/>
+        <source>difficile</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <location filename="../../analyse/Difficulte.h" line="52"/>
+        <source>expert</source>
+        <translation>expert</translation>
     </message>
 </context>
 </TS>
