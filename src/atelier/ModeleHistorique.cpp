@@ -1,5 +1,7 @@
 #include "ModeleHistorique.h"
 
+#include "Statistiques.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -74,7 +76,7 @@ QVariant ModeleParties::data(const QModelIndex &index, int role) const
     if (role == Qt::ToolTipRole)
         return InfoBulle(partie);
     if (role == Qt::TextAlignmentRole)
-        return colonne == Date || colonne == Tirage || colonne == Reponse
+        return colonne == Date || colonne == Tirage || colonne == Reponse || colonne == Niveau
             ? QVariant()
             : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
@@ -96,6 +98,8 @@ QVariant ModeleParties::data(const QModelIndex &index, int role) const
         return TexteTirage(partie.Plaques);
     case Reponse:
         return QString(partie.Reponse).replace('\n', QStringLiteral(" ; "));
+    case Niveau:
+        return partie.Niveau ? TexteNiveau(*partie.Niveau) : QStringLiteral("—");
     }
     return {};
 }
@@ -122,6 +126,8 @@ QVariant ModeleParties::headerData(int section, Qt::Orientation orientation, int
         return tr("Tirage");
     case Reponse:
         return tr("Réponse");
+    case Niveau:
+        return tr("Niveau");
     }
     return {};
 }

@@ -12,7 +12,7 @@ class ModeleParties : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Colonne { Date, Points, Temps, Indices, Valeur, Cible, Tirage, Reponse };
+    enum Colonne { Date, Points, Temps, Indices, Valeur, Cible, Tirage, Reponse, Niveau };
 
     explicit ModeleParties(QList<Colonne> colonnes, QObject *parent = nullptr);
 

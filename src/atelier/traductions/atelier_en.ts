@@ -286,33 +286,63 @@
 <context>
     <name>DialogueRecords</name>
     <message>
-        <location filename="../DialogueRecords.cpp" line="17"/>
-        <location filename="../DialogueRecords.cpp" line="22"/>
+        <location filename="../DialogueRecords.cpp" line="20"/>
+        <location filename="../DialogueRecords.cpp" line="40"/>
         <source>Meilleurs scores</source>
         <translation>High scores</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="31"/>
+        <location filename="../DialogueRecords.cpp" line="27"/>
+        <source>Niveau des meilleurs scores</source>
+        <translation>Level of the high scores</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="28"/>
+        <source>Tous niveaux</source>
+        <translation>All levels</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="32"/>
+        <source>&amp;Niveau :</source>
+        <translation>&amp;Level:</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="81"/>
         <source>Les %1 meilleures &amp;parties chronométrées : le plus de points, puis le moins de temps.</source>
         <translation>The %1 best timed &amp;games: the most points, then the least time.</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="34"/>
+        <location filename="../DialogueRecords.cpp" line="84"/>
         <source>La seule &amp;partie chronométrée jouée jusqu&apos;ici.</source>
         <translation>The only timed &amp;game played so far.</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="35"/>
+        <location filename="../DialogueRecords.cpp" line="85"/>
         <source>Aucune &amp;partie chronométrée jouée jusqu&apos;ici.</source>
         <translation>No timed &amp;game played so far.</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="43"/>
+        <location filename="../DialogueRecords.cpp" line="88"/>
+        <source>Les %1 meilleures &amp;parties chronométrées du niveau %2 : le plus de points, puis le moins de temps.</source>
+        <translation>The %1 best timed &amp;games of level %2: the most points, then the least time.</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="92"/>
+        <source>La seule &amp;partie chronométrée du niveau %1 jouée jusqu&apos;ici.</source>
+        <translation>The only timed &amp;game of level %1 played so far.</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="94"/>
+        <source>Aucune &amp;partie chronométrée du niveau %1 jouée jusqu&apos;ici.</source>
+        <translation>No timed &amp;game of level %1 played so far.</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="53"/>
         <source>&amp;Fermer</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="44"/>
+        <location filename="../DialogueRecords.cpp" line="54"/>
         <source>Fermer les meilleurs scores</source>
         <translation>Close the high scores</translation>
     </message>
@@ -785,79 +815,84 @@
 <context>
     <name>ModeleParties</name>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="11"/>
+        <location filename="../ModeleHistorique.cpp" line="13"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="22"/>
+        <location filename="../ModeleHistorique.cpp" line="24"/>
         <source>%1 — jeu de %2 plaques</source>
         <translation>%1 — %2-plate game</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="25"/>
+        <location filename="../ModeleHistorique.cpp" line="27"/>
         <source>Tirage : %1 — cible : %2</source>
         <translation>Draw: %1 — target: %2</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="28"/>
+        <location filename="../ModeleHistorique.cpp" line="30"/>
         <source>Temps : %1 sur %2</source>
         <translation>Time: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="30"/>
+        <location filename="../ModeleHistorique.cpp" line="32"/>
         <source>Temps : %1</source>
         <translation>Time: %1</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="31"/>
+        <location filename="../ModeleHistorique.cpp" line="33"/>
         <source>Points : %1 — indices : %2 — valeur atteinte : %3</source>
         <translation>Points: %1 — hints: %2 — value reached: %3</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="38"/>
+        <location filename="../ModeleHistorique.cpp" line="40"/>
         <source>Niveau : %1 sur %2</source>
         <translation>Level: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="110"/>
+        <location filename="../ModeleHistorique.cpp" line="114"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="112"/>
+        <location filename="../ModeleHistorique.cpp" line="116"/>
         <source>Points</source>
         <translation>Points</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="114"/>
+        <location filename="../ModeleHistorique.cpp" line="118"/>
         <source>Temps</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="116"/>
+        <location filename="../ModeleHistorique.cpp" line="120"/>
         <source>Indices</source>
         <translation>Hints</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="118"/>
+        <location filename="../ModeleHistorique.cpp" line="122"/>
         <source>Valeur</source>
         <translation>Value</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="120"/>
+        <location filename="../ModeleHistorique.cpp" line="124"/>
         <source>Cible</source>
         <translation>Target</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="122"/>
+        <location filename="../ModeleHistorique.cpp" line="126"/>
         <source>Tirage</source>
         <translation>Draw</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="124"/>
+        <location filename="../ModeleHistorique.cpp" line="128"/>
         <source>Réponse</source>
         <translation>Answer</translation>
+    </message>
+    <message>
+        <location filename="../ModeleHistorique.cpp" line="130"/>
+        <source>Niveau</source>
+        <translation>Level</translation>
     </message>
 </context>
 <context>
