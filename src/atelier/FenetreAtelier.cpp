@@ -6,6 +6,7 @@
 #include "DialogueDefi.h"
 #include "DialogueRecords.h"
 #include "EcranFinDeManche.h"
+#include "OngletStatistiques.h"
 #include "PanneauHistorique.h"
 #include "Plateau.h"
 #include "Scene.h"
@@ -74,6 +75,10 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
     Onglets->addTab(Carte, tr("Carte du tirage"));
     Onglets->addTab(Solutions, tr("Solutions"));
     Onglets->addTab(Atlas, tr("Atlas"));
+    auto *statistiques = new OngletStatistiques;
+    Onglets->addTab(statistiques, tr("Statistiques"));
+    connect(Panneau, &PanneauHistorique::HistoriqueModifie, statistiques,
+        [this, statistiques] { statistiques->Afficher(LHistorique().Parties()); });
     disposition->addWidget(Onglets, 1);
     setCentralWidget(centre);
     // The keyboard goes through the zones top to bottom.

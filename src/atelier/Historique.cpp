@@ -286,9 +286,11 @@ double Historique::ScoreMoyen() const
     return double(total) / double(LesParties.size());
 }
 
-QList<Partie> Historique::MeilleuresParties(int nombre) const
+QList<Partie> Historique::MeilleuresParties(int nombre, std::optional<int> niveau) const
 {
     QList<Partie> parties = LesParties;
+    if (niveau)
+        parties.removeIf([&](const Partie &partie) { return partie.Niveau != niveau; });
     std::stable_sort(parties.begin(), parties.end(), [](const Partie &a, const Partie &b) {
         if (a.Points != b.Points)
             return a.Points > b.Points;

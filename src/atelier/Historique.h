@@ -115,8 +115,9 @@ public:
     QString Chemin() const { return Fichier; }
     int MeilleurScore() const; // 0 without games
     double ScoreMoyen() const; // 0 without games
-    // The best `nombre` games: the most points, then the shortest time, then the earliest.
-    QList<Partie> MeilleuresParties(int nombre) const;
+    // The best `nombre` games, of the level `niveau` alone when given: the most points, then the
+    // shortest time, then the earliest.
+    QList<Partie> MeilleuresParties(int nombre, std::optional<int> niveau = std::nullopt) const;
 
 private:
     Bilan Ecrire();

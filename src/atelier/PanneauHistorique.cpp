@@ -163,5 +163,5 @@ void PanneauHistorique::Actualiser()
                         .arg(Histo.Parties().size())
                         .arg(Histo.MeilleurScore())
                         .arg(QLocale().toString(Histo.ScoreMoyen(), 'f', 1)));
-    emit Modifie();
+    emit HistoriqueModifie();
 }

@@ -35,8 +35,9 @@ public:
 
 signals:
     void Avertissement(const QString &texte);
-    // The games known, or what is known of them, changed.
-    void Modifie();
+    // The games known have changed (read, added, written with other workshops' games, or given
+    // the levels worked out for them).
+    void HistoriqueModifie();
 
 private:
     void Actualiser();

@@ -8,6 +8,7 @@
 #include "atelier/PanneauHistorique.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
@@ -181,7 +182,7 @@ private slots:
         auto *table = dialogue.findChild<QTableView *>("TableRecords");
         const QAbstractItemModel *modele = table->model();
         const QStringList entetes = Entetes(*modele);
-        QCOMPARE(entetes, (QStringList {"Date", "Points", "Temps", "Tirage", "Cible"}));
+        QCOMPARE(entetes, (QStringList {"Date", "Points", "Temps", "Tirage", "Cible", "Niveau"}));
         QCOMPARE(modele->rowCount(), DialogueRecords::NbRecords);
         QList<int> points;
         for (int r = 0; r < modele->rowCount(); ++r)
@@ -207,6 +208,66 @@ private slots:
         QCOMPARE(dialogue.findChild<QTableView *>("TableRecords")->model()->rowCount(), 0);
         QCOMPARE(dialogue.findChild<QLabel *>("ExplicationRecords")->text(),
             QString("Aucune &partie chronométrée jouée jusqu'ici."));
+    }
+
+    // Each level has its ten best games, in the same order as every level's: the most points,
+    // then the shortest time, then the earliest. A game of unknown level is in the first alone.
+    void MeilleursScoresParNiveau()
+    {
+        QTemporaryDir dossier;
+        Historique historique(dossier.path());
+        const auto ajouter
+            = [&](int minute, int points, qint64 tempsMs, std::optional<int> niveau) {
+                  Partie partie = UnePartie(points, 0);
+                  partie.Date.setTime(QTime(2, minute));
+                  partie.TempsMs = tempsMs;
+                  partie.Niveau = niveau;
+                  QVERIFY(historique.Ajouter(partie).Erreur.isEmpty());
+              };
+        for (int i = 0; i <= 10; ++i)
+            ajouter(20 + i, i, 30000, 1);
+        ajouter(1, 8, 20000, 2);
+        ajouter(2, 8, 15000, 2);
+        ajouter(3, 8, 15000, 2);
+        ajouter(4, 10, 30000, 2);
+        ajouter(5, 5, 30000, 3);
+        ajouter(6, 10, 1000, std::nullopt);
+        DialogueRecords dialogue(historique);
+
+        auto *niveaux = dialogue.findChild<QComboBox *>("NiveauxRecords");
+        QCOMPARE(niveaux->count(), 6);
+        QCOMPARE(niveaux->itemText(0), QString("Tous niveaux"));
+        QCOMPARE(niveaux->itemText(2), QString("2 — abordable"));
+        const QAbstractItemModel *modele
+            = dialogue.findChild<QTableView *>("TableRecords")->model();
+        const auto colonne = [&](int c) {
+            QStringList textes;
+            for (int r = 0; r < modele->rowCount(); ++r)
+                textes << modele->index(r, c).data().toString();
+            return textes;
+        };
+        const auto minutes = [&] {
+            QStringList fins;
+            for (const QString &date : colonne(0))
+                fins << date.right(2);
+            return fins;
+        };
+        QCOMPARE(
+            minutes(), (QStringList {"06", "04", "30", "29", "02", "03", "01", "28", "27", "26"}));
+        QCOMPARE(colonne(5).first(), QString("—"));
+
+        niveaux->setCurrentIndex(2);
+        QCOMPARE(minutes(), (QStringList {"04", "02", "03", "01"}));
+        QCOMPARE(colonne(5), QStringList(4, "2"));
+        QCOMPARE(dialogue.findChild<QLabel *>("ExplicationRecords")->text(),
+            QString("Les 4 meilleures &parties chronométrées du niveau 2 — abordable : le plus de "
+                    "points, puis le moins de temps."));
+        niveaux->setCurrentIndex(1);
+        QCOMPARE(colonne(1), (QStringList {"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
+        niveaux->setCurrentIndex(4);
+        QCOMPARE(modele->rowCount(), 0);
+        QCOMPARE(dialogue.findChild<QLabel *>("ExplicationRecords")->text(),
+            QString("Aucune &partie chronométrée du niveau 4 — difficile jouée jusqu'ici."));
     }
 
     // The window reports a damaged history at start-up without stopping.

@@ -402,33 +402,63 @@
 <context>
     <name>DialogueRecords</name>
     <message>
-        <location filename="../DialogueRecords.cpp" line="17"/>
-        <location filename="../DialogueRecords.cpp" line="22"/>
+        <location filename="../DialogueRecords.cpp" line="20"/>
+        <location filename="../DialogueRecords.cpp" line="40"/>
         <source>Meilleurs scores</source>
         <translation>High scores</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="31"/>
+        <location filename="../DialogueRecords.cpp" line="27"/>
+        <source>Niveau des meilleurs scores</source>
+        <translation>Level of the high scores</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="28"/>
+        <source>Tous niveaux</source>
+        <translation>All levels</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="32"/>
+        <source>&amp;Niveau :</source>
+        <translation>&amp;Level:</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="81"/>
         <source>Les %1 meilleures &amp;parties chronométrées : le plus de points, puis le moins de temps.</source>
         <translation>The %1 best timed &amp;games: the most points, then the least time.</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="34"/>
+        <location filename="../DialogueRecords.cpp" line="84"/>
         <source>La seule &amp;partie chronométrée jouée jusqu&apos;ici.</source>
         <translation>The only timed &amp;game played so far.</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="35"/>
+        <location filename="../DialogueRecords.cpp" line="85"/>
         <source>Aucune &amp;partie chronométrée jouée jusqu&apos;ici.</source>
         <translation>No timed &amp;game played so far.</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="43"/>
+        <location filename="../DialogueRecords.cpp" line="88"/>
+        <source>Les %1 meilleures &amp;parties chronométrées du niveau %2 : le plus de points, puis le moins de temps.</source>
+        <translation>The %1 best timed &amp;games of level %2: the most points, then the least time.</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="92"/>
+        <source>La seule &amp;partie chronométrée du niveau %1 jouée jusqu&apos;ici.</source>
+        <translation>The only timed &amp;game of level %1 played so far.</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="94"/>
+        <source>Aucune &amp;partie chronométrée du niveau %1 jouée jusqu&apos;ici.</source>
+        <translation>No timed &amp;game of level %1 played so far.</translation>
+    </message>
+    <message>
+        <location filename="../DialogueRecords.cpp" line="53"/>
         <source>&amp;Fermer</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="44"/>
+        <location filename="../DialogueRecords.cpp" line="54"/>
         <source>Fermer les meilleurs scores</source>
         <translation>Close the high scores</translation>
     </message>
@@ -558,101 +588,201 @@
 <context>
     <name>FenetreAtelier</name>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="50"/>
-        <location filename="../FenetreAtelier.cpp" line="182"/>
-        <location filename="../FenetreAtelier.cpp" line="332"/>
+        <location filename="../FenetreAtelier.cpp" line="51"/>
+        <location filename="../FenetreAtelier.cpp" line="187"/>
+        <location filename="../FenetreAtelier.cpp" line="337"/>
         <source>Calcivore — Atelier</source>
         <translation>Calcivore — Workshop</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="69"/>
+        <location filename="../FenetreAtelier.cpp" line="70"/>
         <source>Entraînement et analyses</source>
         <translation>Training and analyses</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="73"/>
+        <location filename="../FenetreAtelier.cpp" line="74"/>
         <source>Entraînement</source>
         <translation>Training</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="74"/>
+        <location filename="../FenetreAtelier.cpp" line="75"/>
         <source>Carte du tirage</source>
         <translation>Map of the draw</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="75"/>
+        <location filename="../FenetreAtelier.cpp" line="76"/>
         <source>Solutions</source>
         <translation>Solutions</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="76"/>
+        <location filename="../FenetreAtelier.cpp" line="77"/>
         <source>Atlas</source>
         <translation>Atlas</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="183"/>
+        <location filename="../FenetreAtelier.cpp" line="79"/>
+        <source>Statistiques</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <location filename="../FenetreAtelier.cpp" line="188"/>
         <source>Une manche est en cours. La quitter l&apos;arrête : elle sera enregistrée avec le calcul tel qu&apos;il est.</source>
         <translation>A round is under way. Quitting stops it: it will be recorded with the calculation as it stands.</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="188"/>
+        <location filename="../FenetreAtelier.cpp" line="193"/>
         <source>&amp;Arrêter et quitter</source>
         <translation>&amp;Stop and quit</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="189"/>
+        <location filename="../FenetreAtelier.cpp" line="194"/>
         <source>&amp;Continuer la manche</source>
         <translation>&amp;Go on with the round</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="297"/>
+        <location filename="../FenetreAtelier.cpp" line="302"/>
         <source>Code copié : %1</source>
         <translation>Code copied: %1</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="318"/>
+        <location filename="../FenetreAtelier.cpp" line="323"/>
         <source>Problème du code %1</source>
         <translation>Puzzle of code %1</translation>
     </message>
     <message>
-        <location filename="../MancheFenetre.cpp" line="67"/>
+        <location filename="../MancheFenetre.cpp" line="66"/>
         <source>Manche de %1 s : Ctrl+Entrée valide, P met en pause</source>
         <translation>Round of %1 s: Ctrl+Enter submits, P pauses</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="238"/>
+        <location filename="../FenetreAtelier.cpp" line="243"/>
         <source>Nouveau tirage au hasard</source>
         <translation>New random draw</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="248"/>
+        <location filename="../FenetreAtelier.cpp" line="253"/>
         <source>Tirage du jour : %1</source>
         <translation>Draw of the day: %1</translation>
     </message>
     <message>
-        <location filename="../MancheFenetre.cpp" line="125"/>
+        <location filename="../MancheFenetre.cpp" line="71"/>
+        <source>Défi du jour, épreuve %1 sur %2 — %3</source>
+        <translation>Daily challenge, puzzle %1 of %2 — %3</translation>
+    </message>
+    <message>
+        <location filename="../MancheFenetre.cpp" line="72"/>
+        <source>Défi du jour, épreuve %1 sur %2 rejouée, sans score — %3</source>
+        <translation>Daily challenge, puzzle %1 of %2 replayed, without score — %3</translation>
+    </message>
+    <message>
+        <location filename="../MancheFenetre.cpp" line="134"/>
         <source>Défi du jour : épreuve %1 sur %2</source>
         <translation>Daily challenge: puzzle %1 of %2</translation>
     </message>
     <message>
-        <location filename="../MancheFenetre.cpp" line="126"/>
+        <location filename="../MancheFenetre.cpp" line="135"/>
         <source>Défi du jour : épreuve %1 rejouée, sans score</source>
         <translation>Daily challenge: puzzle %1 replayed, without score</translation>
     </message>
     <message>
-        <location filename="../MancheFenetre.cpp" line="146"/>
+        <location filename="../MancheFenetre.cpp" line="155"/>
         <source>Manche terminée : %1 points</source>
         <translation>Round over: %1 points</translation>
     </message>
     <message>
-        <location filename="../MancheFenetre.cpp" line="147"/>
+        <location filename="../MancheFenetre.cpp" line="156"/>
         <source>Manche terminée : %1 point</source>
         <translation>Round over: %1 point</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="441"/>
+        <location filename="../FenetreAtelier.cpp" line="446"/>
         <source>Problème de la graine %1</source>
         <translation>Problem of seed %1</translation>
+    </message>
+</context>
+<context>
+    <name>GraphiqueParJour</name>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="90"/>
+        <location filename="../GraphiquesStatistiques.cpp" line="106"/>
+        <source>Manches</source>
+        <translation>Rounds</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="97"/>
+        <location filename="../GraphiquesStatistiques.cpp" line="126"/>
+        <source>Manches et points par jour</source>
+        <translation>Rounds and points by day</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="100"/>
+        <location filename="../GraphiquesStatistiques.cpp" line="107"/>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="125"/>
+        <source>Manches et points des %1 derniers jours</source>
+        <translation>Rounds and points of the last %1 days</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="163"/>
+        <source>Du %1 au %2 — manches : %3, points : %4, jours joués : %5 sur %6.</source>
+        <translation>From %1 to %2 — rounds: %3, points: %4, days played: %5 of %6.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphiqueParNiveau</name>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="175"/>
+        <source>Réussite</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="175"/>
+        <source>Temps moyen</source>
+        <translation>Average time</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="181"/>
+        <source>Réussite par niveau</source>
+        <translation>Success by level</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="181"/>
+        <location filename="../GraphiquesStatistiques.cpp" line="184"/>
+        <source>Temps moyen par niveau</source>
+        <translation>Average time by level</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="184"/>
+        <source>Manches réussies par niveau</source>
+        <translation>Rounds succeeded by level</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="191"/>
+        <source>% des manches du niveau</source>
+        <translation>% of the level&apos;s rounds</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="191"/>
+        <source>secondes</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="215"/>
+        <source>%1 : aucune manche</source>
+        <translation>%1: no round</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="217"/>
+        <source>%1 : %2 % de réussite (manches : %3)</source>
+        <translation>%1: %2% success (rounds: %3)</translation>
+    </message>
+    <message>
+        <location filename="../GraphiquesStatistiques.cpp" line="222"/>
+        <source>%1 : %2 s en moyenne (manches : %3)</source>
+        <translation>%1: %2 s on average (rounds: %3)</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1069,69 @@
         <location filename="../ModeleHistorique.cpp" line="135"/>
         <source>Niveau</source>
         <translation>Level</translation>
+    </message>
+</context>
+<context>
+    <name>OngletStatistiques</name>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="16"/>
+        <source>aucune</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="17"/>
+        <source>1 jour</source>
+        <translation>1 day</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="18"/>
+        <source>%1 jours</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="36"/>
+        <source>Aucune manche chronométrée jouée pour l&apos;instant. Les statistiques apparaîtront ici après la première.</source>
+        <translation>No timed round played yet. The statistics will show here after the first one.</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="46"/>
+        <source>Une série compte les jours consécutifs où au moins une manche a été jouée. Celle en cours tient tant qu&apos;une manche a été jouée aujourd&apos;hui ou hier.</source>
+        <translation>A streak counts the consecutive days on which at least one round was played. The current one holds as long as a round was played today or yesterday.</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="107"/>
+        <source>Série en cours : %1, aujourd&apos;hui compris</source>
+        <translation>Current streak: %1, today included</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="109"/>
+        <source>Série en cours : %1, jusqu&apos;à hier — une manche aujourd&apos;hui la prolonge</source>
+        <translation>Current streak: %1, up to yesterday — a round today extends it</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="111"/>
+        <source>Série en cours : aucune — une manche aujourd&apos;hui en commence une</source>
+        <translation>Current streak: none — a round today starts one</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="112"/>
+        <source>Meilleure série : %1</source>
+        <translation>Best streak: %1</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="113"/>
+        <source>Manches jouées : %1</source>
+        <translation>Rounds played: %1</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="114"/>
+        <source>Points au total : %1</source>
+        <translation>Total points: %1</translation>
+    </message>
+    <message>
+        <location filename="../OngletStatistiques.cpp" line="123"/>
+        <source>Manches dont le niveau n&apos;est pas connu, laissées hors des chiffres par niveau : %1.</source>
+        <translation>Rounds whose level is not known, left out of the figures by level: %1.</translation>
     </message>
 </context>
 <context>
@@ -1475,17 +1668,17 @@
         <translation>Paste a code</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="87"/>
+        <location filename="../ZoneTirage.cpp" line="86"/>
         <source>Code :</source>
         <translation>Code:</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="105"/>
+        <location filename="../ZoneTirage.cpp" line="104"/>
         <source>Pas de code : tirage impossible</source>
         <translation>No code: impossible draw</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="106"/>
+        <location filename="../ZoneTirage.cpp" line="105"/>
         <source>Code du problème : %1</source>
         <translation>Puzzle code: %1</translation>
     </message>
