@@ -1,7 +1,7 @@
 // The two charts of the atlas, drawn by Qt Charts: how many draws reach each target (the ten
 // hardest stand out) and how many draws reach how many targets. Their captions are wrapped and
-// their axes graduated for the room they have, so that nothing is cut or overlaps at any size or
-// font, and their colours follow the palette, light or dark.
+// their axes graduated for the room they have, so that nothing is cut or overlaps at any size the
+// layout gives them or in a larger font, and their colours follow the palette, light or dark.
 #pragma once
 
 #include "CalculAtlas.h"
@@ -42,11 +42,11 @@ protected:
     void changeEvent(QEvent *evenement) override;
     void resizeEvent(QResizeEvent *evenement) override;
 
-    // The chart's own texts.
+    // The chart's own texts: its title, the caption of its horizontal axis, and a sentence that
+    // sums it up for screen readers.
     virtual QString Titre() const = 0;
     virtual QString AxeX() const = 0;
-    virtual QString
-    Description() const = 0; // a sentence that sums the chart up, for screen readers
+    virtual QString Description() const = 0;
     virtual QString Vide() const;
     // Its series: their values, their colours, and the largest value on the vertical axis.
     virtual void Remplir() = 0;
