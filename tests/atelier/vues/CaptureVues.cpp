@@ -1,6 +1,7 @@
 // Paints the analysis views off screen into PNG files for the README: the map of 1 3 7 25 50 100
 // with 423 marked (light and dark palettes), the solutions of 423, and the atlas of the 28-plate
 // game (worked out here, about a minute). Usage: capture-vues FOLDER
+#include "PaletteSombre.h"
 #include "atelier/vues/VueAtlas.h"
 #include "atelier/vues/VueCarte.h"
 #include "atelier/vues/VueSolutions.h"
@@ -18,19 +19,6 @@ bool Enregistrer(QWidget &vue, const QString &chemin)
     const bool ok = vue.grab().save(chemin);
     QTextStream(ok ? stdout : stderr) << (ok ? "" : "impossible d'écrire ") << chemin << '\n';
     return ok;
-}
-
-QPalette Sombre()
-{
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
-    p.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
-    p.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    p.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
-    p.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
-    p.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
-    p.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
-    return p;
 }
 
 } // namespace
@@ -55,7 +43,7 @@ int main(int argc, char **argv)
     carte.MarquerCible(423);
     ok = carteFaite.wait(120000)
         && Enregistrer(carte, dossier.filePath(QStringLiteral("carte.png")));
-    carte.setPalette(Sombre());
+    carte.setPalette(PaletteSombre());
     ok = Enregistrer(carte, dossier.filePath(QStringLiteral("carte-sombre.png"))) && ok;
 
     VueSolutions solutions;

@@ -133,6 +133,10 @@
         <source>Cible, de 100 à 999</source>
         <translation>Target, from 100 to 999</translation>
     </message>
+    <message>
+        <source>Sur %1 tirages, la cible la plus difficile, %2, est atteinte par %3 tirages ; les dix plus difficiles sont %4.</source>
+        <translation>Of %1 draws, %3 reach the hardest target, %2; the ten hardest are %4.</translation>
+    </message>
 </context>
 <context>
     <name>GraphiqueRepartition</name>
@@ -143,6 +147,10 @@
     <message>
         <source>Cibles atteintes, par tranches de 30 ; la dernière barre : toutes les 900</source>
         <translation>Targets reached, in bands of 30; the last bar: all 900</translation>
+    </message>
+    <message>
+        <source>Sur %1 tirages, %2 atteignent toutes les 900 cibles ; la tranche la plus nombreuse, de %3 à %4 cibles atteintes, compte %5 tirages.</source>
+        <translation>Of %1 draws, %2 reach all 900 targets; the largest band, %3 to %4 targets reached, holds %5 draws.</translation>
     </message>
 </context>
 <context>
