@@ -77,6 +77,9 @@ ActionsAtelier::ActionsAtelier(QObject *parent)
         tr("Toutes les solutions distinctes de la cible, la plus simple d'abord"));
     Atlas = Action(parent, "ActionAtlas", tr("&Atlas du jeu"), QKeySequence(CTRL | Qt::Key_4),
         tr("Tous les tirages du jeu et les cibles qu'ils atteignent"));
+    Statistiques
+        = Action(parent, "ActionStatistiques", tr("S&tatistiques"), QKeySequence(CTRL | Qt::Key_5),
+            tr("Les manches et les points par jour, la réussite par niveau, les séries de jours"));
     PleinEcran = Action(parent, "ActionPleinEcran", tr("&Plein écran"),
         QKeySequence(CTRL | SHIFT | Qt::Key_F), tr("Occupe tout l'écran, ou revient à la fenêtre"));
     PleinEcran->setCheckable(true);
@@ -112,7 +115,7 @@ void ActionsAtelier::CreerMenus(QMenuBar *barre) const
     calcul->addSeparator();
     calcul->addActions({Indice, Copier});
     QMenu *affichage = barre->addMenu(tr("Affic&hage"));
-    affichage->addActions({Entrainement, Carte, Solutions, Atlas});
+    affichage->addActions({Entrainement, Carte, Solutions, Atlas, Statistiques});
     affichage->addSeparator();
     affichage->addAction(PleinEcran);
     QMenu *reglages = barre->addMenu(tr("&Réglages"));

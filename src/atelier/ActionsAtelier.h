@@ -32,6 +32,7 @@ struct ActionsAtelier
     QAction *Carte = nullptr;
     QAction *Solutions = nullptr;
     QAction *Atlas = nullptr;
+    QAction *Statistiques = nullptr; // Ctrl+5
     QAction *PleinEcran = nullptr; // Ctrl+Shift+F
     // Settings
     QAction *Sons = nullptr;

@@ -75,10 +75,10 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
     Onglets->addTab(Carte, tr("Carte du tirage"));
     Onglets->addTab(Solutions, tr("Solutions"));
     Onglets->addTab(Atlas, tr("Atlas"));
-    auto *statistiques = new OngletStatistiques;
-    Onglets->addTab(statistiques, tr("Statistiques"));
-    connect(Panneau, &PanneauHistorique::HistoriqueModifie, statistiques,
-        [this, statistiques] { statistiques->Afficher(LHistorique().Parties()); });
+    Statistiques = new OngletStatistiques;
+    Onglets->addTab(Statistiques, tr("Statistiques"));
+    connect(Panneau, &PanneauHistorique::HistoriqueModifie, Statistiques,
+        [this] { Statistiques->Afficher(LHistorique().Parties()); });
     disposition->addWidget(Onglets, 1);
     setCentralWidget(centre);
     // The keyboard goes through the zones top to bottom.
@@ -151,6 +151,7 @@ void FenetreAtelier::Connecter()
     relier(Actions.Carte, [this] { Montrer(Carte); });
     relier(Actions.Solutions, [this] { Montrer(Solutions); });
     relier(Actions.Atlas, [this] { Montrer(Atlas); });
+    relier(Actions.Statistiques, [this] { Montrer(Statistiques); });
     connect(Actions.PleinEcran, &QAction::toggled, this,
         [this](bool plein) { plein ? showFullScreen() : showNormal(); });
     connect(Actions.Sons, &QAction::toggled, LesSons, &Sons::Activer);

@@ -16,6 +16,7 @@
 
 #include <QMainWindow>
 
+class OngletStatistiques;
 class PanneauHistorique;
 class Plateau;
 class Scene;
@@ -123,6 +124,7 @@ private:
     VueCarte *Carte = nullptr;
     VueSolutions *Solutions = nullptr;
     VueAtlas *Atlas = nullptr;
+    OngletStatistiques *Statistiques = nullptr;
 
     SuiviOptimum *Optimum = nullptr;
     Sons *LesSons = nullptr;

@@ -215,76 +215,86 @@
     </message>
     <message>
         <location filename="../ActionsAtelier.cpp" line="80"/>
+        <source>S&amp;tatistiques</source>
+        <translation>Stat&amp;istics</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="82"/>
+        <source>Les manches et les points par jour, la réussite par niveau, les séries de jours</source>
+        <translation>Rounds and points by day, success by level, streaks of days</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="83"/>
         <source>&amp;Plein écran</source>
         <translation>&amp;Full screen</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="81"/>
+        <location filename="../ActionsAtelier.cpp" line="84"/>
         <source>Occupe tout l&apos;écran, ou revient à la fenêtre</source>
         <translation>Fills the screen, or goes back to the window</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="84"/>
+        <location filename="../ActionsAtelier.cpp" line="87"/>
         <source>&amp;Sons</source>
         <translation>&amp;Sounds</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="85"/>
+        <location filename="../ActionsAtelier.cpp" line="88"/>
         <source>Un tic dans les dernières secondes et un signal à la fin de la manche</source>
         <translation>A tick in the last seconds and a signal at the end of the round</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="88"/>
+        <location filename="../ActionsAtelier.cpp" line="91"/>
         <source>&amp;Comment jouer</source>
         <translation>&amp;How to play</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="89"/>
+        <location filename="../ActionsAtelier.cpp" line="92"/>
         <source>Les règles, la manche et les raccourcis</source>
         <translation>The rules, the round and the shortcuts</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="90"/>
+        <location filename="../ActionsAtelier.cpp" line="93"/>
         <source>À &amp;propos de l&apos;atelier</source>
         <translation>&amp;About the workshop</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="91"/>
+        <location filename="../ActionsAtelier.cpp" line="94"/>
         <source>La version et la licence de l&apos;atelier</source>
         <translation>The workshop&apos;s version and licence</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="94"/>
+        <location filename="../ActionsAtelier.cpp" line="97"/>
         <source>À propos de &amp;Qt</source>
         <translation>About &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="94"/>
+        <location filename="../ActionsAtelier.cpp" line="97"/>
         <source>La version de Qt</source>
         <translation>The version of Qt</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="100"/>
+        <location filename="../ActionsAtelier.cpp" line="103"/>
         <source>&amp;Partie</source>
         <translation>&amp;Game</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="110"/>
+        <location filename="../ActionsAtelier.cpp" line="113"/>
         <source>&amp;Calcul</source>
         <translation>&amp;Calculation</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="114"/>
+        <location filename="../ActionsAtelier.cpp" line="117"/>
         <source>Affic&amp;hage</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="118"/>
+        <location filename="../ActionsAtelier.cpp" line="121"/>
         <source>&amp;Réglages</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="120"/>
+        <location filename="../ActionsAtelier.cpp" line="123"/>
         <source>&amp;Aide</source>
         <translation>&amp;Help</translation>
     </message>
@@ -589,8 +599,8 @@
     <name>FenetreAtelier</name>
     <message>
         <location filename="../FenetreAtelier.cpp" line="51"/>
-        <location filename="../FenetreAtelier.cpp" line="187"/>
-        <location filename="../FenetreAtelier.cpp" line="337"/>
+        <location filename="../FenetreAtelier.cpp" line="188"/>
+        <location filename="../FenetreAtelier.cpp" line="338"/>
         <source>Calcivore — Atelier</source>
         <translation>Calcivore — Workshop</translation>
     </message>
@@ -625,27 +635,27 @@
         <translation>Statistics</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="188"/>
+        <location filename="../FenetreAtelier.cpp" line="189"/>
         <source>Une manche est en cours. La quitter l&apos;arrête : elle sera enregistrée avec le calcul tel qu&apos;il est.</source>
         <translation>A round is under way. Quitting stops it: it will be recorded with the calculation as it stands.</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="193"/>
+        <location filename="../FenetreAtelier.cpp" line="194"/>
         <source>&amp;Arrêter et quitter</source>
         <translation>&amp;Stop and quit</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="194"/>
+        <location filename="../FenetreAtelier.cpp" line="195"/>
         <source>&amp;Continuer la manche</source>
         <translation>&amp;Go on with the round</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="302"/>
+        <location filename="../FenetreAtelier.cpp" line="303"/>
         <source>Code copié : %1</source>
         <translation>Code copied: %1</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="323"/>
+        <location filename="../FenetreAtelier.cpp" line="324"/>
         <source>Problème du code %1</source>
         <translation>Puzzle of code %1</translation>
     </message>
@@ -655,12 +665,12 @@
         <translation>Round of %1 s: Ctrl+Enter submits, P pauses</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="243"/>
+        <location filename="../FenetreAtelier.cpp" line="244"/>
         <source>Nouveau tirage au hasard</source>
         <translation>New random draw</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="253"/>
+        <location filename="../FenetreAtelier.cpp" line="254"/>
         <source>Tirage du jour : %1</source>
         <translation>Draw of the day: %1</translation>
     </message>
@@ -695,7 +705,7 @@
         <translation>Round over: %1 point</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="446"/>
+        <location filename="../FenetreAtelier.cpp" line="447"/>
         <source>Problème de la graine %1</source>
         <translation>Problem of seed %1</translation>
     </message>
