@@ -15,9 +15,14 @@ valeurs_plaques() {
 }
 mapfile -t VALEURS_PLAQUES < <(valeurs_plaques)
 
-# Starts the workshop ($1) with a data folder of its own: sets PROGRAMME_PID and FENETRE.
+# Starts the workshop ($1) with a data folder of its own, holding the history file $2 if given:
+# sets PROGRAMME_PID and FENETRE.
 demarrer_atelier() {
   ATELIER_DONNEES=$(mktemp -d)
+  if [ -n "${2:-}" ]; then
+    mkdir -p "$ATELIER_DONNEES/Calcivore/calcivore-atelier"
+    cp "$2" "$ATELIER_DONNEES/Calcivore/calcivore-atelier/historique.json"
+  fi
   demarrer_programme '^Calcivore .* Atelier$' env XDG_DATA_HOME="$ATELIER_DONNEES" "$1" || return 1
   xdotool windowactivate --sync "$FENETRE" 2>/dev/null || xdotool windowfocus --sync "$FENETRE"
   sleep 0.5
