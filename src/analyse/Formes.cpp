@@ -6,25 +6,6 @@ namespace analyse::detail {
 
 namespace {
 
-    std::uint64_t Hachage(const Forme &f)
-    {
-        std::uint64_t h = Melanger(static_cast<std::uint64_t>(f.Sorte)
-            | static_cast<std::uint64_t>(f.NbPlus) << 8
-            | static_cast<std::uint64_t>(f.NbMoins) << 16
-            | static_cast<std::uint64_t>(static_cast<std::uint32_t>(f.Valeur)) << 32);
-        for (std::size_t i = 0; i < std::size_t {f.NbPlus} + f.NbMoins; ++i)
-            h = Melanger(h ^ f.Termes[i]);
-        return h;
-    }
-
-    // Equal forms: the same chain of the same terms. The value follows from the terms, but tells a
-    // plate from another.
-    bool Egales(const Forme &a, const Forme &b)
-    {
-        return a.Sorte == b.Sorte && a.NbPlus == b.NbPlus && a.NbMoins == b.NbMoins
-            && a.Valeur == b.Valeur && a.Termes == b.Termes;
-    }
-
     // A handful of terms: insertion sort.
     void Trier(std::uint32_t *debut, std::uint32_t *fin)
     {
@@ -35,6 +16,17 @@ namespace {
 
 } // namespace
 
+std::uint64_t Hachage(const Forme &forme)
+{
+    std::uint64_t h = Melanger(static_cast<std::uint64_t>(forme.Sorte)
+        | static_cast<std::uint64_t>(forme.NbPlus) << 8
+        | static_cast<std::uint64_t>(forme.NbMoins) << 16
+        | static_cast<std::uint64_t>(static_cast<std::uint32_t>(forme.Valeur)) << 32);
+    for (std::size_t i = 0; i < std::size_t {forme.NbPlus} + forme.NbMoins; ++i)
+        h = Melanger(h ^ forme.Termes[i]);
+    return h;
+}
+
 std::uint32_t Catalogue::Plaque(std::int32_t valeur)
 {
     Forme f;
@@ -43,6 +35,11 @@ std::uint32_t Catalogue::Plaque(std::int32_t valeur)
 }
 
 std::uint32_t Catalogue::Combiner(Operation op, std::uint32_t gauche, std::uint32_t droite)
+{
+    return Interner(Composer(op, gauche, droite));
+}
+
+Forme Catalogue::Composer(Operation op, std::uint32_t gauche, std::uint32_t droite) const
 {
     const Genre sorte = op >= Multiplication ? Genre::Produit : Genre::Somme;
     const bool inverse = op == Soustraction || op == Division;
@@ -83,17 +80,25 @@ std::uint32_t Catalogue::Combiner(Operation op, std::uint32_t gauche, std::uint3
             : op == Multiplication                      ? g * d
                                                         : g / d);
     f.NbPlaques = Formes_[gauche].NbPlaques + Formes_[droite].NbPlaques;
-    return Interner(f);
+    return f;
 }
 
-std::uint32_t Catalogue::Interner(Forme &forme)
+std::uint32_t Catalogue::Interner(const Forme &forme)
 {
     const std::size_t masque = Places_.size() - 1;
     std::size_t i = static_cast<std::size_t>(Hachage(forme)) & masque;
     for (; Places_[i] != 0; i = (i + 1) & masque)
-        if (Egales(Formes_[Places_[i] - 1], forme))
+        if (MemeForme(Formes_[Places_[i] - 1], forme))
             return Places_[i] - 1;
+    const std::uint32_t numero = Ajouter(forme);
+    Places_[i] = numero + 1;
+    if (2 * Formes_.size() > Places_.size())
+        Agrandir();
+    return numero;
+}
 
+std::uint32_t Catalogue::Ajouter(Forme forme)
+{
     if (forme.Sorte != Genre::Plaque) {
         const bool somme = forme.Sorte == Genre::Somme;
         const int poids = somme ? PoidsSomme : PoidsProduit;
@@ -104,12 +109,8 @@ std::uint32_t Catalogue::Interner(Forme &forme)
                 += terme.Cout + (somme ? PoidsTerme(terme.Valeur) : PoidsFacteur(terme.Valeur));
         }
     }
-    const auto numero = static_cast<std::uint32_t>(Formes_.size());
     Formes_.push_back(forme);
-    Places_[i] = numero + 1;
-    if (2 * Formes_.size() > Places_.size())
-        Agrandir();
-    return numero;
+    return static_cast<std::uint32_t>(Formes_.size() - 1);
 }
 
 void Catalogue::Agrandir()

@@ -42,6 +42,17 @@ struct Forme
     std::span<const std::uint32_t> Moins() const { return {Termes.data() + NbPlus, NbMoins}; }
 };
 
+// Equal forms: the same chain of the same terms. The value follows from the terms, but tells a
+// plate from another.
+inline bool MemeForme(const Forme &a, const Forme &b)
+{
+    return a.Sorte == b.Sorte && a.NbPlus == b.NbPlus && a.NbMoins == b.NbMoins
+        && a.Valeur == b.Valeur && a.Termes == b.Termes;
+}
+
+// Equal for equal forms (MemeForme).
+std::uint64_t Hachage(const Forme &forme);
+
 class Catalogue
 {
 public:
@@ -49,6 +60,12 @@ public:
     // The form of `gauche op droite`, a valid operation (the left operand is the larger for - and
     // :).
     std::uint32_t Combiner(Operation op, std::uint32_t gauche, std::uint32_t droite);
+    // The same form, not looked up nor added, its cost not worked out: for a caller that tells
+    // equal forms apart itself, and adds the new ones (Ajouter).
+    Forme Composer(Operation op, std::uint32_t gauche, std::uint32_t droite) const;
+    // Adds a form known to be new, with its cost, and gives its number: for a catalogue that such
+    // a caller fills alone, Plaque and Combiner not knowing of it.
+    std::uint32_t Ajouter(Forme forme);
     const Forme &operator[](std::uint32_t numero) const { return Formes_[numero]; }
     void Reserver(std::size_t nbFormes) { Formes_.reserve(nbFormes); }
     // One member of the form written as step lines. A plate is written in brackets, "[9]", when
@@ -57,8 +74,8 @@ public:
     std::vector<std::string> Etapes(std::uint32_t numero) const;
 
 private:
-    // The number of `forme`, new or not; its value, plates and cost are worked out when new.
-    std::uint32_t Interner(Forme &forme);
+    // The number of `forme`, new or not.
+    std::uint32_t Interner(const Forme &forme);
     void Agrandir();
     // `libres`: the results of the lines written so far that no line has used yet, the latest
     // last; the lines use them as a stack.

@@ -121,14 +121,44 @@ std::span<const Voie> Repertoire::VoiesDe(int masque, std::int32_t valeur)
     return voies;
 }
 
+void Repertoire::Retenir(std::size_t n, const Forme &forme)
+{
+    std::vector<std::uint32_t> &formes = Trouvees_[n];
+    std::vector<std::uint32_t> &places = Places_[n];
+    std::vector<std::uint32_t> &prises = Prises_[n];
+    const auto placer = [&](std::uint32_t numero, std::uint64_t hachage) {
+        std::size_t i = static_cast<std::size_t>(hachage) & (places.size() - 1);
+        while (places[i] != 0)
+            i = (i + 1) & (places.size() - 1);
+        places[i] = numero + 1;
+        prises.push_back(static_cast<std::uint32_t>(i));
+    };
+    if (2 * (formes.size() + 1) > places.size()) {
+        places.assign(std::max<std::size_t>(64, 2 * places.size()), 0);
+        prises.clear();
+        for (const std::uint32_t numero : formes)
+            placer(numero, Hachage(Catalogue_[numero]));
+    }
+    const std::uint64_t hachage = Hachage(forme);
+    for (std::size_t i = static_cast<std::size_t>(hachage) & (places.size() - 1); places[i] != 0;
+         i = (i + 1) & (places.size() - 1))
+        if (MemeForme(Catalogue_[places[i] - 1], forme))
+            return;
+    formes.push_back(Catalogue_.Ajouter(forme));
+    placer(formes.back(), hachage);
+}
+
 std::uint32_t Repertoire::Calculer(int masque, std::int32_t valeur)
 {
     const auto n = static_cast<std::size_t>(NbPlaquesDe(masque));
     std::vector<std::uint32_t> &formes = Trouvees_[n];
     formes.clear();
     if (n == 1) {
-        if (Ensembles_.Valeurs(masque).front() == valeur)
-            formes.push_back(Catalogue_.Plaque(valeur));
+        if (Ensembles_.Valeurs(masque).front() == valeur) {
+            Forme plaque;
+            plaque.Valeur = valeur;
+            formes.push_back(Catalogue_.Ajouter(plaque));
+        }
     } else {
         for (const Voie &v : VoiesDe(masque, valeur)) {
             const std::uint32_t g = Liste(v.MasqueGauche, static_cast<std::int32_t>(v.Gauche));
@@ -137,10 +167,12 @@ std::uint32_t Repertoire::Calculer(int masque, std::int32_t valeur)
             const Plage gauches = Listes_[g], droites = Listes_[d];
             for (std::uint32_t a = gauches.Debut; a < gauches.Debut + gauches.Nombre; ++a)
                 for (std::uint32_t b = droites.Debut; b < droites.Debut + droites.Nombre; ++b)
-                    formes.push_back(Catalogue_.Combiner(v.Op, Numeros_[a], Numeros_[b]));
+                    Retenir(n, Catalogue_.Composer(v.Op, Numeros_[a], Numeros_[b]));
         }
-        std::sort(formes.begin(), formes.end());
-        formes.erase(std::unique(formes.begin(), formes.end()), formes.end());
+        // Numbered as they came: in increasing order.
+        for (const std::uint32_t place : Prises_[n])
+            Places_[n][place] = 0;
+        Prises_[n].clear();
     }
     Listes_.push_back(
         {static_cast<std::uint32_t>(Numeros_.size()), static_cast<std::uint32_t>(formes.size())});

@@ -3,9 +3,10 @@
 //
 // The map asks for every target that each subset makes, which takes thousands of lists and
 // hundreds of thousands of combinations; so the lists lie one after another in one array, found
-// through an open-addressing table, the working space of a list is kept from one to the next, the
-// values a stored mask makes below a bound are bits, and the ways of making six-plate values are
-// found for a window of values at a time.
+// through an open-addressing table, each list tells its equal forms apart in a small table of its
+// own, the working space of a list is kept from one to the next, the values a stored mask makes
+// below a bound are bits, and the ways of making six-plate values are found for a window of values
+// at a time.
 #pragma once
 
 #include "Formes.h"
@@ -58,6 +59,8 @@ private:
     // The index in Listes_ of the forms of (masque, valeur), worked out if need be.
     std::uint32_t Liste(int masque, std::int32_t valeur);
     std::uint32_t Calculer(int masque, std::int32_t valeur);
+    // Adds `forme` to the list being worked out on `n` plates unless it has it already.
+    void Retenir(std::size_t n, const Forme &forme);
     // The ways of making `valeur` on `masque`, sorted, each once.
     std::span<const Voie> VoiesDe(int masque, std::int32_t valeur);
     // The six-plate ways of every value of [bas, haut], by value.
@@ -75,9 +78,14 @@ private:
     std::vector<std::uint64_t> Cles_ = std::vector<std::uint64_t>(1024, 0);
     std::vector<std::uint32_t> Indices_ = std::vector<std::uint32_t>(1024, 0);
     // Working space of the lists being worked out, one per number of plates: a list only asks for
-    // lists of fewer plates.
+    // lists of fewer plates. A list's forms can only equal each other (an equal form has the same
+    // value and plates), so each list tells its own apart: in Places_, each place holds the number
+    // of one of its forms + 1, or 0 (a power of two, at most half full); Prises_ are the places
+    // taken, emptied when the list is done.
     std::array<std::vector<Voie>, NbPlaques + 1> Voies_;
     std::array<std::vector<std::uint32_t>, NbPlaques + 1> Trouvees_;
+    std::array<std::vector<std::uint32_t>, NbPlaques + 1> Places_;
+    std::array<std::vector<std::uint32_t>, NbPlaques + 1> Prises_;
 
     // The values below BornePetites each stored mask makes, 64 words a mask from its Petites_ on
     // in Bits_, marked the first time it is asked for: most values sought are small, and a bit
