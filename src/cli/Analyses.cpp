@@ -136,7 +136,7 @@ std::variant<std::string, std::string_view> Analyser(
     case ModeAnalyse::Toutes:
         return Toutes(plaques, cible, options.Max, json);
     case ModeAnalyse::Difficulte:
-        return EcrireDifficulte(plaques, cible, json);
+        return EcrireDifficulte(plaques, cible, options.Jeu, json);
     case ModeAnalyse::Carte:
         break;
     }
