@@ -46,6 +46,20 @@ void Carte(benchmark::State &state, jeu::Tirage plaques, bool compter)
         benchmark::DoNotOptimize(analyse::DresserCarte(plaques, compter));
 }
 
+// The map with its solution counts (--carte --compter) of seeded random draws of a game, one
+// after the other: the counts cost from a few to some twenty milliseconds a draw.
+void CarteCompteeAleatoire(benchmark::State &state, jeu::Jeu jeu)
+{
+    const std::vector<jeu::Tirage> tirages = jeu::TousLesTirages(jeu);
+    std::mt19937 generateur(1);
+    std::vector<jeu::Tirage> choisis;
+    for (int i = 0; i < 20; ++i)
+        choisis.push_back(tirages[generateur() % tirages.size()]);
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(analyse::DresserCarte(choisis[i++ % choisis.size()], true));
+}
+
 // One draw of the atlas.
 void Atteintes(benchmark::State &state, jeu::Tirage plaques)
 {
@@ -66,6 +80,10 @@ BENCHMARK_CAPTURE(Carte, _1_3_7_25_50_100, {1, 3, 7, 25, 50, 100}, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Carte, compter_1_3_7_25_50_100, {1, 3, 7, 25, 50, 100}, true)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Carte, compter_10_9_8_7_6_5, {10, 9, 8, 7, 6, 5}, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CarteCompteeAleatoire, jeu28, jeu::Jeu::Plaques28)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CarteCompteeAleatoire, jeu24, jeu::Jeu::Plaques24)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Atteintes, _1_3_7_25_50_100, {1, 3, 7, 25, 50, 100})
     ->Unit(benchmark::kMicrosecond);
 

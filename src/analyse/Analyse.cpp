@@ -4,6 +4,7 @@
 
 #include "Ensembles.h"
 #include "Formes.h"
+#include "Repertoire.h"
 
 #include <optional>
 #include <tuple>
@@ -277,9 +278,16 @@ std::vector<PointCarte> DresserCarte(const Tirage &plaques, bool compter)
         dessus[v] = dernier;
     }
 
+    // The six-plate ways of making the targets, found a window of targets at a time: each window
+    // costs about a target's scan, and its ways are kept until the next one.
+    constexpr std::int32_t LargeurFenetre = 64;
     std::optional<Repertoire> repertoire;
-    if (compter)
+    if (compter) {
         repertoire.emplace(e);
+        repertoire->GrouperSixPlaques(LargeurFenetre);
+        // A map makes 20,000 to 40,000 forms.
+        repertoire->Reserver(1 << 16);
+    }
     std::vector<PointCarte> carte;
     carte.reserve(NbCibles);
     for (std::int32_t cible = CibleMin; cible <= CibleMax; ++cible) {
@@ -293,7 +301,7 @@ std::vector<PointCarte> DresserCarte(const Tirage &plaques, bool compter)
                 point.PlaquesMin = n;
         if (repertoire && point.PlaquesMin > 0)
             for (const int m : e.MasquesCanoniques())
-                if (m == MasquePlein ? niveaux[NbPlaques][t] : e.Contient(m, cible))
+                if (m == MasquePlein ? niveaux[NbPlaques][t] : repertoire->Contient(m, cible))
                     point.NbSolutions
                         += static_cast<std::int64_t>(repertoire->FormesDe(m, cible).size());
         carte.push_back(point);

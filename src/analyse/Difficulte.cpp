@@ -8,12 +8,14 @@
 
 namespace analyse {
 
-// Computed by scripts/calibrer-difficulte (tools/CalibrerDifficulte.cpp) from N = 200,000 random
-// deals of the 28-plate game drawn from seed 1, its defaults: the 20, 40, 60 and 80 % quantiles of
-// the score. Under them the sample's levels hold 19.83, 20.02, 20.12, 19.91 and 20.12 %.
-const std::array<int, NiveauExpert - 1> SeuilsDifficulte {808, 930, 1050, 1220};
-
 namespace {
+
+    // Computed by scripts/calibrer-difficulte (tools/CalibrerDifficulte.cpp) from N = 200,000
+    // random deals of each game drawn from seed 1, its defaults: the 20, 40, 60 and 80 % quantiles
+    // of the score. Under them the sample's levels hold 19.83, 20.02, 20.12, 19.91 and 20.12 % (28
+    // plates), 19.89, 20.07, 19.90, 19.77 and 20.36 % (24 plates).
+    constexpr std::array<int, NiveauExpert - 1> Seuils28 {808, 930, 1050, 1220};
+    constexpr std::array<int, NiveauExpert - 1> Seuils24 {812, 944, 1057, 1227};
 
     constexpr int SolutionsRares = 1024; // from there on, more solutions make it no easier
 
@@ -62,11 +64,16 @@ int ScoreDifficulte(int plaquesMin, std::int64_t solutions, int cout, std::int32
     return score;
 }
 
-int NiveauDuScore(int score)
+const std::array<int, NiveauExpert - 1> &SeuilsDifficulte(Jeu jeu)
 {
+    return jeu == Jeu::Plaques24 ? Seuils24 : Seuils28;
+}
+
+int NiveauDuScore(int score, Jeu jeu)
+{
+    const std::array<int, NiveauExpert - 1> &seuils = SeuilsDifficulte(jeu);
     return NiveauFacile
-        + static_cast<int>(std::upper_bound(SeuilsDifficulte.begin(), SeuilsDifficulte.end(), score)
-            - SeuilsDifficulte.begin());
+        + static_cast<int>(std::upper_bound(seuils.begin(), seuils.end(), score) - seuils.begin());
 }
 
 const char *NomNiveau(int niveau)
@@ -74,7 +81,7 @@ const char *NomNiveau(int niveau)
     return jeu::phrases::NomsNiveaux[std::clamp(niveau, NiveauFacile, NiveauExpert) - NiveauFacile];
 }
 
-Difficulte EvaluerDifficulte(const Tirage &plaques, std::int32_t cible)
+Difficulte EvaluerDifficulte(const Tirage &plaques, std::int32_t cible, Jeu jeu)
 {
     // Only the count and the simplest solution are needed.
     const Toutes toutes = ChercherToutes(plaques, cible, 1);
@@ -86,7 +93,7 @@ Difficulte EvaluerDifficulte(const Tirage &plaques, std::int32_t cible)
         d.Cout = toutes.Solutions.front().Cout;
     }
     d.Score = ScoreDifficulte(d.PlaquesMin, d.Solutions, d.Cout, d.Difference);
-    d.Niveau = NiveauDuScore(d.Score);
+    d.Niveau = NiveauDuScore(d.Score, jeu);
     d.Raisons = Raisons(d);
     return d;
 }

@@ -3,9 +3,9 @@
 // that reach it, how many distinct solutions do, and the cost of doing the simplest in one's head.
 //
 // The four are added into a score (see ScoreDifficulte), and the score is cut into five levels by
-// thresholds calibrated on the game itself: each level holds about a fifth of random deals (six
-// plates drawn from the 28, a target uniform from 100 to 999). The thresholds are computed by
-// scripts/calibrer-difficulte (docs/difficulte.md).
+// thresholds calibrated on each game itself: each level holds about a fifth of the game's random
+// deals (six plates drawn from its 28 or 24, a target uniform from 100 to 999). The thresholds are
+// computed by scripts/calibrer-difficulte (docs/difficulte.md).
 #pragma once
 
 #include "Analyse.h"
@@ -38,17 +38,18 @@ struct Difficulte
 // more for each unit of difference up to 10.
 int ScoreDifficulte(int plaquesMin, std::int64_t solutions, int cout, std::int32_t difference);
 
-// The thresholds of levels 2 to 5: a score reaches level k + 2 from SeuilsDifficulte[k] on.
-extern const std::array<int, NiveauExpert - 1> SeuilsDifficulte;
+// The thresholds of levels 2 to 5 in a game: a score reaches level k + 2 from its [k] on.
+const std::array<int, NiveauExpert - 1> &SeuilsDifficulte(Jeu jeu = Jeu::Plaques28);
 
 // Increasing with the score.
-int NiveauDuScore(int score);
+int NiveauDuScore(int score, Jeu jeu = Jeu::Plaques28);
 
 // "facile", "abordable", "moyen", "difficile", "expert".
 const char *NomNiveau(int niveau);
 
-// The rating of a puzzle; the plates in any order. A few tenths of a millisecond.
-Difficulte EvaluerDifficulte(const Tirage &plaques, std::int32_t cible);
+// The rating of a puzzle of the game `jeu`; the plates in any order. A few tenths of a
+// millisecond.
+Difficulte EvaluerDifficulte(const Tirage &plaques, std::int32_t cible, Jeu jeu = Jeu::Plaques28);
 
 // A random deal as the game makes one: six plates drawn from the game's, without replacement, and
 // a target uniform from 100 to 999. The plates come sorted.

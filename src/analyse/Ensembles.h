@@ -133,6 +133,15 @@ void ParcourirValeurs(const Ensembles &e, int masque, std::int64_t bas, std::int
         f(std::int64_t {*it});
 }
 
+// The two sides of a split in the order a scan takes them: the smaller stored one, walked, then
+// the other, searched.
+inline std::pair<int, int> CotesDeCoupe(const Ensembles &e, int ma, int mb)
+{
+    const bool aPetit
+        = !e.Stocke(mb) || (e.Stocke(ma) && e.Valeurs(ma).size() <= e.Valeurs(mb).size());
+    return aPetit ? std::pair(ma, mb) : std::pair(mb, ma);
+}
+
 // Every result of `masque` (a canonical mask, possibly all six plates) that lies in [bas, haut],
 // bas >= 1, through every split, calling
 //   f(resultat, op, masqueGauche, gauche, masqueDroite, droite)
@@ -145,10 +154,7 @@ template <typename F>
 void ParcourirCoupes(const Ensembles &e, int masque, std::int64_t bas, std::int64_t haut, F &&f)
 {
     for (const auto &[ma, mb] : e.Coupes(masque)) {
-        const bool aPetit
-            = !e.Stocke(mb) || (e.Stocke(ma) && e.Valeurs(ma).size() <= e.Valeurs(mb).size());
-        const int mx = aPetit ? ma : mb;
-        const int my = aPetit ? mb : ma;
+        const auto [mx, my] = CotesDeCoupe(e, ma, mb);
         for (const std::int32_t xi : e.Valeurs(mx)) {
             const std::int64_t x = xi;
             // x + y
@@ -189,15 +195,53 @@ struct Voie
     auto operator<=>(const Voie &) const = default;
 };
 
+// Whether d divides n, both positive: by a 32-bit division when both fit, several times cheaper
+// than a 64-bit one.
+inline bool Divise(std::int64_t d, std::int64_t n)
+{
+    if (((n | d) >> 32) == 0)
+        return static_cast<std::uint32_t>(n) % static_cast<std::uint32_t>(d) == 0;
+    return n % d == 0;
+}
+
+// Those of ParcourirCoupes(e, masque, valeur, valeur), sorted, into `voies` (a caller may keep one
+// vector for many). For one value, each value x of a split's walked side leaves only a few values
+// of the other side that could give it, each tested by `contient(masque, y)`, a stored mask's
+// membership or the scan of one that is not; no range is searched.
+template <typename C>
+void Voies(
+    const Ensembles &e, int masque, std::int64_t valeur, C &&contient, std::vector<Voie> &voies)
+{
+    voies.clear();
+    const std::int64_t v = valeur;
+    for (const auto &[ma, mb] : e.Coupes(masque)) {
+        const auto [mx, my] = CotesDeCoupe(e, ma, mb);
+        for (const std::int32_t xi : e.Valeurs(mx)) {
+            const std::int64_t x = xi;
+            if (v - x >= 1 && contient(my, v - x))
+                voies.push_back({Addition, mx, x, my, v - x});
+            if (contient(my, v + x))
+                voies.push_back({Soustraction, my, v + x, mx, x});
+            if (x - v >= 1 && contient(my, x - v))
+                voies.push_back({Soustraction, mx, x, my, x - v});
+            if (Divise(x, v) && contient(my, v / x))
+                voies.push_back({Multiplication, mx, x, my, v / x});
+            // x : y with y <= x, then y : x with y >= x: a quotient of 1 comes both ways.
+            if (Divise(v, x) && contient(my, x / v))
+                voies.push_back({Division, mx, x, my, x / v});
+            if (contient(my, v * x))
+                voies.push_back({Division, my, v * x, mx, x});
+        }
+    }
+    std::sort(voies.begin(), voies.end());
+    voies.erase(std::unique(voies.begin(), voies.end()), voies.end());
+}
+
 inline std::vector<Voie> Voies(const Ensembles &e, int masque, std::int64_t valeur)
 {
     std::vector<Voie> voies;
-    ParcourirCoupes(e, masque, valeur, valeur,
-        [&voies](std::int64_t, Operation op, int mg, std::int64_t g, int md, std::int64_t d) {
-            voies.push_back({op, mg, g, md, d});
-        });
-    std::sort(voies.begin(), voies.end());
-    voies.erase(std::unique(voies.begin(), voies.end()), voies.end());
+    Voies(
+        e, masque, valeur, [&e](int m, std::int64_t y) { return e.Contient(m, y); }, voies);
     return voies;
 }
 

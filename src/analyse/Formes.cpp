@@ -1,83 +1,128 @@
 #include "Formes.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace analyse::detail {
 
 namespace {
 
-    void Ajouter(std::string &cle, std::uint32_t n)
+    // A handful of terms: insertion sort.
+    void Trier(std::uint32_t *debut, std::uint32_t *fin)
     {
-        char octets[sizeof n];
-        std::memcpy(octets, &n, sizeof n);
-        cle.append(octets, sizeof n);
+        for (std::uint32_t *i = debut; i != fin; ++i)
+            for (std::uint32_t *j = i; j != debut && *(j - 1) > *j; --j)
+                std::swap(*(j - 1), *j);
     }
 
 } // namespace
+
+std::uint64_t Hachage(const Forme &forme)
+{
+    std::uint64_t h = Melanger(static_cast<std::uint64_t>(forme.Sorte)
+        | static_cast<std::uint64_t>(forme.NbPlus) << 8
+        | static_cast<std::uint64_t>(forme.NbMoins) << 16
+        | static_cast<std::uint64_t>(static_cast<std::uint32_t>(forme.Valeur)) << 32);
+    for (std::size_t i = 0; i < std::size_t {forme.NbPlus} + forme.NbMoins; ++i)
+        h = Melanger(h ^ forme.Termes[i]);
+    return h;
+}
 
 std::uint32_t Catalogue::Plaque(std::int32_t valeur)
 {
     Forme f;
     f.Valeur = valeur;
-    return Interner(std::move(f));
+    return Interner(f);
 }
 
 std::uint32_t Catalogue::Combiner(Operation op, std::uint32_t gauche, std::uint32_t droite)
 {
+    return Interner(Composer(op, gauche, droite));
+}
+
+Forme Catalogue::Composer(Operation op, std::uint32_t gauche, std::uint32_t droite) const
+{
     const Genre sorte = op >= Multiplication ? Genre::Produit : Genre::Somme;
     const bool inverse = op == Soustraction || op == Division;
-    Forme f;
-    f.Sorte = sorte;
     // A chain of the same kind is opened up; any other form is one term of it. The right operand
-    // of - or : has its terms swapped between the two sides.
+    // of - or : has its terms swapped between the two sides. Each term takes a plate at least, so
+    // the sides hold six terms together at most.
+    std::array<std::uint32_t, NbPlaques> plus {}, moins {};
+    std::size_t nbPlus = 0, nbMoins = 0;
     const auto verser = [&](std::uint32_t n, bool cote) {
         const Forme &o = Formes_[n];
-        auto &plus = cote ? f.Moins : f.Plus;
-        auto &moins = cote ? f.Plus : f.Moins;
+        auto &versPlus = cote ? moins : plus;
+        auto &versMoins = cote ? plus : moins;
+        std::size_t &nbVersPlus = cote ? nbMoins : nbPlus;
+        std::size_t &nbVersMoins = cote ? nbPlus : nbMoins;
         if (o.Sorte == sorte) {
-            plus.insert(plus.end(), o.Plus.begin(), o.Plus.end());
-            moins.insert(moins.end(), o.Moins.begin(), o.Moins.end());
+            for (const std::uint32_t t : o.Plus())
+                versPlus[nbVersPlus++] = t;
+            for (const std::uint32_t t : o.Moins())
+                versMoins[nbVersMoins++] = t;
         } else {
-            plus.push_back(n);
+            versPlus[nbVersPlus++] = n;
         }
     };
     verser(gauche, false);
     verser(droite, inverse);
-    std::sort(f.Plus.begin(), f.Plus.end());
-    std::sort(f.Moins.begin(), f.Moins.end());
+    Trier(plus.data(), plus.data() + nbPlus);
+    Trier(moins.data(), moins.data() + nbMoins);
 
+    Forme f;
+    f.Sorte = sorte;
+    f.NbPlus = static_cast<std::uint8_t>(nbPlus);
+    f.NbMoins = static_cast<std::uint8_t>(nbMoins);
+    std::copy_n(plus.begin(), nbPlus, f.Termes.begin());
+    std::copy_n(moins.begin(), nbMoins, f.Termes.begin() + static_cast<std::ptrdiff_t>(nbPlus));
     const std::int64_t g = Formes_[gauche].Valeur, d = Formes_[droite].Valeur;
     f.Valeur = static_cast<std::int32_t>(op == Addition ? g + d
             : op == Soustraction                        ? g - d
             : op == Multiplication                      ? g * d
                                                         : g / d);
     f.NbPlaques = Formes_[gauche].NbPlaques + Formes_[droite].NbPlaques;
-    const int poids = sorte == Genre::Somme ? PoidsSomme : PoidsProduit;
-    f.Cout = poids * static_cast<int>(f.Plus.size() + f.Moins.size() - 1);
-    for (const auto *cote : {&f.Plus, &f.Moins})
-        for (const std::uint32_t n : *cote)
-            f.Cout += Formes_[n].Cout
-                + (sorte == Genre::Somme ? PoidsTerme(Formes_[n].Valeur)
-                                         : PoidsFacteur(Formes_[n].Valeur));
-    return Interner(std::move(f));
+    return f;
 }
 
-std::uint32_t Catalogue::Interner(Forme forme)
+std::uint32_t Catalogue::Interner(const Forme &forme)
 {
-    std::string cle(1, static_cast<char>(forme.Sorte));
-    if (forme.Sorte == Genre::Plaque)
-        Ajouter(cle, static_cast<std::uint32_t>(forme.Valeur));
-    // The number of terms added comes first: the key then reads one way only.
-    Ajouter(cle, static_cast<std::uint32_t>(forme.Plus.size()));
-    for (const std::uint32_t n : forme.Plus)
-        Ajouter(cle, n);
-    for (const std::uint32_t n : forme.Moins)
-        Ajouter(cle, n);
-    const auto [place, nouvelle] = Index_.try_emplace(std::move(cle), Formes_.size());
-    if (nouvelle)
-        Formes_.push_back(std::move(forme));
-    return place->second;
+    const std::size_t masque = Places_.size() - 1;
+    std::size_t i = static_cast<std::size_t>(Hachage(forme)) & masque;
+    for (; Places_[i] != 0; i = (i + 1) & masque)
+        if (MemeForme(Formes_[Places_[i] - 1], forme))
+            return Places_[i] - 1;
+    const std::uint32_t numero = Ajouter(forme);
+    Places_[i] = numero + 1;
+    if (2 * Formes_.size() > Places_.size())
+        Agrandir();
+    return numero;
+}
+
+std::uint32_t Catalogue::Ajouter(Forme forme)
+{
+    if (forme.Sorte != Genre::Plaque) {
+        const bool somme = forme.Sorte == Genre::Somme;
+        const int poids = somme ? PoidsSomme : PoidsProduit;
+        forme.Cout = poids * (forme.NbPlus + forme.NbMoins - 1);
+        for (std::size_t t = 0; t < std::size_t {forme.NbPlus} + forme.NbMoins; ++t) {
+            const Forme &terme = Formes_[forme.Termes[t]];
+            forme.Cout
+                += terme.Cout + (somme ? PoidsTerme(terme.Valeur) : PoidsFacteur(terme.Valeur));
+        }
+    }
+    Formes_.push_back(forme);
+    return static_cast<std::uint32_t>(Formes_.size() - 1);
+}
+
+void Catalogue::Agrandir()
+{
+    Places_.assign(2 * Places_.size(), 0);
+    const std::size_t masque = Places_.size() - 1;
+    for (std::uint32_t n = 0; n < Formes_.size(); ++n) {
+        std::size_t i = static_cast<std::size_t>(Hachage(Formes_[n])) & masque;
+        while (Places_[i] != 0)
+            i = (i + 1) & masque;
+        Places_[i] = n + 1;
+    }
 }
 
 std::vector<std::string> Catalogue::Etapes(std::uint32_t numero) const
@@ -103,7 +148,8 @@ std::int64_t Catalogue::Ecrire(
             return plaqueB;
         return fa.Valeur != fb.Valeur ? fa.Valeur > fb.Valeur : a < b;
     };
-    std::vector<std::uint32_t> plus = f.Plus, moins = f.Moins;
+    std::vector<std::uint32_t> plus(f.Plus().begin(), f.Plus().end());
+    std::vector<std::uint32_t> moins(f.Moins().begin(), f.Moins().end());
     std::sort(plus.begin(), plus.end(), plusGrand);
     std::sort(moins.begin(), moins.end(), plusGrand);
     const bool somme = f.Sorte == Genre::Somme;
@@ -137,31 +183,6 @@ std::int64_t Catalogue::Ecrire(
     for (const std::uint32_t terme : moins)
         etape(terme, true);
     return total;
-}
-
-const std::vector<std::uint32_t> &Repertoire::FormesDe(int masque, std::int32_t valeur)
-{
-    const std::uint64_t cle
-        = (static_cast<std::uint64_t>(masque) << 32) | static_cast<std::uint32_t>(valeur);
-    if (const auto trouve = Memoire_.find(cle); trouve != Memoire_.end())
-        return trouve->second;
-    std::vector<std::uint32_t> formes;
-    if (NbPlaquesDe(masque) == 1) {
-        if (Ensembles_.Valeurs(masque).front() == valeur)
-            formes.push_back(Catalogue_.Plaque(valeur));
-    } else {
-        for (const Voie &v : Voies(Ensembles_, masque, valeur)) {
-            // The references stay valid while other entries are added.
-            const auto &gauches = FormesDe(v.MasqueGauche, static_cast<std::int32_t>(v.Gauche));
-            const auto &droites = FormesDe(v.MasqueDroite, static_cast<std::int32_t>(v.Droite));
-            for (const std::uint32_t a : gauches)
-                for (const std::uint32_t b : droites)
-                    formes.push_back(Catalogue_.Combiner(v.Op, a, b));
-        }
-        std::sort(formes.begin(), formes.end());
-        formes.erase(std::unique(formes.begin(), formes.end()), formes.end());
-    }
-    return Memoire_.emplace(cle, std::move(formes)).first->second;
 }
 
 } // namespace analyse::detail

@@ -105,7 +105,7 @@ namespace {
     {
         if (e.Unique && e.Approche && ChercherToutes(plaques, cible, 0).Nombre != 1)
             return false;
-        return !e.Niveau || EvaluerDifficulte(plaques, cible).Niveau == *e.Niveau;
+        return !e.Niveau || EvaluerDifficulte(plaques, cible, e.Regles).Niveau == *e.Niveau;
     }
 
 } // namespace

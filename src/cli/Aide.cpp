@@ -42,12 +42,14 @@ namespace {
           "plaques, s'applique.\n";
 
     constexpr std::string_view Epilogue
-        = "Le lot (--batch) lit un tirage par ligne, les sept nombres séparés par des blancs, et\n"
-          "écrit une ligne JSON par ligne lue, dans l'ordre (--json y est implicite). Les lignes\n"
-          "vides sont sautées ; LF, CR LF et CR seul terminent une ligne, et une marque d'ordre\n"
-          "des octets en tête de l'entrée est ignorée. Une ligne refusée, ou plus longue que\n"
-          "4096 octets, donne {\"ligne\":N,\"erreur\":\"...\"}, N comptant les lignes depuis 1,\n"
-          "lignes vides comprises, et le lot continue. --jobs N répartit les tirages sur N fils\n"
+        = "Le lot (--batch) lit un tirage par ligne, les sept nombres séparés par des blancs ou\n"
+          "un code (--code) : le jeu du code s'applique, et --jeu doit être le sien ; un code\n"
+          "qui ne se vérifie pas est l'erreur de sa ligne. Il écrit une ligne JSON par ligne\n"
+          "lue, dans l'ordre (--json y est implicite). Les lignes vides sont sautées ; LF,\n"
+          "CR LF et CR seul terminent une ligne, et une marque d'ordre des octets en tête de\n"
+          "l'entrée est ignorée. Une ligne refusée, ou plus longue que 4096 octets, donne\n"
+          "{\"ligne\":N,\"erreur\":\"...\"}, N comptant les lignes depuis 1, lignes vides\n"
+          "comprises, et le lot continue. --jobs N répartit les tirages sur N fils\n"
           "de calcul (par défaut, un par cœur) ; la sortie est la même quel que soit N.\n"
           "\n"
           "--progress écrit une ligne par notification de la recherche sur la sortie d'erreur :\n"

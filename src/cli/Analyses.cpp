@@ -1,5 +1,6 @@
 #include "Analyses.h"
 
+#include "CodeTirage.h"
 #include "Difficulte.h"
 #include "Reponse.h"
 #include "Sorties.h"
@@ -136,7 +137,7 @@ std::variant<std::string, std::string_view> Analyser(
     case ModeAnalyse::Toutes:
         return Toutes(plaques, cible, options.Max, json);
     case ModeAnalyse::Difficulte:
-        return EcrireDifficulte(plaques, cible, json);
+        return EcrireDifficulte(plaques, cible, options.Jeu, json);
     case ModeAnalyse::Carte:
         break;
     }
@@ -144,9 +145,20 @@ std::variant<std::string, std::string_view> Analyser(
 }
 
 std::string AnalyserLigne(
-    const OptionsAnalyse &options, std::string_view ligne, std::uintmax_t numero, bool &refusee)
+    OptionsAnalyse options, std::string_view ligne, std::uintmax_t numero, bool &refusee)
 {
-    const std::vector<std::string_view> champs = DecouperLigne(ligne);
+    // A code is read as on the command line: its rule is the line's, unless --jeu says another.
+    auto lus = LireChampsLot(ligne, options.JeuDonne ? std::optional(options.Jeu) : std::nullopt);
+    if (const auto *refus = std::get_if<std::string>(&lus)) {
+        refusee = true;
+        return RefusJson(numero, *refus);
+    }
+    ChampsLot &lu = std::get<ChampsLot>(lus);
+    if (lu.Regle) {
+        options.Jeu = *lu.Regle;
+        lu.Textes.resize(NbChampsAnalyse(options)); // the map takes the plates only
+    }
+    const std::vector<std::string_view> champs(lu.Textes.begin(), lu.Textes.end());
     if (champs.size() != NbChampsAnalyse(options)) {
         refusee = true;
         return RefusJson(

@@ -24,6 +24,7 @@ struct OptionsAnalyse
     jeu::Jeu Jeu = jeu::Jeu::Plaques28;
     std::size_t Max = static_cast<std::size_t>(-1); // --toutes: solutions written at most
     bool Compter = false; // --carte: count the distinct exact solutions of each target
+    bool JeuDonne = false; // --batch: --jeu was given, and a line's code must be of that game
 
     bool operator==(const OptionsAnalyse &) const = default;
 };
@@ -50,9 +51,10 @@ std::size_t NbChampsAnalyse(const OptionsAnalyse &options);
 std::variant<std::string, std::string_view> Analyser(
     const OptionsAnalyse &options, std::span<const std::string_view> textes, bool json);
 
-// One batch line: its JSON object, or its refusal object (and `refusee` set), without the newline.
+// One batch line, its draw's numbers or a code: its JSON object, or its refusal object (and
+// `refusee` set), without the newline.
 std::string AnalyserLigne(
-    const OptionsAnalyse &options, std::string_view ligne, std::uintmax_t numero, bool &refusee);
+    OptionsAnalyse options, std::string_view ligne, std::uintmax_t numero, bool &refusee);
 
 // Analyses the draw and writes its output, or why the draw is refused; the exit status.
 int Executer(const CommandeAnalyse &commande);

@@ -88,6 +88,19 @@ std::vector<std::string> TextesEnonce(const jeu::Enonce &enonce)
     return textes;
 }
 
+std::variant<ChampsLot, std::string> LireChampsLot(
+    std::string_view ligne, std::optional<jeu::Jeu> regle)
+{
+    const std::vector<std::string_view> champs = DecouperLigne(ligne);
+    if (champs.size() != 1)
+        return ChampsLot {{champs.begin(), champs.end()}, std::nullopt};
+    const auto lu = LireCode(champs.front(), regle);
+    if (const auto *refus = std::get_if<std::string>(&lu))
+        return *refus;
+    const jeu::Enonce &enonce = std::get<jeu::Enonce>(lu);
+    return ChampsLot {TextesEnonce(enonce), enonce.Regle};
+}
+
 Sortie Coder(const CommandeCode &commande)
 {
     return commande.Textes.size() == 1 ? Lire(commande) : Ecrire(commande);

@@ -1,5 +1,6 @@
 // calcivore-solve --code: the code of a puzzle (jeu::Coder), or the puzzle of a code; and a code
-// read in place of a draw's seven numbers by every mode that takes one.
+// read in place of a draw's seven numbers by every mode that takes one, on the command line or on
+// a batch line.
 #pragma once
 
 #include "Sorties.h"
@@ -29,6 +30,19 @@ std::variant<jeu::Enonce, std::string> LireCode(
 
 // The puzzle's seven numbers in decimal: the plates in the draw's order, then the target.
 std::vector<std::string> TextesEnonce(const jeu::Enonce &enonce);
+
+// The fields of a batch line.
+struct ChampsLot
+{
+    std::vector<std::string> Textes;
+    std::optional<jeu::Jeu> Regle; // a code's rule
+};
+
+// A batch line's fields (DecouperLigne), or for a line of one field, which is a code as one
+// argument is on the command line, the puzzle's seven numbers and its rule; or the sentence that
+// refuses the code (LireCode, `regle` being the rule --jeu gives).
+std::variant<ChampsLot, std::string> LireChampsLot(
+    std::string_view ligne, std::optional<jeu::Jeu> regle);
 
 // The code of the seven texts (the rule 28 unless --jeu says 24), or the puzzle of the code, as a
 // line of text or a JSON object: {"code":...}, or {"plaques":[...],"cible":N,"jeu":24|28}. A

@@ -244,6 +244,7 @@ namespace {
             if (!v.Arguments.empty())
                 return Refus {
                     "--batch lit les tirages sur l'entrée standard et ne prend pas d'argument"};
+            analyse.JeuDonne = e.Jeu.has_value();
             return CommandeLot {
                 nbModes > 0 ? std::optional(analyse) : std::nullopt, Fils(e.Jobs), v.Progression};
         }

@@ -7,9 +7,10 @@
 
 namespace cli {
 
-std::string EcrireDifficulte(const jeu::Tirage &plaques, std::int32_t cible, bool json)
+std::string EcrireDifficulte(
+    const jeu::Tirage &plaques, std::int32_t cible, jeu::Jeu regle, bool json)
 {
-    const analyse::Difficulte d = analyse::EvaluerDifficulte(plaques, cible);
+    const analyse::Difficulte d = analyse::EvaluerDifficulte(plaques, cible, regle);
     if (json) {
         nlohmann::ordered_json objet;
         objet["plaques"] = plaques;

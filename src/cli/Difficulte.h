@@ -10,7 +10,8 @@
 namespace cli {
 
 // The text form (each line ended by a newline) or the JSON object on one line (without the
-// newline). The plates are allowed by the game.
-std::string EcrireDifficulte(const jeu::Tirage &plaques, std::int32_t cible, bool json);
+// newline). The plates are allowed by the game `regle`, whose levels they are rated on.
+std::string EcrireDifficulte(
+    const jeu::Tirage &plaques, std::int32_t cible, jeu::Jeu regle, bool json);
 
 } // namespace cli

@@ -1,5 +1,6 @@
 #include "Lot.h"
 
+#include "CodeTirage.h"
 #include "Parallele.h"
 #include "Reponse.h"
 #include "Sorties.h"
@@ -55,7 +56,12 @@ std::optional<SortieLigne> RepondreTirage(
         sortie.Texte = RefusJson(numero, message) + '\n';
         return sortie;
     };
-    const std::vector<std::string_view> champs = DecouperLigne(texte);
+    // The window's search takes a code of either game, as on the command line.
+    const auto lus = LireChampsLot(texte, std::nullopt);
+    if (const auto *refus = std::get_if<std::string>(&lus))
+        return refuser(*refus);
+    const std::vector<std::string> &textes = std::get<ChampsLot>(lus).Textes;
+    const std::vector<std::string_view> champs(textes.begin(), textes.end());
     if (champs.size() != NbChamps)
         return refuser(MessageChamps);
     const auto lecture

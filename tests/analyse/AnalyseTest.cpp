@@ -268,21 +268,38 @@ INSTANTIATE_TEST_SUITE_P(Draws, Carte,
     testing::Values(TableCas[0], TableCas[2], TableCas[4], TableCas[6], TableCas[7]),
     [](const testing::TestParamInfo<Cas> &info) { return std::string(info.param.Nom); });
 
-TEST(Carte, CountsAgreeWithTheReferenceAndWithToutes)
+// The map counts each target's solutions through windows of six-plate targets and bit tables of
+// small values, --toutes one target at a time without them: the two agree on every target, the
+// reference on a few.
+class CarteComptee : public testing::TestWithParam<Cas>
 {
-    const Tirage plaques {4, 2, 4, 1, 1, 8};
-    reference::Reference ref(plaques);
+};
+
+TEST_P(CarteComptee, CountsAgreeWithToutesEverywhereAndWithTheReference)
+{
+    const Tirage &plaques = GetParam().Plaques;
     const std::vector<analyse::PointCarte> carte = analyse::DresserCarte(plaques, true);
-    for (const std::int32_t t : {100, 149, 150, 333, 512, 997}) {
+    ASSERT_EQ(carte.size(), 900u);
+    for (std::int32_t t = 100; t <= 999; ++t) {
+        const analyse::PointCarte &p = carte[static_cast<std::size_t>(t - 100)];
+        const std::int64_t attendu
+            = p.Difference == 0 ? analyse::ChercherToutes(plaques, t, 0).Nombre : 0;
+        EXPECT_EQ(p.NbSolutions, attendu) << "target " << t;
+    }
+    reference::Reference ref(plaques);
+    for (const std::int32_t t : {100, 149, 150, GetParam().Cible, 997}) {
         const analyse::PointCarte &p = carte[static_cast<std::size_t>(t - 100)];
         const auto attendu
             = static_cast<std::int64_t>(p.Difference == 0 ? ref.Solutions(t).size() : 0);
         EXPECT_EQ(p.NbSolutions, attendu) << "target " << t;
-        if (p.Difference == 0) {
-            EXPECT_EQ(p.NbSolutions, analyse::ChercherToutes(plaques, t).Nombre);
-        }
     }
 }
+
+// Repeated plates, large products (four-plate values far past the bit tables), an unreachable
+// range, and a draw with few six-plate targets.
+INSTANTIATE_TEST_SUITE_P(Draws, CarteComptee,
+    testing::Values(TableCas[0], TableCas[2], TableCas[4], TableCas[6], TableCas[11]),
+    [](const testing::TestParamInfo<Cas> &info) { return std::string(info.param.Nom); });
 
 TEST(Atlas, SameResultWhateverTheNumberOfThreads)
 {

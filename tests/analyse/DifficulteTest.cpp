@@ -1,6 +1,6 @@
 // The rating of a puzzle: its measures on puzzles whose counts are known, the levels increasing
-// with every measure that makes a puzzle harder, the calibrated thresholds found again on another
-// sample of the game, and the puzzle setter's problems of a given level.
+// with every measure that makes a puzzle harder, each game's calibrated thresholds found again on
+// another sample of that game, and the puzzle setter's problems of a given level.
 #include "analyse/Difficulte.h"
 
 #include <gtest/gtest.h>
@@ -84,19 +84,20 @@ TEST(Niveaux, TheEasiestAndTheHardestPuzzlesAreAtTheEnds)
 
 TEST(Niveaux, RiseWithEveryMeasureThatMakesAPuzzleHarder)
 {
-    EXPECT_TRUE(std::is_sorted(analyse::SeuilsDifficulte.begin(), analyse::SeuilsDifficulte.end()));
-    EXPECT_EQ(
-        std::adjacent_find(analyse::SeuilsDifficulte.begin(), analyse::SeuilsDifficulte.end()),
-        analyse::SeuilsDifficulte.end());
-    int precedent = NiveauFacile;
-    for (int score = 0; score <= 3000; ++score) {
-        const int niveau = analyse::NiveauDuScore(score);
-        EXPECT_GE(niveau, precedent) << score;
-        EXPECT_LE(niveau, NiveauExpert);
-        precedent = niveau;
+    for (const jeu::Jeu regle : {jeu::Jeu::Plaques28, jeu::Jeu::Plaques24}) {
+        const auto &seuils = analyse::SeuilsDifficulte(regle);
+        EXPECT_TRUE(std::is_sorted(seuils.begin(), seuils.end()));
+        EXPECT_EQ(std::adjacent_find(seuils.begin(), seuils.end()), seuils.end());
+        int precedent = NiveauFacile;
+        for (int score = 0; score <= 3000; ++score) {
+            const int niveau = analyse::NiveauDuScore(score, regle);
+            EXPECT_GE(niveau, precedent) << score;
+            EXPECT_LE(niveau, NiveauExpert);
+            precedent = niveau;
+        }
+        EXPECT_EQ(analyse::NiveauDuScore(0, regle), NiveauFacile);
+        EXPECT_EQ(precedent, NiveauExpert);
     }
-    EXPECT_EQ(analyse::NiveauDuScore(0), NiveauFacile);
-    EXPECT_EQ(precedent, NiveauExpert);
 
     using analyse::ScoreDifficulte;
     for (const std::int64_t solutions : {1, 2, 7, 100, 5000})
@@ -116,25 +117,36 @@ TEST(Niveaux, RiseWithEveryMeasureThatMakesAPuzzleHarder)
             }
 }
 
-// The thresholds came from 200,000 deals drawn from seed 1 (scripts/calibrer-difficulte); on 2,000
-// others each level must hold a fifth of them within 4 points (more than four standard
-// deviations of such a sample).
-TEST(Calibrage, EachLevelHoldsAFifthOfAnotherSampleOfTheGame)
+// Each game's thresholds came from 200,000 of its deals drawn from seed 1
+// (scripts/calibrer-difficulte); on 2,000 others each level must hold a fifth of them within 4
+// points (more than four standard deviations of such a sample), rated on that game's thresholds.
+class CalibrageDuJeu : public testing::TestWithParam<jeu::Jeu>
+{
+};
+
+TEST_P(CalibrageDuJeu, EachLevelHoldsAFifthOfAnotherSampleOfTheGame)
 {
     constexpr int N = 2000;
+    const jeu::Jeu regle = GetParam();
     analyse::Hasard hasard(20261217);
     std::array<int, NiveauExpert> parts {};
     for (int i = 0; i < N; ++i) {
-        const analyse::Probleme p = analyse::DonneAuHasard(hasard);
-        ASSERT_TRUE(jeu::TiragePossible(p.Plaques, jeu::Jeu::Plaques28));
+        const analyse::Probleme p = analyse::DonneAuHasard(hasard, regle);
+        ASSERT_TRUE(jeu::TiragePossible(p.Plaques, regle));
         ASSERT_TRUE(jeu::CibleValide(p.Cible));
-        ++parts[static_cast<std::size_t>(EvaluerDifficulte(p.Plaques, p.Cible).Niveau - 1)];
+        ++parts[static_cast<std::size_t>(EvaluerDifficulte(p.Plaques, p.Cible, regle).Niveau - 1)];
     }
     for (std::size_t k = 0; k < parts.size(); ++k) {
         EXPECT_GE(parts[k], N * 16 / 100) << "niveau " << k + 1;
         EXPECT_LE(parts[k], N * 24 / 100) << "niveau " << k + 1;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Jeux, CalibrageDuJeu,
+    testing::Values(jeu::Jeu::Plaques28, jeu::Jeu::Plaques24),
+    [](const testing::TestParamInfo<jeu::Jeu> &info) {
+        return "Plaques" + std::to_string(static_cast<int>(info.param));
+    });
 
 TEST(Calibrage, ASeedAlwaysGivesTheSameDeals)
 {
@@ -147,18 +159,29 @@ TEST(Calibrage, ASeedAlwaysGivesTheSameDeals)
     }
 }
 
+// On the thresholds of the game asked for: the 24-plate game's are its own.
 TEST(Generer, GivesAProblemOfTheLevelAsked)
 {
+    struct Demande
+    {
+        std::uint64_t Graine;
+        jeu::Jeu Regles;
+        int Grandes; // -1: any number
+    };
     for (int niveau = NiveauFacile; niveau <= NiveauExpert; ++niveau)
-        for (const std::uint64_t graine : {0ULL, 42ULL}) {
+        for (const Demande &d : {Demande {0, jeu::Jeu::Plaques28, -1},
+                 Demande {42, jeu::Jeu::Plaques28, 2}, Demande {7, jeu::Jeu::Plaques24, -1}}) {
             analyse::Exigences e;
             e.Niveau = niveau;
-            if (graine == 42)
-                e.Grandes = 2;
-            const analyse::Generation g = analyse::Generer(e, graine);
+            e.Regles = d.Regles;
+            if (d.Grandes >= 0)
+                e.Grandes = d.Grandes;
+            const analyse::Generation g = analyse::Generer(e, d.Graine);
             ASSERT_EQ(g.Issue, analyse::IssueGeneration::Trouve) << niveau;
-            EXPECT_EQ(EvaluerDifficulte(g.Resultat.Plaques, g.Resultat.Cible).Niveau, niveau);
-            const analyse::Generation encore = analyse::Generer(e, graine);
+            EXPECT_TRUE(jeu::TiragePossible(g.Resultat.Plaques, d.Regles));
+            EXPECT_EQ(
+                EvaluerDifficulte(g.Resultat.Plaques, g.Resultat.Cible, d.Regles).Niveau, niveau);
+            const analyse::Generation encore = analyse::Generer(e, d.Graine);
             EXPECT_EQ(encore.Resultat.Plaques, g.Resultat.Plaques);
             EXPECT_EQ(encore.Resultat.Cible, g.Resultat.Cible);
         }

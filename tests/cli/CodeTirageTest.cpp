@@ -1,9 +1,11 @@
 // The codes of the puzzles on the command line: --code writes a puzzle's code and reads it back,
 // every mode that takes a draw takes its code instead, and a code that does not hold is refused
-// with status 2.
+// with status 2; a batch line may be a code too, and a code that does not hold is that line's
+// refusal.
 #include "Processus.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -190,5 +192,90 @@ TEST_P(CodeEnPlace, AnswersAsTheSevenNumbers)
 
 INSTANTIATE_TEST_SUITE_P(Codes, CodeEnPlace, testing::ValuesIn(EnPlaces),
     [](const testing::TestParamInfo<EnPlace> &info) { return info.param.Nom; });
+
+struct EnLot
+{
+    const char *Nom;
+    Ligne Options; // of the batch with codes
+    std::string AvecCodes;
+    Ligne OptionsNombres; // of the same batch with the numbers
+    std::string AvecNombres;
+};
+
+void PrintTo(const EnLot &cas, std::ostream *flux)
+{
+    *flux << cas.Nom;
+}
+
+const std::string Nombres = "100 1 50 3 25 7 423\n";
+
+// A code line answers as its seven numbers would in its own game: without --jeu, a 24-plate code
+// is rated on that game's levels.
+const EnLot EnLots[] = {
+    {"WindowsSearch", {"--batch"}, Code28 + "\n" + Code24 + "\n", {"--batch"}, Nombres + Nombres},
+    {"SmallLettersAndBlanks", {"--batch", "--jobs", "2"}, " \t5wbcxebc \r\n\n" + Nombres,
+        {"--batch", "--jobs", "2"}, Nombres + "\n" + Nombres},
+    {"Optimal", {"--optimal", "--batch"}, Code28 + "\n", {"--optimal", "--batch"}, Nombres},
+    {"ToutesOfTheGivenGame", {"--toutes", "--max", "2", "--batch", "--jeu", "24"}, Code24 + "\n",
+        {"--toutes", "--max", "2", "--batch", "--jeu", "24"}, Nombres},
+    {"TheMapTakesThePlatesOnly", {"--carte", "--batch"}, Code24 + "\n", {"--carte", "--batch"},
+        "100 1 50 3 25 7\n"},
+    // Level 4 in the 28-plate game, 3 in the 24-plate game.
+    {"DifficultyOfA28PlateCode", {"--difficulte", "--batch"}, "1J3BECQY\n",
+        {"--difficulte", "--batch"}, "4 7 9 25 50 100 319\n"},
+    {"DifficultyOfA24PlateCode", {"--difficulte", "--batch"}, "7W20AMQ4\n",
+        {"--difficulte", "--batch", "--jeu", "24"}, "4 7 9 25 50 100 319\n"},
+};
+
+class CodeEnLot : public testing::TestWithParam<EnLot>
+{
+};
+
+TEST_P(CodeEnLot, AnswersAsTheSevenNumbers)
+{
+    const EnLot &cas = GetParam();
+    const Execution code = Lancer(cas.Options, cas.AvecCodes);
+    const Execution nombres = Lancer(cas.OptionsNombres, cas.AvecNombres);
+    EXPECT_EQ(code.Statut, 0);
+    EXPECT_EQ(code.Erreurs, "");
+    EXPECT_FALSE(code.Sortie.empty());
+    EXPECT_EQ(code.Sortie, nombres.Sortie);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, CodeEnLot, testing::ValuesIn(EnLots),
+    [](const testing::TestParamInfo<EnLot> &info) { return info.param.Nom; });
+
+// A code that does not hold is its line's refusal, with the sentence of the command line; the
+// other lines are answered.
+TEST(CodeRefuseEnLot, IsItsLinesRefusalAndTheBatchGoesOn)
+{
+    struct Cas
+    {
+        Ligne Options;
+        std::string Texte;
+        std::string Message;
+    };
+    for (const Cas &cas : {
+             Cas {{"--batch"}, "5WBCXEBX", "Le code « 5WBCXEBX »" + Controle},
+             Cas {{"--carte", "--batch"}, "5WBCXEB",
+                 "« 5WBCXEB » n'est pas un code : un code a 8 caractères."},
+             Cas {{"--difficulte", "--batch"}, "00000000",
+                 "Le code « 00000000 » ne désigne aucun tirage permis."},
+             Cas {{"--optimal", "--batch", "--jeu", "24"}, Code28,
+                 "Le code « 5WBCXEBC » est un tirage du jeu à 28 plaques : --jeu 24 le contredit."},
+         }) {
+        SCOPED_TRACE(cas.Texte);
+        const Execution r = Lancer(Avec(cas.Options, {"--jobs", "2"}),
+            "\n" + cas.Texte + "\n"
+                + (cas.Options.front() == "--carte" ? "100 1 50 3 25 7\n" : Nombres));
+        EXPECT_EQ(r.Statut, 1);
+        EXPECT_EQ(r.Erreurs, "");
+        const std::vector<std::string> lignes = r.Lignes();
+        ASSERT_EQ(lignes.size(), 2u);
+        EXPECT_EQ(nlohmann::json::parse(lignes[0]),
+            (nlohmann::json {{"ligne", 2}, {"erreur", cas.Message}}));
+        EXPECT_FALSE(nlohmann::json::parse(lignes[1]).contains("erreur"));
+    }
+}
 
 } // namespace

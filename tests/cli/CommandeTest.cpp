@@ -37,6 +37,13 @@ cli::OptionsAnalyse Analyse(cli::ModeAnalyse mode, jeu::Jeu jeu = jeu::Jeu::Plaq
     return {mode, jeu, max, compter};
 }
 
+// A batch remembers that --jeu was given: a line's code of the other game is refused.
+cli::OptionsAnalyse AvecJeuDonne(cli::OptionsAnalyse options)
+{
+    options.JeuDonne = true;
+    return options;
+}
+
 struct Acceptee
 {
     const char *Nom;
@@ -73,7 +80,7 @@ const Acceptee Acceptees[] = {
     {"BatchIgnoresJson", {"--batch", "--json", "--jobs", "256", "--progress"},
         cli::CommandeLot {std::nullopt, 256U, true}},
     {"BatchOfAnAnalysis", {"--toutes", "--batch", "--max", "0", "--jeu", "24", "--jobs", "1"},
-        cli::CommandeLot {Analyse(ModeAnalyse::Toutes, Jeu24, 0), 1U, false}},
+        cli::CommandeLot {AvecJeuDonne(Analyse(ModeAnalyse::Toutes, Jeu24, 0)), 1U, false}},
     {"Verifier", Avec({"--verifier", "--json"}, Tirage), cli::CommandeVerification {Tirage, true}},
     {"Optimal", Avec({"--optimal"}, Tirage),
         cli::CommandeAnalyse {Analyse(ModeAnalyse::Optimal), Tirage, false}},

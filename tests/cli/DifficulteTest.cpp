@@ -78,20 +78,39 @@ TEST(Difficulte, TheGameDecidesWhichDrawsAreAllowed)
     EXPECT_EQ(r.Erreurs, "Le nombre de plaques sélectionnées doit être égal à 6.\n");
 }
 
-TEST(Difficulte, GenererSetsAProblemOfTheLevelAsked)
+// Each game has its own thresholds: this puzzle's score (1,053) is level 4 in the 28-plate game
+// and level 3 in the 24-plate game.
+TEST(Difficulte, EachGameRatesOnItsOwnLevels)
 {
-    for (const char *niveau : {"1", "3", "5"}) {
-        const Execution g = Lancer({"--generer", "--niveau", niveau, "--graine", "7"});
-        ASSERT_EQ(g.Statut, 0) << g.Erreurs;
-        std::istringstream lu(g.Sortie);
-        std::vector<std::string> probleme;
-        for (std::string mot; lu >> mot;)
-            probleme.push_back(mot);
-        ASSERT_EQ(probleme.size(), 7u);
-        const Execution d = Lancer(Avec({"--difficulte", "--json"}, probleme));
-        EXPECT_EQ(Json::parse(d.Sortie)["niveau"], std::stoi(niveau)) << g.Sortie;
-        EXPECT_EQ(Lancer({"--generer", "--niveau", niveau, "--graine", "7"}).Sortie, g.Sortie);
-    }
+    const std::vector<std::string> probleme = {"4", "7", "9", "25", "50", "100", "319"};
+    EXPECT_EQ(Json::parse(Lancer(Avec({"--difficulte", "--json"}, probleme)).Sortie)["niveau"], 4);
+    EXPECT_EQ(
+        Json::parse(
+            Lancer(Avec({"--difficulte", "--json", "--jeu", "28"}, probleme)).Sortie)["niveau"],
+        4);
+    EXPECT_EQ(
+        Json::parse(
+            Lancer(Avec({"--difficulte", "--json", "--jeu", "24"}, probleme)).Sortie)["niveau"],
+        3);
+}
+
+TEST(Difficulte, GenererSetsAProblemOfTheLevelAskedInTheGameAsked)
+{
+    for (const char *regle : {"28", "24"})
+        for (const char *niveau : {"1", "3", "5"}) {
+            const std::vector<std::string> generer
+                = {"--generer", "--niveau", niveau, "--graine", "7", "--jeu", regle};
+            const Execution g = Lancer(generer);
+            ASSERT_EQ(g.Statut, 0) << g.Erreurs;
+            std::istringstream lu(g.Sortie);
+            std::vector<std::string> probleme;
+            for (std::string mot; lu >> mot;)
+                probleme.push_back(mot);
+            ASSERT_EQ(probleme.size(), 7u);
+            const Execution d = Lancer(Avec({"--difficulte", "--json", "--jeu", regle}, probleme));
+            EXPECT_EQ(Json::parse(d.Sortie)["niveau"], std::stoi(niveau)) << g.Sortie;
+            EXPECT_EQ(Lancer(generer).Sortie, g.Sortie);
+        }
 }
 
 struct Refusee

@@ -124,8 +124,12 @@ std::vector<Lot> Lots()
             "1 3 7 25 50 100 \xc3\n"
             "\r\r\n"
             "1 3 7 25 50 100 101\n"s,
-            {Refuse(1, MessageCible), Refuse(2, MessageChamps), Refuse(3, MessagePlaques),
-                Refuse(4, MessageCible), Resolu("1 3 7 25 50 100 101")}},
+            // A line of one field is a code: its bytes are said back, each invalid one as U+FFFD.
+            {Refuse(1, MessageCible),
+                Refuse(2,
+                    "« \uFFFD\uFFFD\uFFFD\0 » n'est pas un code : un code ne s'écrit qu'en "
+                    "chiffres et en lettres, sauf U."s),
+                Refuse(3, MessagePlaques), Refuse(4, MessageCible), Resolu("1 3 7 25 50 100 101")}},
         {"LoneCarriageReturnsEndLines",
             "1 3 7 25 50 100 101\r1 2 3\r\r1 3 7 25 50 100 1000\r\n\n3 6 9 10 50 75 999\r",
             {Resolu("1 3 7 25 50 100 101"), Refuse(2, MessageChamps), Refuse(4, MessageCible),
