@@ -53,7 +53,8 @@ void FenetreAtelier::CommencerManche(
     const Donne &donne, DetailsManche details, std::optional<int> duree)
 {
     ChoisirDonne(donne);
-    const analyse::Difficulte difficulte = analyse::EvaluerDifficulte(donne.Plaques, donne.Cible);
+    const analyse::Difficulte difficulte
+        = analyse::EvaluerDifficulte(donne.Plaques, donne.Cible, Tirage->Regle());
     details.Niveau = difficulte.Niveau;
     details.EcartOptimal = difficulte.Difference;
     Details = details;

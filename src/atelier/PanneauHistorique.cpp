@@ -142,7 +142,8 @@ void PanneauHistorique::Evaluer()
     Evaluations.setFuture(QtConcurrent::run([aEvaluer] {
         QHash<QString, Historique::Evaluation> evaluations;
         for (const Partie &partie : aEvaluer) {
-            const analyse::Difficulte d = analyse::EvaluerDifficulte(partie.Plaques, partie.Cible);
+            const analyse::Difficulte d
+                = analyse::EvaluerDifficulte(partie.Plaques, partie.Cible, partie.Regle);
             evaluations.insert(partie.Id, {d.Niveau, d.Difference});
         }
         return evaluations;

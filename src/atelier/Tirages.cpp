@@ -57,7 +57,7 @@ Donne TirerDuNiveau(std::mt19937 &generateur, jeu::Jeu regles, int nbGrandes, in
     for (;;) {
         const Donne donne = TirerAuHasard(generateur, regles, nbGrandes);
         if (niveau == NiveauAuHasard
-            || analyse::EvaluerDifficulte(donne.Plaques, donne.Cible).Niveau == niveau)
+            || analyse::EvaluerDifficulte(donne.Plaques, donne.Cible, regles).Niveau == niveau)
             return donne;
     }
 }

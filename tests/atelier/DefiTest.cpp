@@ -75,7 +75,8 @@ private slots:
                 for (int i = 0; i < 5; ++i) {
                     const Donne donne = TirerDuNiveau(generateur, regle, GrandesAuHasard, niveau);
                     QVERIFY(jeu::TiragePossible(donne.Plaques, regle));
-                    QCOMPARE(analyse::EvaluerDifficulte(donne.Plaques, donne.Cible).Niveau, niveau);
+                    QCOMPARE(analyse::EvaluerDifficulte(donne.Plaques, donne.Cible, regle).Niveau,
+                        niveau);
                 }
     }
 
