@@ -1,5 +1,6 @@
 #include "DialogueDefi.h"
 
+#include "Apparence.h"
 #include "TextesVerdict.h"
 
 #include <QApplication>
@@ -18,6 +19,10 @@ DialogueDefi::DialogueDefi(const ResultatsDefi &resultats, QWidget *parent)
     const QString date = QLocale().toString(resultats.Date, QLocale::LongFormat);
     setWindowTitle(tr("Défi du %1").arg(date));
     auto *pile = new QVBoxLayout(this);
+    auto *titre = new QLabel(windowTitle());
+    titre->setObjectName("TitreDefi");
+    titre->setFont(atelier::GrandeFonte(font(), 1.4));
+    pile->addWidget(titre);
     auto *presentation = new QLabel(
         tr("Trois problèmes de %1 s, de niveau croissant, les mêmes pour tous ce jour-là. Chacun "
            "se joue une fois pour le score, dans l'ordre ; ensuite on peut le rejouer pour "
