@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTextStream>
@@ -16,6 +17,13 @@ namespace {
 
 bool Enregistrer(QWidget &vue, const QString &chemin)
 {
+    // Shown on the offscreen screen and given time: the charts lay their captions out over a few
+    // turns of the event loop, as their plot area settles.
+    vue.show();
+    QElapsedTimer attente;
+    attente.start();
+    while (attente.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     const bool ok = vue.grab().save(chemin);
     QTextStream(ok ? stdout : stderr) << (ok ? "" : "impossible d'écrire ") << chemin << '\n';
     return ok;
