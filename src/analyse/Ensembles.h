@@ -154,7 +154,11 @@ template <typename F>
 void ParcourirCoupes(const Ensembles &e, int masque, std::int64_t bas, std::int64_t haut, F &&f)
 {
     for (const auto &[ma, mb] : e.Coupes(masque)) {
-        const auto [mx, my] = CotesDeCoupe(e, ma, mb);
+        // Plain variables, not a structured binding: the lambdas below capture them, which clang
+        // before 16 (the fuzzing build's) does not allow of bindings.
+        const std::pair<int, int> cotes = CotesDeCoupe(e, ma, mb);
+        const int mx = cotes.first;
+        const int my = cotes.second;
         for (const std::int32_t xi : e.Valeurs(mx)) {
             const std::int64_t x = xi;
             // x + y
