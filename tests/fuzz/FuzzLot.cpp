@@ -1,6 +1,7 @@
 // The batch of calcivore-solve, from the bytes read to the lines written. Each input line, cut at
 // LF, CR LF or a lone CR, gives exactly one output line unless it is blank: the answer to the
 // draw it holds or its refusal, never both, never lost, in input order, on one thread or two.
+#include "cli/CodeTirage.h"
 #include "cli/Lot.h"
 #include "cli/Tirage.h"
 #include "commandes/Commandes.h"
@@ -56,7 +57,11 @@ void VerifierReponse(const nlohmann::json &objet, std::string_view ligne, std::u
     for (const char *cle : {"plaques", "cible", "exact", "difference", "etapes", "notifications"})
         if (!objet.contains(cle))
             Echec("réponse incomplète", numero);
-    const std::vector<std::string> champs = Champs(ligne);
+    // A line of one field is a puzzle's code, answered as its seven numbers.
+    const auto lus = cli::LireChampsLot(ligne, std::nullopt);
+    const std::vector<std::string> champs = std::holds_alternative<cli::ChampsLot>(lus)
+        ? std::get<cli::ChampsLot>(lus).Textes
+        : Champs(ligne);
     if (champs.size() != cli::NbChamps)
         Echec("réponse à une ligne qui n'a pas sept champs", numero);
     std::vector<std::int32_t> plaques;
@@ -69,7 +74,7 @@ void VerifierReponse(const nlohmann::json &objet, std::string_view ligne, std::u
         Echec("cible de la réponse différente de la ligne", numero);
 }
 
-void VerifierRefus(const nlohmann::json &objet, std::uintmax_t numero)
+void VerifierRefus(const nlohmann::json &objet, std::string_view ligne, std::uintmax_t numero)
 {
     if (objet.size() != 2 || objet.value("ligne", std::uintmax_t {0}) != numero)
         Echec("refus sans son numéro de ligne, ou avec autre chose", numero);
@@ -78,6 +83,15 @@ void VerifierRefus(const nlohmann::json &objet, std::uintmax_t numero)
              cli::MessageChamps, cli::MessageLongueur})
         if (message == connu)
             return;
+    // A line of one field that is no code: the code's refusal.
+    const auto lus = cli::LireChampsLot(ligne, std::nullopt);
+    // The program writes it as JSON does, bytes that are no UTF-8 replaced.
+    if (const auto *refus = std::get_if<std::string>(&lus); refus
+        && message
+            == nlohmann::json::parse(nlohmann::json(*refus).dump(
+                                         -1, ' ', false, nlohmann::json::error_handler_t::replace))
+                   .get<std::string>())
+        return;
     Echec("refus sans message connu", numero);
 }
 
@@ -130,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
         if (longue && !sortie.Refusee)
             Echec("ligne trop longue acceptée", numero);
         if (sortie.Refusee)
-            VerifierRefus(objet, numero);
+            VerifierRefus(objet, ligne, numero);
         else
             VerifierReponse(objet, ligne, numero);
         refus = refus || sortie.Refusee;
