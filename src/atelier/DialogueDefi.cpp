@@ -41,12 +41,12 @@ DialogueDefi::DialogueDefi(const ResultatsDefi &resultats, QWidget *parent)
                 tr("Épreuve %1, niveau %2").arg(i + 1).arg(TextesVerdict::TexteNiveau(niveau))),
             i, 0);
         const auto &partie = resultats.Parties[std::size_t(i)];
-        auto *etat = new QLabel(partie
-                ? tr("%1 sur %2 en %3 s")
-                      .arg(TextesVerdict::TextePoints(partie->Points))
-                      .arg(verification::PointsTelevision(0))
-                      .arg(QLocale().toString(double(partie->TempsMs) / 1000, 'f', 1))
-                : tr("à jouer"));
+        auto *etat
+            = new QLabel(partie ? tr("%1 sur %2 en %3 s")
+                                      .arg(TextesVerdict::TextePoints(partie->Points))
+                                      .arg(verification::PointsTelevision(0))
+                                      .arg(TextesVerdict::TexteSecondes(double(partie->TempsMs)))
+                                : tr("à jouer"));
         etat->setObjectName(QStringLiteral("EtatEpreuve%1").arg(i + 1));
         grille->addWidget(etat, i, 1);
         auto *bouton = new QPushButton(partie ? tr("Rejouer") : tr("Jouer"));

@@ -87,7 +87,7 @@ void EcranFinDeManche::Afficher(const Bilan &bilan, const std::optional<analyse:
                   .arg(bilan.NbIndices)
                   .arg(verification::CoutIndices(bilan.NbIndices))
            << tr("Points de la manche : %1").arg(bilan.Points)
-           << tr("Temps : %1 s").arg(QLocale().toString(double(bilan.UtiliseMs) / 1000, 'f', 1));
+           << tr("Temps : %1 s").arg(TextesVerdict::TexteSecondes(double(bilan.UtiliseMs)));
     Resultat->setText(lignes.join('\n'));
     Points->setText(TextesVerdict::TextePoints(bilan.Points));
     QStringList probleme;

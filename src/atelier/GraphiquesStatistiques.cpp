@@ -221,7 +221,7 @@ void GraphiqueParNiveau::Montrer(const Statistiques &stats)
         else
             phrases << tr("%1 : %2 s en moyenne (manches : %3)")
                            .arg(TextesVerdict::TexteNiveau(niveau),
-                               QLocale().toString(bilan.TempsMoyenMs() / 1000, 'f', 1))
+                               TextesVerdict::TexteSecondes(bilan.TempsMoyenMs()))
                            .arg(bilan.Manches);
     }
     if (reussite) {

@@ -10,7 +10,7 @@ namespace {
 
 QString TexteSecondes(qint64 millisecondes)
 {
-    return ModeleParties::tr("%1 s").arg(QLocale().toString(double(millisecondes) / 1000, 'f', 1));
+    return ModeleParties::tr("%1 s").arg(TextesVerdict::TexteSecondes(double(millisecondes)));
 }
 
 QString TexteValeur(const Partie &partie)

@@ -41,8 +41,6 @@ int ResultatsDefi::Points() const
 QString ResultatsDefi::TexteAPartager() const
 {
     const QLocale locale;
-    const auto secondes
-        = [&locale](qint64 ms) { return locale.toString(double(ms) / 1000, 'f', 1); };
     QStringList lignes {
         tr("Calcivore — défi du %1").arg(locale.toString(Date, QLocale::LongFormat))};
     qint64 temps = 0;
@@ -58,11 +56,11 @@ QString ResultatsDefi::TexteAPartager() const
         lignes << tr("Épreuve %1 (%2) : %3 en %4 s")
                       .arg(i + 1)
                       .arg(niveau, TextesVerdict::TextePoints(partie->Points),
-                          secondes(partie->TempsMs));
+                          TextesVerdict::TexteSecondes(double(partie->TempsMs)));
     }
     lignes << tr("Total : %1 sur %2 en %3 s")
                   .arg(TextesVerdict::TextePoints(Points()))
                   .arg(atelier::NbEpreuves * verification::PointsTelevision(0))
-                  .arg(secondes(temps));
+                  .arg(TextesVerdict::TexteSecondes(double(temps)));
     return lignes.join('\n');
 }

@@ -59,8 +59,7 @@ QString TextesVerdict::TexteVerdict(const std::optional<verification::Verdict> &
                           .arg(manche->NbIndices)
                           .arg(verification::CoutIndices(manche->NbIndices))
                    << tr("Points de la manche : %1").arg(manche->Points)
-                   << tr("Temps : %1 s")
-                          .arg(QLocale().toString(double(manche->UtiliseMs) / 1000, 'f', 1));
+                   << tr("Temps : %1 s").arg(TexteSecondes(double(manche->UtiliseMs)));
         }
     }
     lignes << TexteMeilleurPossible(meilleur);
@@ -116,4 +115,9 @@ QString TextesVerdict::TexteNiveau(int niveau)
 QString TextesVerdict::TextePoints(int points)
 {
     return points > 1 ? tr("%1 points").arg(points) : tr("%1 point").arg(points);
+}
+
+QString TextesVerdict::TexteSecondes(double millisecondes)
+{
+    return QLocale().toString(millisecondes / 1000, 'f', 1);
 }

@@ -38,6 +38,8 @@ public:
     static QString TexteJugement(const verification::Verdict &verdict);
     // The first `nombre` hints (0 to NbIndicesMax) and their cost, one a line; empty for none.
     static QString TexteIndices(int nombre, const std::optional<analyse::Optimum> &meilleur);
+    // A time in seconds to the tenth, in the reader's way of writing numbers: "23,4".
+    static QString TexteSecondes(double millisecondes);
     // "1 point", "7 points".
     static QString TextePoints(int points);
     // A level of difficulty with its name: "3 — moyen".

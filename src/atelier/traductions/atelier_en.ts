@@ -214,7 +214,7 @@
         <translation>Every draw of the game and the targets it reaches</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="80"/>
+        <location filename="../ActionsAtelier.cpp" line="81"/>
         <source>S&amp;tatistiques</source>
         <translation>Stat&amp;istics</translation>
     </message>
@@ -344,67 +344,67 @@
 <context>
     <name>DialogueDefi</name>
     <message>
-        <location filename="../DialogueDefi.cpp" line="19"/>
+        <location filename="../DialogueDefi.cpp" line="20"/>
         <source>Défi du %1</source>
         <translation>Challenge of %1</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="22"/>
+        <location filename="../DialogueDefi.cpp" line="27"/>
         <source>Trois problèmes de %1 s, de niveau croissant, les mêmes pour tous ce jour-là. Chacun se joue une fois pour le score, dans l&apos;ordre ; ensuite on peut le rejouer pour s&apos;entraîner, sans score.</source>
         <translation>Three puzzles of %1 s, of rising level, the same for everyone on the day. Each is played once for the score, in order; then it can be replayed for practice, without score.</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="36"/>
+        <location filename="../DialogueDefi.cpp" line="41"/>
         <source>Épreuve %1, niveau %2</source>
         <translation>Puzzle %1, level %2</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="40"/>
+        <location filename="../DialogueDefi.cpp" line="45"/>
         <source>%1 sur %2 en %3 s</source>
         <translation>%1 out of %2 in %3 s</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="44"/>
+        <location filename="../DialogueDefi.cpp" line="49"/>
         <source>à jouer</source>
         <translation>to play</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="47"/>
+        <location filename="../DialogueDefi.cpp" line="52"/>
         <source>Rejouer</source>
         <translation>Replay</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="47"/>
+        <location filename="../DialogueDefi.cpp" line="52"/>
         <source>Jouer</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="49"/>
+        <location filename="../DialogueDefi.cpp" line="54"/>
         <source>Rejouer l&apos;épreuve %1, sans score</source>
         <translation>Replay puzzle %1, without score</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="50"/>
+        <location filename="../DialogueDefi.cpp" line="55"/>
         <source>Jouer l&apos;épreuve %1</source>
         <translation>Play puzzle %1</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="61"/>
+        <location filename="../DialogueDefi.cpp" line="66"/>
         <source>Total : %1 sur %2</source>
         <translation>Total: %1 out of %2</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="68"/>
+        <location filename="../DialogueDefi.cpp" line="73"/>
         <source>&amp;Copier le résultat</source>
         <translation>&amp;Copy the result</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="70"/>
+        <location filename="../DialogueDefi.cpp" line="75"/>
         <source>Le résultat sans les problèmes, à partager</source>
         <translation>The result without the puzzles, to share</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="75"/>
+        <location filename="../DialogueDefi.cpp" line="80"/>
         <source>Résultat &amp;copié</source>
         <translation>Result &amp;copied</translation>
     </message>
@@ -660,7 +660,7 @@
         <translation>Puzzle of code %1</translation>
     </message>
     <message>
-        <location filename="../MancheFenetre.cpp" line="66"/>
+        <location filename="../MancheFenetre.cpp" line="67"/>
         <source>Manche de %1 s : Ctrl+Entrée valide, P met en pause</source>
         <translation>Round of %1 s: Ctrl+Enter submits, P pauses</translation>
     </message>
@@ -675,32 +675,32 @@
         <translation>Draw of the day: %1</translation>
     </message>
     <message>
-        <location filename="../MancheFenetre.cpp" line="71"/>
+        <location filename="../MancheFenetre.cpp" line="72"/>
         <source>Défi du jour, épreuve %1 sur %2 — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 — %3</translation>
     </message>
     <message>
-        <location filename="../MancheFenetre.cpp" line="72"/>
+        <location filename="../MancheFenetre.cpp" line="73"/>
         <source>Défi du jour, épreuve %1 sur %2 rejouée, sans score — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 replayed, without score — %3</translation>
     </message>
     <message>
-        <location filename="../MancheFenetre.cpp" line="134"/>
+        <location filename="../MancheFenetre.cpp" line="135"/>
         <source>Défi du jour : épreuve %1 sur %2</source>
         <translation>Daily challenge: puzzle %1 of %2</translation>
     </message>
     <message>
-        <location filename="../MancheFenetre.cpp" line="135"/>
+        <location filename="../MancheFenetre.cpp" line="136"/>
         <source>Défi du jour : épreuve %1 rejouée, sans score</source>
         <translation>Daily challenge: puzzle %1 replayed, without score</translation>
     </message>
     <message>
-        <location filename="../MancheFenetre.cpp" line="155"/>
+        <location filename="../MancheFenetre.cpp" line="156"/>
         <source>Manche terminée : %1 points</source>
         <translation>Round over: %1 points</translation>
     </message>
     <message>
-        <location filename="../MancheFenetre.cpp" line="156"/>
+        <location filename="../MancheFenetre.cpp" line="157"/>
         <source>Manche terminée : %1 point</source>
         <translation>Round over: %1 point</translation>
     </message>
@@ -1217,7 +1217,7 @@
         <translation>The history &quot;%1&quot; could not be read (%2). It was set aside as &quot;%3&quot; and a new history begins.</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="162"/>
+        <location filename="../PanneauHistorique.cpp" line="163"/>
         <source>Parties : %1 — meilleur score : %2 — moyenne : %3</source>
         <translation>Games: %1 — best score: %2 — average: %3</translation>
     </message>
@@ -1308,22 +1308,22 @@
 <context>
     <name>ResultatsDefi</name>
     <message>
-        <location filename="../ResultatsDefi.cpp" line="47"/>
+        <location filename="../ResultatsDefi.cpp" line="45"/>
         <source>Calcivore — défi du %1</source>
         <translation>Calcivore — challenge of %1</translation>
     </message>
     <message>
-        <location filename="../ResultatsDefi.cpp" line="54"/>
+        <location filename="../ResultatsDefi.cpp" line="52"/>
         <source>Épreuve %1 (%2) : pas jouée</source>
         <translation>Puzzle %1 (%2): not played</translation>
     </message>
     <message>
-        <location filename="../ResultatsDefi.cpp" line="58"/>
+        <location filename="../ResultatsDefi.cpp" line="56"/>
         <source>Épreuve %1 (%2) : %3 en %4 s</source>
         <translation>Puzzle %1 (%2): %3 in %4 s</translation>
     </message>
     <message>
-        <location filename="../ResultatsDefi.cpp" line="63"/>
+        <location filename="../ResultatsDefi.cpp" line="61"/>
         <source>Total : %1 sur %2 en %3 s</source>
         <translation>Total: %1 out of %2 in %3 s</translation>
     </message>
@@ -1391,62 +1391,62 @@
         <translation>Time: %1 s</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="68"/>
+        <location filename="../TextesVerdict.cpp" line="67"/>
         <source>La solution la plus simple :</source>
         <translation>The simplest solution:</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="80"/>
+        <location filename="../TextesVerdict.cpp" line="79"/>
         <source>Indice en préparation…</source>
         <translation>Hint on its way…</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="86"/>
+        <location filename="../TextesVerdict.cpp" line="85"/>
         <source>Un compte exact existe.</source>
         <translation>The target can be reached exactly.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="87"/>
+        <location filename="../TextesVerdict.cpp" line="86"/>
         <source>Pas de compte exact : au mieux à %1 près.</source>
         <translation>The target cannot be reached exactly: at best within %1.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="90"/>
+        <location filename="../TextesVerdict.cpp" line="89"/>
         <source>La solution la plus simple utilise %1 plaques.</source>
         <translation>The simplest solution uses %1 plates.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="91"/>
+        <location filename="../TextesVerdict.cpp" line="90"/>
         <source>La solution la plus simple utilise 1 plaque.</source>
         <translation>The simplest solution uses 1 plate.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="94"/>
+        <location filename="../TextesVerdict.cpp" line="93"/>
         <source>Une plaque seule est déjà la meilleure valeur.</source>
         <translation>One plate alone is already the best value.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="95"/>
+        <location filename="../TextesVerdict.cpp" line="94"/>
         <source>Première étape : %1</source>
         <translation>First step: %1</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="98"/>
+        <location filename="../TextesVerdict.cpp" line="97"/>
         <source>Coût des indices : %1 sur 10</source>
         <translation>Cost of the hints: %1 out of 10</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="112"/>
+        <location filename="../TextesVerdict.cpp" line="111"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="118"/>
+        <location filename="../TextesVerdict.cpp" line="117"/>
         <source>%1 points</source>
         <translation>%1 points</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="118"/>
+        <location filename="../TextesVerdict.cpp" line="117"/>
         <source>%1 point</source>
         <translation>%1 point</translation>
     </message>
