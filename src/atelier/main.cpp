@@ -1,5 +1,5 @@
-#include "atelier/FenetreAtelier.h"
-#include "atelier/Traductions.h"
+#include "atelier/fenetre/FenetreAtelier.h"
+#include "atelier/fenetre/Traductions.h"
 #include "commandes/Commandes.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 // game; a game kept waiting by another workshop's lock is said, and written when the panel goes;
 // the best scores in their dialog; and the window's warnings, which never stop the game.
 #include "HorlogeManuelle.h"
-#include "atelier/DialogueRecords.h"
-#include "atelier/FenetreAtelier.h"
-#include "atelier/PanneauHistorique.h"
+#include "atelier/fenetre/FenetreAtelier.h"
+#include "atelier/progres/DialogueRecords.h"
+#include "atelier/progres/PanneauHistorique.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -72,13 +72,15 @@ private slots:
     {
         QFETCH(double, echelle);
         QTemporaryDir dossier;
-        PanneauHistorique panneau(dossier.path());
+        Historique historique(dossier.path());
+        PanneauHistorique panneau(historique);
         QFont police = panneau.font();
         police.setPointSizeF(police.pointSizeF() * echelle);
         panneau.setFont(police);
-        panneau.Charger();
+        historique.Charger();
         for (int i = 0; i < 3; ++i)
-            QVERIFY(panneau.Ajouter(UnePartie(7 + i, i)));
+            QVERIFY(historique.Ajouter(UnePartie(7 + i, i)).Erreur.isEmpty());
+        panneau.Actualiser();
         panneau.resize(380, 400);
         panneau.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panneau));
@@ -125,9 +127,11 @@ private slots:
         Ecrire(dossier.filePath("historique.json"),
             "{\"format\":1,\"parties\":[" + entree(10, 7) + "," + entree(20, 11) + ","
                 + entree(30, 5) + "]}");
-        PanneauHistorique panneau(dossier.path());
+        Historique historique(dossier.path());
+        PanneauHistorique panneau(historique);
         QSignalSpy avertissements(&panneau, &PanneauHistorique::Avertissement);
-        panneau.Charger();
+        panneau.Signaler(historique.Charger());
+        panneau.Actualiser();
         QCOMPARE(avertissements.size(), 1);
         const QString texte = avertissements[0][0].toString();
         QVERIFY2(texte.startsWith(QString("Une partie de l'historique « %1 » est illisible : la "
@@ -143,16 +147,24 @@ private slots:
     }
 
     // Another workshop holds the history's lock at the end of a game: the panel says so, and
-    // writes the game waiting as it goes, when the window closes.
+    // the session writes the game waiting as it goes, when the window closes.
     void PanneauEnregistreEnPartant()
     {
         QTemporaryDir dossier;
         auto autre = std::make_unique<QLockFile>(dossier.filePath("historique.json.lock"));
         QVERIFY(autre->tryLock(0));
-        auto panneau = std::make_unique<PanneauHistorique>(dossier.path());
+        auto session = std::make_unique<atelier::Session>(nullptr, dossier.path());
+        auto panneau = std::make_unique<PanneauHistorique>(session->LHistorique());
+        connect(session.get(), &atelier::Session::HistoriqueSignale, panneau.get(),
+            &PanneauHistorique::Signaler);
         QSignalSpy avertissements(panneau.get(), &PanneauHistorique::Avertissement);
-        panneau->Charger();
-        QVERIFY(!panneau->Ajouter(UnePartie(7, 1)));
+        session->ChargerHistorique();
+        atelier::DemandeManche manche;
+        manche.Probleme = {{1, 3, 7, 25, 50, 100}, 423};
+        manche.Secondes = 30;
+        QVERIFY(session->CommencerManche(manche));
+        session->Arreter();
+        QVERIFY(!session->DerniereManche()->Enregistree);
         QCOMPARE(avertissements.size(), 1);
         QCOMPARE(avertissements[0][0].toString(),
             QString("L'historique n'a pas pu être enregistré dans « %1 » : un autre atelier ouvert "
@@ -163,6 +175,7 @@ private slots:
 
         autre.reset();
         panneau.reset();
+        session.reset();
         Historique relu(dossier.path());
         QCOMPARE(relu.Charger().Resultat, Historique::Etat::Charge);
         QCOMPARE(relu.Parties().size(), 1);

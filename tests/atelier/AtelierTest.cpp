@@ -1,6 +1,6 @@
 // The workshop window: its controls and keyboard, a draw set by hand, the verdicts of wrong and
 // right answers with the best possible, and the texts shared with the command line.
-#include "atelier/FenetreAtelier.h"
+#include "atelier/fenetre/FenetreAtelier.h"
 #include "atelier/vues/VueCarte.h"
 #include "atelier/vues/VueSolutions.h"
 #include "jeu/Code.h"

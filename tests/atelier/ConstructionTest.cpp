@@ -1,6 +1,6 @@
 // Building a calculation step by step: the tiles, refusals that change nothing, undo and redo,
 // the text in the checker's format and accepted by it, and a typed text followed.
-#include "atelier/Construction.h"
+#include "atelier/session/Construction.h"
 #include "verification/Verification.h"
 
 #include <QtTest>

@@ -1,10 +1,10 @@
 // The daily challenge: its puzzles for pinned dates, the draws by level, the results the history
 // keeps, the text shared, and the challenge played in the window.
-#include "atelier/Defi.h"
+#include "atelier/session/Defi.h"
 #include "HorlogeManuelle.h"
 #include "analyse/Difficulte.h"
-#include "atelier/FenetreAtelier.h"
-#include "atelier/ResultatsDefi.h"
+#include "atelier/fenetre/FenetreAtelier.h"
+#include "atelier/session/ResultatsDefi.h"
 
 #include <QClipboard>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // file or anything but a file set aside under a new name, an unreadable game set aside alone, a
 // file cut short keeping its complete games; a folder or a write that fails reported while the
 // games stay in memory.
-#include "atelier/Historique.h"
+#include "atelier/session/Historique.h"
 
 #include <QDir>
 #include <QFile>

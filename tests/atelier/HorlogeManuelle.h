@@ -2,7 +2,7 @@
 // played by hand, to the millisecond.
 #pragma once
 
-#include "atelier/Manche.h"
+#include "atelier/session/Manche.h"
 
 class HorlogeManuelle : public Horloge
 {

@@ -3,8 +3,8 @@
 // what the window lets be used before, during and after a round.
 #include "HorlogeManuelle.h"
 #include "analyse/Difficulte.h"
-#include "atelier/FenetreAtelier.h"
-#include "atelier/Sons.h"
+#include "atelier/fenetre/FenetreAtelier.h"
+#include "atelier/plateau/Sons.h"
 #include "atelier/vues/VueCarte.h"
 
 #include <QAction>

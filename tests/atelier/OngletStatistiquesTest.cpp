@@ -1,10 +1,10 @@
 // The statistics tab fed a small history: its figures in words, the values its charts hold and
 // their sentences for a screen reader, the colours of a dark palette, the sentence in place of
 // empty charts; and the window's tab following the history.
-#include "atelier/OngletStatistiques.h"
-#include "atelier/FenetreAtelier.h"
-#include "atelier/FichierHistorique.h"
-#include "atelier/GraphiquesStatistiques.h"
+#include "atelier/progres/OngletStatistiques.h"
+#include "atelier/fenetre/FenetreAtelier.h"
+#include "atelier/progres/GraphiquesStatistiques.h"
+#include "atelier/session/FichierHistorique.h"
 
 #include <QBarSeries>
 #include <QBarSet>

@@ -1,9 +1,9 @@
 // The board: a calculation built with the mouse and with the keyboard alone, refusals shown on the
 // spot, the accessible names in French and English, the colours of the cards in light, dark and
 // dull palettes, and a read-only or paused board.
-#include "atelier/Plateau.h"
-#include "atelier/Traductions.h"
-#include "atelier/VueTuile.h"
+#include "atelier/plateau/Plateau.h"
+#include "atelier/fenetre/Traductions.h"
+#include "atelier/plateau/VueTuile.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The game actions of the desktop's conventions: each has its usual shortcut, no two actions share
 // one, and no two mnemonics clash, in the menu bar with the window's labels and buttons nor in a
 // menu, in French and in English. F1 opens the help page in the interface's language.
-#include "atelier/FenetreAtelier.h"
-#include "atelier/Traductions.h"
+#include "atelier/fenetre/FenetreAtelier.h"
+#include "atelier/fenetre/Traductions.h"
 
 #include <QAbstractButton>
 #include <QAction>

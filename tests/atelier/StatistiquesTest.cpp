@@ -2,8 +2,8 @@
 // month, of February and of a year, running today, ended yesterday or broken; the day of a round
 // on the local calendar; the days without rounds in the series of days; the success and the time
 // of each level, the rounds of unknown level left out of them alone.
-#include "atelier/Statistiques.h"
-#include "atelier/TextesVerdict.h"
+#include "atelier/session/Statistiques.h"
+#include "atelier/textes/TextesVerdict.h"
 
 #include <QtTest>
 

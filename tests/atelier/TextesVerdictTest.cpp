@@ -1,6 +1,6 @@
 // The words of a draw the rule does not allow: the plate held more often than the game has it, and
 // how many the game has, for each game.
-#include "atelier/TextesVerdict.h"
+#include "atelier/textes/TextesVerdict.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The draws (at random with a number of large plates, the draw of the day) and the language chosen
 // from the locale.
-#include "atelier/Tirages.h"
-#include "atelier/FenetreAtelier.h"
-#include "atelier/Traductions.h"
+#include "atelier/session/Tirages.h"
+#include "atelier/fenetre/FenetreAtelier.h"
+#include "atelier/fenetre/Traductions.h"
 
 #include <QPushButton>
 #include <QTranslator>

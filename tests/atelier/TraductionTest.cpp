@@ -1,9 +1,10 @@
 // The English translation leaves nothing in French: every text of the window, the verdicts and the
 // hints, and the warnings. Each text is compared with the same one in French, the source language,
 // so that a text whose translation was lost (a text moved to another class changes context) shows.
-#include "atelier/FenetreAtelier.h"
-#include "atelier/TextesVerdict.h"
-#include "atelier/Traductions.h"
+#include "atelier/fenetre/FenetreAtelier.h"
+#include "atelier/fenetre/Traductions.h"
+#include "atelier/textes/TextesVerdict.h"
+#include "atelier/textes/TraductionJeu.h"
 #include "atelier/vues/ModeleSolutions.h"
 #include "jeu/Code.h"
 
@@ -74,7 +75,7 @@ std::optional<analyse::Optimum> Meilleur(
 }
 
 // The verdicts and the hints, one text a line: each refusal, an answer accepted at the end of a
-// round with its solution, the best possible in each of its forms, the hints of each kind.
+// round with its cost, the best possible in each of its forms, the hints of each kind.
 QStringList TextesDuVerdict()
 {
     const std::optional<analyse::Optimum> exact = Meilleur(423, 0, 6,
@@ -87,14 +88,14 @@ QStringList TextesDuVerdict()
              "3 - 7", "50 : 3", "50 * 7 = 351", "50 * 7 = 350 )", "(50 * 7", "100", "3 - 7 * 1",
              "(3 - 1) - 7", "100 * 7 : 3", "(100 + 1) : 3"})
         textes << TextesVerdict::TexteVerdict(
-            verification::Verifier(Jeu423.Plaques, Jeu423.Cible, calcul), std::nullopt, exact);
+            verification::Verifier(Jeu423.Plaques, Jeu423.Cible, calcul), exact);
     for (const std::string &calcul :
         {std::string(5000, '1'), std::string(40, '(') + "1" + std::string(40, ')')})
         textes << TextesVerdict::TexteVerdict(
-            verification::Verifier(Jeu423.Plaques, Jeu423.Cible, calcul), std::nullopt, exact);
-    textes << TextesVerdict::TexteVerdict(
-        verification::Verifier(Jeu423.Plaques, Jeu423.Cible, "423"),
-        TextesVerdict::Manche {2, 7, 12300}, exact);
+            verification::Verifier(Jeu423.Plaques, Jeu423.Cible, calcul), exact);
+    textes << TextesVerdict::TexteJugement(
+        verification::Verifier(Jeu423.Plaques, Jeu423.Cible, "423"))
+           << TextesVerdict::TexteCoutManche(2, 7, 12300);
     for (const std::optional<analyse::Optimum> &meilleur :
         {std::optional<analyse::Optimum>(), exact, Meilleur(100, 0, 1, {}),
             Meilleur(999, 5, 4, {"100 * 10 = 1000", "1000 - 6 = 994"}),
@@ -124,12 +125,13 @@ QStringList TextesAvecDivision()
     const jeu::Tirage plaques {2, 3, 5, 6, 7, 100};
     const std::optional<analyse::Optimum> meilleur
         = Meilleur(125, 0, 4, {"500 : 4 = 125", "100 * 5 = 500", "6 - 2 = 4"});
-    QStringList textes {
-        TextesVerdict::TexteVerdict(verification::Verifier(plaques, 125, "100 * 5 : (6 - 2)"),
-            TextesVerdict::Manche {0, 10, 1000}, meilleur),
+    // The best solution as the end of a round lists it.
+    QStringList solution;
+    for (const std::string &etape : meilleur->LaPlusSimple.Etapes)
+        solution << TexteCalcul(etape);
+    QStringList textes {'\n' + solution.join('\n'),
         TextesVerdict::TexteIndices(verification::NbIndicesMax, meilleur),
-        TextesVerdict::TexteVerdict(
-            verification::Verifier(plaques, 125, "100 * 5 : 3"), std::nullopt, meilleur)};
+        TextesVerdict::TexteVerdict(verification::Verifier(plaques, 125, "100 * 5 : 3"), meilleur)};
     ModeleSolutions solutions;
     QSignalSpy trouvees(&solutions, &ModeleSolutions::SolutionsChangees);
     solutions.Chercher(plaques, 125);
@@ -144,8 +146,8 @@ QStringList TextesAvecDivision()
 QStringList TraductionsAnglaises()
 {
     QStringList textes;
-    for (const char *fichier :
-        {"src/atelier/traductions/atelier_en.ts", "src/atelier/vues/traductions/vues_en.ts"}) {
+    for (const char *fichier : {"src/atelier/ressources/traductions/atelier_en.ts",
+             "src/atelier/vues/traductions/vues_en.ts"}) {
         QFile ts(QStringLiteral(CALCIVORE_SOURCES "/") + fichier);
         if (!ts.open(QIODevice::ReadOnly))
             return {};

@@ -1,6 +1,6 @@
 #include "ModeleSolutions.h"
 
-#include "TraductionVues.h"
+#include "atelier/textes/TraductionJeu.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 

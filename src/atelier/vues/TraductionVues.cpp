@@ -1,7 +1,5 @@
 #include "TraductionVues.h"
 
-#include "jeu/Textes.h"
-
 #include <QCoreApplication>
 #include <QTranslator>
 
@@ -15,14 +13,4 @@ bool InstallerTraductionVues(QCoreApplication &application, const QLocale &local
         return false;
     }
     return QCoreApplication::installTranslator(traducteur);
-}
-
-std::string TraduireJeu(const char *motif)
-{
-    return QCoreApplication::translate("jeu", motif).toStdString();
-}
-
-QString TexteCalcul(const std::string &calcul)
-{
-    return QString::fromStdString(jeu::EcrireCalcul(calcul, TraduireJeu));
 }

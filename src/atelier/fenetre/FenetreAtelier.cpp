@@ -1,0 +1,515 @@
+#include "FenetreAtelier.h"
+
+#include "Aide.h"
+#include "DialogueCode.h"
+#include "atelier/plateau/EcranFinDeManche.h"
+#include "atelier/plateau/Plateau.h"
+#include "atelier/plateau/Scene.h"
+#include "atelier/plateau/Sons.h"
+#include "atelier/plateau/ZoneManche.h"
+#include "atelier/plateau/ZoneReponse.h"
+#include "atelier/plateau/ZoneTirage.h"
+#include "atelier/progres/DialogueDefi.h"
+#include "atelier/progres/DialogueRecords.h"
+#include "atelier/progres/OngletStatistiques.h"
+#include "atelier/progres/PanneauHistorique.h"
+#include "atelier/session/Defi.h"
+#include "atelier/session/ResultatsDefi.h"
+#include "atelier/textes/TextesVerdict.h"
+#include "atelier/vues/DialogueGenerer.h"
+#include "atelier/vues/VueAtlas.h"
+#include "atelier/vues/VueCarte.h"
+#include "atelier/vues/VueSolutions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using atelier::Donne;
+
+FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistorique, QWidget *parent)
+    : QMainWindow(parent)
+    , EnJeu(new atelier::Session(horloge, dossierHistorique, this))
+    , Actions(this)
+    , LesSons(new Sons(this))
+{
+    setWindowTitle(tr("Calcivore — Atelier"));
+    setObjectName("FenetreAtelier");
+    Actions.CreerMenus(menuBar());
+    Actions.Sons->setChecked(LesSons->Actifs());
+
+    Tirage
+        = new ZoneTirage({Actions.Hasard, Actions.DuJour, Actions.CopierCode, Actions.CollerCode});
+    LePlateau = new Plateau(&EnJeu->LeCalcul());
+    Reponse = new ZoneReponse(Actions.Valider);
+    Chrono = new ZoneManche(EnJeu->LaManche(),
+        {Actions.NouvelleManche, Actions.Pause, Actions.Arreter, Actions.Indice});
+    Chrono->AgrandirCompte(font());
+    Panneau = new PanneauHistorique(EnJeu->LHistorique());
+
+    auto *centre = new QWidget;
+    auto *disposition = new QVBoxLayout(centre);
+    disposition->addWidget(Tirage);
+    Onglets = new QTabWidget;
+    Onglets->setObjectName("Onglets");
+    Onglets->setAccessibleName(tr("Entraînement et analyses"));
+    Carte = new VueCarte;
+    Solutions = new VueSolutions;
+    Atlas = new VueAtlas;
+    Onglets->addTab(CreerEntrainement(), tr("Entraînement"));
+    Onglets->addTab(Carte, tr("Carte du tirage"));
+    Onglets->addTab(Solutions, tr("Solutions"));
+    Onglets->addTab(Atlas, tr("Atlas"));
+    Statistiques = new OngletStatistiques;
+    Onglets->addTab(Statistiques, tr("Statistiques"));
+    disposition->addWidget(Onglets, 1);
+    setCentralWidget(centre);
+    // The keyboard goes through the zones top to bottom.
+    const QList<QWidget *> ordre = Tirage->OrdreTabulation() + LePlateau->OrdreTabulation()
+        + Reponse->OrdreTabulation() + Chrono->OrdreTabulation() + Panneau->OrdreTabulation();
+    for (qsizetype i = 1; i < ordre.size(); ++i)
+        setTabOrder(ordre[i - 1], ordre[i]);
+    statusBar();
+    Connecter();
+
+    // A first size with room for the board and the history, never more than the screen offers.
+    if (screen())
+        resize(QSize(1024, 720).boundedTo(screen()->availableSize() * 9 / 10));
+
+    ChoisirTirageDuJour();
+    EnJeu->ChargerHistorique();
+    LePlateau->setFocus(Qt::OtherFocusReason);
+}
+
+// The widgets that show the session go before it does.
+FenetreAtelier::~FenetreAtelier()
+{
+    qDeleteAll(findChildren<QDialog *>(Qt::FindDirectChildrenOnly));
+    delete takeCentralWidget();
+}
+
+// The training tab: the board and the answer (or the pause, or a round's end) beside the round
+// and the history.
+QWidget *FenetreAtelier::CreerEntrainement()
+{
+    LaScene = new Scene(LePlateau, Reponse, Actions.Pause, Actions.NouvelleManche, Actions.Defi);
+    auto *colonnes = new QSplitter(Qt::Horizontal);
+    colonnes->setChildrenCollapsible(false);
+    colonnes->addWidget(LaScene);
+    auto *droite = new QWidget;
+    auto *pile = new QVBoxLayout(droite);
+    pile->setContentsMargins(0, 0, 0, 0);
+    pile->addWidget(Chrono);
+    pile->addWidget(Panneau, 1);
+    colonnes->addWidget(droite);
+    colonnes->setStretchFactor(0, 3);
+    colonnes->setStretchFactor(1, 2);
+    return colonnes;
+}
+
+void FenetreAtelier::Connecter()
+{
+    const auto relier = [this](QAction *action, auto methode) {
+        connect(action, &QAction::triggered, this, methode);
+    };
+    relier(Actions.NouvelleManche, &FenetreAtelier::NouvelleManche);
+    relier(Actions.Hasard, &FenetreAtelier::TirerAuHasard);
+    relier(Actions.DuJour, &FenetreAtelier::ChoisirTirageDuJour);
+    relier(Actions.Generer, &FenetreAtelier::GenererProbleme);
+    relier(Actions.Defi, &FenetreAtelier::JouerDefi);
+    relier(Actions.CopierCode, &FenetreAtelier::CopierCode);
+    relier(Actions.CollerCode, &FenetreAtelier::CollerCode);
+    relier(Actions.Pause, &FenetreAtelier::BasculerPause);
+    relier(Actions.Arreter, &FenetreAtelier::Arreter);
+    relier(Actions.Records, [this] {
+        auto *records = new DialogueRecords(EnJeu->LHistorique(), this);
+        records->setAttribute(Qt::WA_DeleteOnClose);
+        records->open();
+    });
+    relier(Actions.Quitter, &QWidget::close);
+    relier(Actions.Valider, &FenetreAtelier::Valider);
+    relier(Actions.Annuler, [this] { LePlateau->Annuler(); });
+    relier(Actions.Refaire, [this] { LePlateau->Refaire(); });
+    relier(Actions.Recommencer, [this] { LePlateau->Recommencer(); });
+    // The board and the text are two views of the session's calculation.
+    atelier::Calcul *calcul = &EnJeu->LeCalcul();
+    connect(calcul, &atelier::Calcul::Construit, Reponse, &ZoneReponse::Remplacer);
+    connect(calcul, &atelier::Calcul::Commence, Reponse, [this] { Reponse->Remplacer({}); });
+    connect(Reponse, &ZoneReponse::CalculEcrit, calcul, &atelier::Calcul::Ecrire);
+    connect(LePlateau, &Plateau::AnnulationPossible, this, &FenetreAtelier::ActiverCommandes);
+    relier(Actions.Indice, &FenetreAtelier::DemanderIndice);
+    relier(Actions.Copier, &FenetreAtelier::CopierVerdict);
+    relier(Actions.Entrainement, [this] { Montrer(Onglets->widget(0)); });
+    relier(Actions.Carte, [this] { Montrer(Carte); });
+    relier(Actions.Solutions, [this] { Montrer(Solutions); });
+    relier(Actions.Atlas, [this] { Montrer(Atlas); });
+    relier(Actions.Statistiques, [this] { Montrer(Statistiques); });
+    connect(Actions.PleinEcran, &QAction::toggled, this,
+        [this](bool plein) { plein ? showFullScreen() : showNormal(); });
+    connect(Actions.Sons, &QAction::toggled, LesSons, &Sons::Activer);
+    relier(Actions.Aide, [this] { atelier::OuvrirAide(this); });
+    relier(Actions.APropos, [this] { atelier::OuvrirAPropos(this); });
+    relier(Actions.AProposQt, [this] { QMessageBox::aboutQt(this); });
+
+    // The draw's own controls change the session's draw; the session's draw is shown.
+    connect(Tirage, &ZoneTirage::TirageModifie, this, [this] {
+        EditionTirage = true;
+        EnJeu->ModifierTirage(Tirage->PlaquesChoisies(), Tirage->CibleChoisie(), Tirage->Regle());
+        EditionTirage = false;
+    });
+    connect(EnJeu, &atelier::Session::TirageModifie, this, &FenetreAtelier::TirageModifie);
+    connect(EnJeu, &atelier::Session::MeilleurConnu, this, &FenetreAtelier::MeilleurConnu);
+    connect(EnJeu, &atelier::Session::VerdictModifie, this, &FenetreAtelier::AfficherVerdict);
+    connect(EnJeu, &atelier::Session::MancheCommencee, this, &FenetreAtelier::MancheCommencee);
+    connect(EnJeu, &atelier::Session::PauseModifiee, this, &FenetreAtelier::PauseModifiee);
+    connect(EnJeu, &atelier::Session::IndicesModifies, this, [this] {
+        AfficherIndices();
+        ActiverCommandes();
+    });
+    connect(EnJeu, &atelier::Session::MancheTerminee, this, &FenetreAtelier::MancheTerminee);
+    connect(&EnJeu->LaManche(), &Manche::Decompte, LesSons, &Sons::Decompte);
+    connect(EnJeu, &atelier::Session::HistoriqueModifie, this, [this] {
+        Panneau->Actualiser();
+        Statistiques->Afficher(EnJeu->LHistorique().Parties());
+    });
+    connect(EnJeu, &atelier::Session::HistoriqueSignale, Panneau, &PanneauHistorique::Signaler);
+    connect(Panneau, &PanneauHistorique::Avertissement, this, &FenetreAtelier::Avertir);
+    // The analysis views follow the draw on screen while they show; a cell of the map clicked
+    // becomes the target.
+    connect(Onglets, &QTabWidget::currentChanged, this, &FenetreAtelier::MettreAJourAnalyse);
+    connect(Carte, &VueCarte::CibleChoisie, Tirage, &ZoneTirage::ProposerCible);
+}
+
+// The big countdown and the titles follow the window's font.
+void FenetreAtelier::changeEvent(QEvent *evenement)
+{
+    QMainWindow::changeEvent(evenement);
+    if (evenement->type() == QEvent::FontChange && Chrono)
+        Chrono->AgrandirCompte(font());
+    if (evenement->type() == QEvent::WindowStateChange)
+        Actions.PleinEcran->setChecked(isFullScreen());
+}
+
+// Quitting during a round asks first; the round then counts as stopped, and is recorded.
+void FenetreAtelier::closeEvent(QCloseEvent *evenement)
+{
+    if (MancheEnCours()) {
+        QMessageBox question(QMessageBox::Question, tr("Calcivore — Atelier"),
+            tr("Une manche est en cours. La quitter l'arrête : elle sera enregistrée avec le "
+               "calcul tel qu'il est."),
+            QMessageBox::NoButton, this);
+        question.setObjectName("QuitterPendantManche");
+        QPushButton *quitter
+            = question.addButton(tr("&Arrêter et quitter"), QMessageBox::AcceptRole);
+        question.addButton(tr("&Continuer la manche"), QMessageBox::RejectRole);
+        question.setDefaultButton(quitter);
+        question.exec();
+        if (question.clickedButton() != quitter) {
+            evenement->ignore();
+            return;
+        }
+        EnJeu->Arreter();
+    }
+    QMainWindow::closeEvent(evenement);
+}
+
+std::optional<Donne> FenetreAtelier::DonneCourante() const
+{
+    return EnJeu->DonneCourante();
+}
+
+void FenetreAtelier::ChoisirDonne(const Donne &donne)
+{
+    EnJeu->ChoisirDonne(donne, EnJeu->Regle());
+}
+
+void FenetreAtelier::TirerAuHasard()
+{
+    if (EnJeu->TirerAuHasard(Tirage->NbGrandes()))
+        statusBar()->showMessage(tr("Nouveau tirage au hasard"), 5000);
+}
+
+void FenetreAtelier::ChoisirTirageDuJour()
+{
+    const QDate date = QDate::currentDate();
+    if (EnJeu->ChoisirTirageDuJour(date))
+        statusBar()->showMessage(
+            tr("Tirage du jour : %1").arg(QLocale().toString(date, QLocale::LongFormat)), 5000);
+}
+
+// A new draw: its controls show it, the board and the answer start again, and a round's end
+// leaves the screen.
+void FenetreAtelier::TirageModifie()
+{
+    if (!EditionTirage) {
+        Tirage->ChoisirRegle(EnJeu->Regle());
+        if (const auto donne = EnJeu->DonneCourante())
+            Tirage->Afficher(*donne);
+    }
+    LePlateau->AfficherCible(EnJeu->Cible());
+    if (!MancheEnCours()) {
+        Chrono->EffacerDecompte();
+        LaScene->MontrerJeu();
+    }
+    AfficherVerdict();
+    AfficherIndices();
+    ActiverCommandes();
+    MettreAJourAnalyse();
+}
+
+void FenetreAtelier::MeilleurConnu()
+{
+    AfficherVerdict();
+    AfficherIndices();
+    if (EnJeu->FinAffichee())
+        LaScene->LaFin().AfficherMeilleur(EnJeu->Meilleur());
+    emit MeilleurPossibleConnu();
+}
+
+void FenetreAtelier::Valider()
+{
+    EnJeu->Valider();
+}
+
+void FenetreAtelier::NouvelleManche()
+{
+    EnJeu->NouvelleManche(Chrono->DureeChoisie(), Chrono->NiveauChoisi(), Tirage->NbGrandes());
+}
+
+void FenetreAtelier::JouerDefi()
+{
+    if (MancheEnCours())
+        return;
+    const QDate date = QDate::currentDate();
+    DialogueDefi dialogue(ResultatsDefi(EnJeu->LHistorique().Parties(), date), this);
+    if (dialogue.exec() != QDialog::Accepted || !dialogue.Choisi())
+        return;
+    const auto [epreuve, compte] = *dialogue.Choisi();
+    EnJeu->JouerEpreuve(date, epreuve, compte);
+}
+
+void FenetreAtelier::MancheCommencee()
+{
+    const atelier::DemandeManche &demande = *EnJeu->MancheDemandee();
+    Tirage->setVisible(false);
+    Onglets->setCurrentIndex(0);
+    AfficherIndices();
+    ActiverCommandes();
+    LePlateau->setFocus(Qt::OtherFocusReason);
+    const QString manche
+        = tr("Manche de %1 s : Ctrl+Entrée valide, P met en pause").arg(demande.Secondes);
+    if (!demande.Defi.isValid())
+        statusBar()->showMessage(manche);
+    else
+        statusBar()->showMessage(
+            (demande.Compte ? tr("Défi du jour, épreuve %1 sur %2 — %3")
+                            : tr("Défi du jour, épreuve %1 sur %2 rejouée, sans "
+                                 "score — %3"))
+                .arg(demande.Epreuve)
+                .arg(atelier::NbEpreuves)
+                .arg(manche));
+}
+
+void FenetreAtelier::BasculerPause()
+{
+    EnJeu->BasculerPause();
+    Actions.Pause->setChecked(EnJeu->EnPause());
+}
+
+// The pause hides the board; the board comes back, with the keyboard, when the round resumes.
+void FenetreAtelier::PauseModifiee()
+{
+    if (EnJeu->EnPause()) {
+        LaScene->MontrerPause();
+    } else {
+        LaScene->MontrerJeu();
+        LePlateau->setFocus(Qt::OtherFocusReason);
+    }
+    Actions.Pause->setChecked(EnJeu->EnPause());
+    ActiverCommandes();
+}
+
+void FenetreAtelier::Arreter()
+{
+    EnJeu->Arreter();
+}
+
+void FenetreAtelier::DemanderIndice()
+{
+    EnJeu->DemanderIndice();
+    ActiverCommandes();
+}
+
+// The round's end is shown in place of the board.
+void FenetreAtelier::MancheTerminee()
+{
+    const atelier::MancheJouee &manche = *EnJeu->DerniereManche();
+    LaScene->MontrerFin(manche, EnJeu->Meilleur());
+    Chrono->EffacerDecompte();
+    Chrono->AfficherSession(EnJeu->ScoreSession(), EnJeu->ManchesSession());
+    Actions.Pause->setChecked(false);
+    Tirage->setVisible(true);
+    LesSons->Fin();
+    AfficherVerdict();
+    AfficherIndices();
+    ActiverCommandes();
+    LaScene->LaFin().Focaliser();
+    const int points = manche.Enregistrement.Points;
+    if (manche.Enregistree)
+        statusBar()->showMessage(points > 1 ? tr("Manche terminée : %1 points").arg(points)
+                                            : tr("Manche terminée : %1 point").arg(points),
+            8000);
+}
+
+void FenetreAtelier::CopierCode()
+{
+    if (const QString code = EnJeu->Code(); !code.isEmpty()) {
+        QGuiApplication::clipboard()->setText(code);
+        statusBar()->showMessage(tr("Code copié : %1").arg(code), 5000);
+    }
+}
+
+void FenetreAtelier::CollerCode()
+{
+    if (MancheEnCours())
+        return;
+    const QString texte = QGuiApplication::clipboard()->text();
+    auto lu = DialogueCode::Lire(texte);
+    if (!std::holds_alternative<jeu::Enonce>(lu)) {
+        DialogueCode dialogue(texte, this);
+        if (dialogue.exec() != QDialog::Accepted || !dialogue.Enonce())
+            return;
+        lu = *dialogue.Enonce();
+    }
+    const jeu::Enonce &enonce = std::get<jeu::Enonce>(lu);
+    Donne donne {enonce.Plaques, enonce.Cible};
+    std::sort(donne.Plaques.begin(), donne.Plaques.end());
+    EnJeu->ChoisirDonne(donne, enonce.Regle);
+    statusBar()->showMessage(tr("Problème du code %1").arg(EnJeu->Code()), 5000);
+}
+
+void FenetreAtelier::CopierVerdict()
+{
+    QGuiApplication::clipboard()->setText(
+        EnJeu->FinAffichee() ? LaScene->LaFin().Texte() : Reponse->Verdict());
+}
+
+// Said in the status bar and in a window that does not stop the game.
+void FenetreAtelier::Avertir(const QString &texte)
+{
+    statusBar()->showMessage(texte);
+    auto *boite = new QMessageBox(
+        QMessageBox::Warning, tr("Calcivore — Atelier"), texte, QMessageBox::Ok, this);
+    boite->setObjectName("Avertissement");
+    boite->setAttribute(Qt::WA_DeleteOnClose);
+    boite->setModal(false);
+    QTimer::singleShot(0, boite, &QWidget::show);
+}
+
+// During a round the verdict says only whether the calculation holds: the best possible is what
+// the hints charge for.
+void FenetreAtelier::AfficherVerdict()
+{
+    if (!EnJeu->DonneCourante()) {
+        Reponse->AfficherVerdict(
+            TextesVerdict::TexteTirageImpossible(EnJeu->Plaques(), EnJeu->Regle()));
+        return;
+    }
+    const auto &verdict = EnJeu->Verdict();
+    if (MancheEnCours()) {
+        Reponse->AfficherVerdict(verdict ? TextesVerdict::TexteJugement(*verdict) : QString());
+        return;
+    }
+    Reponse->AfficherVerdict(TextesVerdict::TexteVerdict(verdict, EnJeu->Meilleur()));
+}
+
+void FenetreAtelier::AfficherIndices()
+{
+    Chrono->AfficherIndices(EnJeu->IndicesVisibles(), EnJeu->Meilleur());
+}
+
+void FenetreAtelier::ActiverCommandes()
+{
+    const atelier::CommandesPermises permises = EnJeu->Permises();
+    // The buttons follow their actions.
+    for (QAction *action : {Actions.NouvelleManche, Actions.Hasard, Actions.DuJour, Actions.Generer,
+             Actions.Defi, Actions.CollerCode})
+        action->setEnabled(permises.ChangerTirage);
+    Tirage->PermettreModification(permises.ChangerTirage);
+    Chrono->PermettreChoixDuree(permises.ChangerTirage);
+    Actions.Valider->setEnabled(permises.Valider);
+    Reponse->PermettreEcriture(permises.Construire);
+    Actions.Indice->setEnabled(permises.Indice);
+    Actions.Pause->setEnabled(permises.Pause);
+    Actions.Arreter->setEnabled(permises.Arreter);
+    Actions.Annuler->setEnabled(permises.Construire && LePlateau->PeutAnnuler());
+    Actions.Refaire->setEnabled(permises.Construire && LePlateau->PeutRefaire());
+    Actions.Recommencer->setEnabled(permises.Construire && LePlateau->PeutRecommencer());
+    LePlateau->PermettreJeu(permises.Construire);
+    for (QAction *action : {Actions.Carte, Actions.Solutions})
+        action->setEnabled(permises.VuesRevelatrices);
+    if (!permises.VuesRevelatrices
+        && (Onglets->currentWidget() == Carte || Onglets->currentWidget() == Solutions))
+        Onglets->setCurrentIndex(0);
+    Onglets->setTabEnabled(Onglets->indexOf(Carte), permises.VuesRevelatrices);
+    Onglets->setTabEnabled(Onglets->indexOf(Solutions), permises.VuesRevelatrices);
+}
+
+// A tab chosen from the menu or its shortcut takes the keyboard too, so that the next keys act on
+// what is shown and not on a control left behind.
+void FenetreAtelier::Montrer(QWidget *onglet)
+{
+    if (!Onglets->isTabEnabled(Onglets->indexOf(onglet)))
+        return;
+    Onglets->setCurrentWidget(onglet);
+    for (QWidget *w = onglet->nextInFocusChain(); w != onglet; w = w->nextInFocusChain())
+        if (onglet->isAncestorOf(w) && w->isVisibleTo(onglet) && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    onglet->setFocus(Qt::ShortcutFocusReason);
+}
+
+void FenetreAtelier::MettreAJourAnalyse()
+{
+    const auto donne = DonneCourante();
+    if (Onglets->currentWidget() == Carte) {
+        if (!donne) {
+            Carte->Modele()->Vider();
+            return;
+        }
+        Carte->AfficherTirage(donne->Plaques);
+        Carte->MarquerCible(donne->Cible);
+    } else if (Onglets->currentWidget() == Solutions) {
+        if (donne)
+            Solutions->AfficherCible(donne->Plaques, donne->Cible);
+        else
+            Solutions->Modele()->Vider();
+    }
+}
+
+void FenetreAtelier::GenererProbleme()
+{
+    if (MancheEnCours())
+        return;
+    DialogueGenerer dialogue(this);
+    if (dialogue.exec() != QDialog::Accepted || !dialogue.Probleme())
+        return;
+    EnJeu->ChoisirDonne(
+        {dialogue.Probleme()->Plaques, dialogue.Probleme()->Cible}, dialogue.Exigences().Regles);
+    statusBar()->showMessage(tr("Problème de la graine %1").arg(dialogue.Graine()), 10000);
+}

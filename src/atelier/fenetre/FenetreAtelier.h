@@ -1,0 +1,120 @@
+// The workshop: draw a game by hand, at random or the draw of the day, build one's own calculation
+// on the board or in writing and have it checked against the best the draw can do, or race the
+// clock in a timed round with hints, a session score and a history of rounds. The state of play is
+// the session's (atelier::Session); the window assembles the zones that show it, holds the actions,
+// the menus and the tabs, and turns the player's commands into the session's intents.
+#pragma once
+
+#include "ActionsAtelier.h"
+#include "atelier/session/Session.h"
+
+#include <optional>
+
+#include <QMainWindow>
+
+class OngletStatistiques;
+class PanneauHistorique;
+class Plateau;
+class Scene;
+class QTabWidget;
+class Sons;
+class VueAtlas;
+class VueCarte;
+class VueSolutions;
+class ZoneManche;
+class ZoneReponse;
+class ZoneTirage;
+
+class FenetreAtelier : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // `horloge` drives the timed rounds (the system clock when null); the history lives in
+    // `dossierHistorique` (the user's data folder when empty). Nothing waits on the analysis: it
+    // runs on a worker thread.
+    explicit FenetreAtelier(Horloge *horloge = nullptr, const QString &dossierHistorique = {},
+        QWidget *parent = nullptr);
+    ~FenetreAtelier() override;
+
+    atelier::Session &LaSession() { return *EnJeu; }
+
+    // The draw on screen, when it is one the chosen rule allows.
+    std::optional<atelier::Donne> DonneCourante() const;
+    void ChoisirDonne(const atelier::Donne &donne);
+
+    // The best possible of the draw on screen, once the analysis has found it.
+    const std::optional<analyse::Optimum> &MeilleurPossible() const { return EnJeu->Meilleur(); }
+
+    // The analysis tabs: the map of the draw, the solutions of the target, the atlas.
+    QTabWidget *LesOnglets() const { return Onglets; }
+    VueCarte *LaCarte() const { return Carte; }
+    VueSolutions *LesSolutions() const { return Solutions; }
+    const ActionsAtelier &LesActions() const { return Actions; }
+
+    const Historique &LHistorique() const { return EnJeu->LHistorique(); }
+    int ScoreSession() const { return EnJeu->ScoreSession(); }
+
+signals:
+    // The analysis of the draw on screen is known.
+    void MeilleurPossibleConnu();
+
+public slots:
+    void TirerAuHasard();
+    void ChoisirTirageDuJour();
+    void Valider();
+    void NouvelleManche();
+    void BasculerPause();
+    void Arreter();
+    void DemanderIndice();
+    void CopierVerdict();
+    void GenererProbleme();
+    // The daily challenge's card, and the puzzle chosen there played.
+    void JouerDefi();
+    void CopierCode();
+    // The puzzle of the code on the clipboard, or of one typed when it holds none.
+    void CollerCode();
+
+protected:
+    void changeEvent(QEvent *evenement) override;
+    void closeEvent(QCloseEvent *evenement) override;
+
+private:
+    void Connecter();
+    QWidget *CreerEntrainement();
+
+    // What the session says changed, shown.
+    void TirageModifie();
+    void MeilleurConnu();
+    void MancheCommencee();
+    void PauseModifiee();
+    void MancheTerminee();
+    void Avertir(const QString &texte);
+    void Montrer(QWidget *onglet);
+
+    bool MancheEnCours() const { return EnJeu->MancheEnCours(); }
+    void AfficherVerdict();
+    void AfficherIndices();
+    void MettreAJourAnalyse();
+    // Enables each command as the session permits; called whenever its state changes.
+    void ActiverCommandes();
+
+    atelier::Session *EnJeu;
+    ActionsAtelier Actions;
+    ZoneTirage *Tirage = nullptr;
+    Plateau *LePlateau = nullptr;
+    ZoneReponse *Reponse = nullptr;
+    ZoneManche *Chrono = nullptr;
+    PanneauHistorique *Panneau = nullptr;
+    // The board and the answer, or the pause, or a round's end.
+    Scene *LaScene = nullptr;
+    // The training zones and the analysis views, one tab each.
+    QTabWidget *Onglets = nullptr;
+    VueCarte *Carte = nullptr;
+    VueSolutions *Solutions = nullptr;
+    VueAtlas *Atlas = nullptr;
+    OngletStatistiques *Statistiques = nullptr;
+    Sons *LesSons = nullptr;
+    // The draw is being changed from its own controls, which need not be shown it again.
+    bool EditionTirage = false;
+};

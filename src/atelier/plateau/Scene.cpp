@@ -1,0 +1,43 @@
+#include "Scene.h"
+
+#include "EcranPause.h"
+#include "Plateau.h"
+#include "ZoneReponse.h"
+
+#include <QVBoxLayout>
+
+Scene::Scene(Plateau *plateau, ZoneReponse *reponse, QAction *pause, QAction *suivante,
+    QAction *defi, QWidget *parent)
+    : QStackedWidget(parent)
+{
+    setObjectName("Scene");
+    Jeu = new QWidget;
+    Jeu->setObjectName("Jeu");
+    auto *pile = new QVBoxLayout(Jeu);
+    pile->setContentsMargins(0, 0, 0, 0);
+    pile->addWidget(plateau);
+    pile->addWidget(reponse, 1);
+    Pause = new EcranPause(pause);
+    Fin = new EcranFinDeManche(suivante, defi);
+    addWidget(Jeu);
+    addWidget(Pause);
+    addWidget(Fin);
+}
+
+void Scene::MontrerJeu()
+{
+    setCurrentWidget(Jeu);
+}
+
+void Scene::MontrerPause()
+{
+    setCurrentWidget(Pause);
+    Pause->Focaliser();
+}
+
+void Scene::MontrerFin(
+    const atelier::MancheJouee &manche, const std::optional<analyse::Optimum> &meilleur)
+{
+    Fin->Afficher(manche, meilleur);
+    setCurrentWidget(Fin);
+}

@@ -1,0 +1,172 @@
+// The workshop's state of play, without widgets: the draw in play and its best possible, the
+// calculation being built, the last verdict, the timed round with its hints and points, the
+// session's score, the daily challenge's rounds and the history. Widgets show this state and send
+// intents; the session says what changed through its signals, and decides what may be done in
+// each state (Permises). The clock is given, so that a round is played by hand in tests.
+//
+// A round is asked for as a DemandeManche: its puzzle, its rule and countdown, and what it is
+// part of (a puzzle of the daily challenge, played for the score or replayed). A finished round is
+// one record, MancheJouee, that the end screen shows, the history keeps and the texts word.
+#pragma once
+
+#include "analyse/Analyse.h"
+#include "atelier/session/Calcul.h"
+#include "atelier/session/CommandesPermises.h"
+#include "atelier/session/Historique.h"
+#include "atelier/session/Manche.h"
+#include "atelier/session/Tirages.h"
+#include "verification/Verification.h"
+
+#include <QDate>
+#include <QFutureWatcher>
+#include <QHash>
+#include <QObject>
+
+#include <optional>
+#include <random>
+
+class SuiviOptimum;
+
+namespace atelier {
+
+struct DemandeManche
+{
+    Donne Probleme;
+    jeu::Jeu Regle = jeu::Jeu::Plaques28;
+    int Secondes = 0;
+    // A puzzle of the daily challenge: its date and which one (1 to NbEpreuves); whether it counts
+    // (a replay is practice: neither recorded nor scored). No date for any other round.
+    QDate Defi {};
+    int Epreuve = 0;
+    bool Compte = true;
+};
+
+struct MancheJouee
+{
+    FinManche Fin = FinManche::TempsEcoule;
+    // The round as the history keeps it: the calculation as the player left it, the points (the
+    // answer's less the hints), the time used, the level and best distance of the puzzle.
+    Partie Enregistrement;
+    verification::Verdict Verdict; // of the calculation on screen at the end
+    bool Compte = true; // scored and recorded
+    bool Enregistree = false; // and written to the history file
+};
+
+class Session : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `horloge` drives the rounds (the system clock when null); the history lives in `dossier`
+    // (the user's data folder when empty). Nothing is read before ChargerHistorique.
+    explicit Session(
+        Horloge *horloge = nullptr, const QString &dossier = {}, QObject *parent = nullptr);
+    ~Session() override;
+
+    // ---- The draw in play
+    jeu::Jeu Regle() const { return LaRegle; }
+    // The six plates, sorted, whether the rule allows them or not.
+    const jeu::Tirage &Plaques() const { return LesPlaques; }
+    int Cible() const { return LaCible; }
+    // The draw, when the rule allows it.
+    std::optional<Donne> DonneCourante() const;
+    // The puzzle's code; empty for a draw the rule does not allow.
+    QString Code() const;
+    // The best possible of the draw, once worked out on a worker thread.
+    const std::optional<analyse::Optimum> &Meilleur() const;
+
+    // A draw set by hand: it is analysed once the edits settle. Nothing during a round.
+    void ModifierTirage(const jeu::Tirage &plaques, int cible, jeu::Jeu regle);
+    // A draw given whole (drawn, pasted, generated): analysed at once. False during a round.
+    bool ChoisirDonne(const Donne &donne, jeu::Jeu regle);
+    bool TirerAuHasard(int nbGrandes);
+    bool ChoisirTirageDuJour(QDate date);
+
+    // ---- The calculation and its verdict
+    Calcul &LeCalcul() { return *LeCalculEnCours; }
+    const Calcul &LeCalcul() const { return *LeCalculEnCours; }
+    // The last calculation checked, until the draw or a round changes.
+    const std::optional<verification::Verdict> &Verdict() const { return DernierVerdict; }
+    // Checks the calculation. In a round, one the rules accept ends it; a refused one only says
+    // what is wrong. Nothing when validating is not permitted.
+    void Valider();
+
+    // ---- The timed round
+    // Starts the round asked for: its puzzle becomes the draw, rated before the clock starts.
+    bool CommencerManche(DemandeManche demande);
+    // A round of a puzzle drawn at `niveau` (NiveauAuHasard: any), with `nbGrandes` large plates.
+    bool NouvelleManche(int secondes, int niveau, int nbGrandes);
+    // The puzzle `epreuve` (0 to NbEpreuves - 1) of the challenge of `date`.
+    bool JouerEpreuve(QDate date, int epreuve, bool compte);
+    // Pauses the round, or resumes it.
+    void BasculerPause();
+    void DemanderIndice();
+    // The player stops: the round ends with the calculation as it is.
+    void Arreter();
+
+    const Manche &LaManche() const { return *LeChrono; }
+    bool MancheEnCours() const { return LeChrono->EnCours(); }
+    bool EnPause() const { return LeChrono->EnPause(); }
+    // The round in play, or nothing between rounds.
+    const std::optional<DemandeManche> &MancheDemandee() const { return Demande; }
+    // A round's end is shown, from its end until the draw changes or another round starts.
+    bool FinAffichee() const { return Fin; }
+    // The last round played, when FinAffichee.
+    const std::optional<MancheJouee> &DerniereManche() const { return Derniere; }
+    // The hints to show: the round's, while it runs and at its end; none otherwise.
+    int IndicesVisibles() const;
+
+    int ScoreSession() const { return PointsSession; }
+    int ManchesSession() const { return NbManchesSession; }
+
+    CommandesPermises Permises() const;
+
+    // ---- The history
+    void ChargerHistorique();
+    const Historique &LHistorique() const { return Histo; }
+
+signals:
+    // The draw changed: a new calculation, no verdict, the best possible unknown.
+    void TirageModifie();
+    void MeilleurConnu();
+    void VerdictModifie();
+    void MancheCommencee();
+    void PauseModifiee();
+    void IndicesModifies();
+    // The round ended: DerniereManche holds it.
+    void MancheTerminee();
+    // The rounds known changed (read, added, written with other workshops', or rated).
+    void HistoriqueModifie();
+    // What reading or writing the history file found, to tell the player.
+    void HistoriqueSignale(const Historique::Bilan &bilan);
+
+private:
+    void Installer(const jeu::Tirage &plaques, int cible, jeu::Jeu regle);
+    void Finir(FinManche fin);
+    void SignalerHistorique(const Historique::Bilan &bilan);
+    // Works out, on a worker thread, the level and best distance of the rounds that lack them.
+    void Evaluer();
+
+    jeu::Jeu LaRegle = jeu::Jeu::Plaques28;
+    jeu::Tirage LesPlaques {};
+    int LaCible = jeu::CibleMin;
+    SuiviOptimum *Optimum = nullptr;
+    Calcul *LeCalculEnCours = nullptr;
+    std::optional<verification::Verdict> DernierVerdict;
+
+    Manche *LeChrono = nullptr;
+    std::optional<DemandeManche> Demande;
+    // The puzzle's level and best distance, rated when the round starts.
+    std::optional<int> NiveauManche;
+    std::optional<std::int64_t> EcartManche;
+    bool Fin = false;
+    std::optional<MancheJouee> Derniere;
+    int PointsSession = 0;
+    int NbManchesSession = 0;
+
+    Historique Histo;
+    QFutureWatcher<QHash<QString, Historique::Evaluation>> Evaluations;
+    std::mt19937 Generateur;
+};
+
+} // namespace atelier

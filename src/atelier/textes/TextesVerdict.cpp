@@ -1,0 +1,118 @@
+#include "TextesVerdict.h"
+
+#include "analyse/Difficulte.h"
+#include "atelier/textes/TraductionJeu.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
+
+QString TextesVerdict::TexteMeilleurPossible(const std::optional<analyse::Optimum> &meilleur)
+{
+    if (!meilleur)
+        return tr("Meilleur possible : calcul en cours…");
+    return QString::fromStdString(
+        jeu::MeilleurPossible(meilleur->Difference, meilleur->LaPlusSimple.NbPlaques, TraduireJeu));
+}
+
+QString TextesVerdict::TexteTirageImpossible(const jeu::Tirage &plaques, jeu::Jeu regle)
+{
+    // How many plates, in words: two to six of a value in a draw, two in a game.
+    static const char *const Nombres[] = {QT_TR_NOOP("deux"), QT_TR_NOOP("trois"),
+        QT_TR_NOOP("quatre"), QT_TR_NOOP("cinq"), QT_TR_NOOP("six")};
+    const auto enLettres = [](std::ptrdiff_t n) {
+        return tr(Nombres[std::clamp<std::ptrdiff_t>(n - 2, 0, std::size(Nombres) - 1)]);
+    };
+    for (const std::int32_t valeur : plaques) {
+        const std::ptrdiff_t pris = std::count(plaques.begin(), plaques.end(), valeur);
+        const int permis = jeu::Exemplaires(valeur, regle);
+        if (pris <= permis)
+            continue;
+        if (permis == 0)
+            return tr("Tirage impossible : %1 n'est pas une plaque du jeu.").arg(valeur);
+        const QString nombre = enLettres(pris);
+        const int total = jeu::NbPlaquesDu(regle);
+        if (permis == 1)
+            return tr("Tirage impossible : %1 plaques %2, le jeu à %3 plaques n'en a qu'une seule.")
+                .arg(nombre)
+                .arg(valeur)
+                .arg(total);
+        return tr("Tirage impossible : %1 plaques %2, le jeu à %3 plaques n'en a que %4.")
+            .arg(nombre)
+            .arg(valeur)
+            .arg(total)
+            .arg(enLettres(permis));
+    }
+    return {};
+}
+
+QString TextesVerdict::TexteVerdict(const std::optional<verification::Verdict> &verdict,
+    const std::optional<analyse::Optimum> &meilleur)
+{
+    QStringList lignes;
+    if (verdict)
+        lignes << TexteJugement(*verdict);
+    lignes << TexteMeilleurPossible(meilleur);
+    return lignes.join('\n');
+}
+
+QString TextesVerdict::TexteCoutManche(int nbIndices, int points, qint64 utiliseMs)
+{
+    return QStringList {
+        tr("Indices : %1 (coût : %2)").arg(nbIndices).arg(verification::CoutIndices(nbIndices)),
+        tr("Points de la manche : %1").arg(points),
+        tr("Temps : %1 s").arg(TexteSecondes(double(utiliseMs)))}
+        .join('\n');
+}
+
+QString TextesVerdict::TexteIndices(int nombre, const std::optional<analyse::Optimum> &meilleur)
+{
+    QStringList lignes;
+    for (int i = 1; i <= nombre; ++i) {
+        if (!meilleur) {
+            lignes << tr("Indice en préparation…");
+            break;
+        }
+        const analyse::Solution &solution = meilleur->LaPlusSimple;
+        if (i == 1)
+            lignes << (meilleur->Difference == 0
+                    ? tr("Un compte exact existe.")
+                    : tr("Pas de compte exact : au mieux à %1 près.").arg(meilleur->Difference));
+        else if (i == 2)
+            lignes << (solution.NbPlaques > 1
+                    ? tr("La solution la plus simple utilise %1 plaques.").arg(solution.NbPlaques)
+                    : tr("La solution la plus simple utilise 1 plaque."));
+        else
+            lignes << (solution.Etapes.empty()
+                    ? tr("Une plaque seule est déjà la meilleure valeur.")
+                    : tr("Première étape : %1").arg(TexteCalcul(solution.Etapes[0])));
+    }
+    if (nombre > 0)
+        lignes << tr("Coût des indices : %1 sur 10").arg(verification::CoutIndices(nombre));
+    return lignes.join('\n');
+}
+
+QString TextesVerdict::TexteJugement(const verification::Verdict &verdict)
+{
+    QStringList lignes;
+    for (const std::string &ligne : verification::LignesVerdict(verdict, TraduireJeu))
+        lignes << QString::fromStdString(ligne);
+    return lignes.join('\n');
+}
+
+QString TextesVerdict::TexteNiveau(int niveau)
+{
+    return tr("%1 — %2").arg(niveau).arg(
+        QString::fromStdString(TraduireJeu(analyse::NomNiveau(niveau))));
+}
+
+QString TextesVerdict::TextePoints(int points)
+{
+    return points > 1 ? tr("%1 points").arg(points) : tr("%1 point").arg(points);
+}
+
+QString TextesVerdict::TexteSecondes(double millisecondes)
+{
+    return QLocale().toString(millisecondes / 1000, 'f', 1);
+}
