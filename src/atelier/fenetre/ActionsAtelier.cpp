@@ -123,3 +123,19 @@ void ActionsAtelier::CreerMenus(QMenuBar *barre) const
     QMenu *aide = barre->addMenu(tr("&Aide"));
     aide->addActions({Aide, APropos, AProposQt});
 }
+
+void ActionsAtelier::Permettre(
+    const atelier::CommandesPermises &permises, const std::array<bool, 3> &annulation)
+{
+    for (QAction *action : {NouvelleManche, Hasard, DuJour, Generer, Defi, CollerCode})
+        action->setEnabled(permises.ChangerTirage);
+    Valider->setEnabled(permises.Valider);
+    Indice->setEnabled(permises.Indice);
+    Pause->setEnabled(permises.Pause);
+    Arreter->setEnabled(permises.Arreter);
+    Annuler->setEnabled(permises.Construire && annulation[0]);
+    Refaire->setEnabled(permises.Construire && annulation[1]);
+    Recommencer->setEnabled(permises.Construire && annulation[2]);
+    for (QAction *action : {Carte, Solutions})
+        action->setEnabled(permises.VuesRevelatrices);
+}

@@ -2,6 +2,10 @@
 // The window connects them; what is enabled when is decided in CommandesPermises.h.
 #pragma once
 
+#include "atelier/session/CommandesPermises.h"
+
+#include <array>
+
 class QAction;
 class QMenuBar;
 class QObject;
@@ -44,4 +48,8 @@ struct ActionsAtelier
     // The actions, owned by `parent`, with their texts, shortcuts and tips.
     explicit ActionsAtelier(QObject *parent);
     void CreerMenus(QMenuBar *barre) const;
+    // Enables each action as `permises` allows; undoing, redoing and starting the calculation
+    // again also need `annulation`'s: something to undo, to redo, to take off.
+    void Permettre(
+        const atelier::CommandesPermises &permises, const std::array<bool, 3> &annulation);
 };

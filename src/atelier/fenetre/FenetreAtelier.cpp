@@ -445,22 +445,12 @@ void FenetreAtelier::ActiverCommandes()
 {
     const atelier::CommandesPermises permises = EnJeu->Permises();
     // The buttons follow their actions.
-    for (QAction *action : {Actions.NouvelleManche, Actions.Hasard, Actions.DuJour, Actions.Generer,
-             Actions.Defi, Actions.CollerCode})
-        action->setEnabled(permises.ChangerTirage);
+    Actions.Permettre(permises,
+        {LePlateau->PeutAnnuler(), LePlateau->PeutRefaire(), LePlateau->PeutRecommencer()});
     Tirage->PermettreModification(permises.ChangerTirage);
     Chrono->PermettreChoixDuree(permises.ChangerTirage);
-    Actions.Valider->setEnabled(permises.Valider);
     Reponse->PermettreEcriture(permises.Construire);
-    Actions.Indice->setEnabled(permises.Indice);
-    Actions.Pause->setEnabled(permises.Pause);
-    Actions.Arreter->setEnabled(permises.Arreter);
-    Actions.Annuler->setEnabled(permises.Construire && LePlateau->PeutAnnuler());
-    Actions.Refaire->setEnabled(permises.Construire && LePlateau->PeutRefaire());
-    Actions.Recommencer->setEnabled(permises.Construire && LePlateau->PeutRecommencer());
     LePlateau->PermettreJeu(permises.Construire);
-    for (QAction *action : {Actions.Carte, Actions.Solutions})
-        action->setEnabled(permises.VuesRevelatrices);
     if (!permises.VuesRevelatrices
         && (Onglets->currentWidget() == Carte || Onglets->currentWidget() == Solutions))
         Onglets->setCurrentIndex(0);
