@@ -1,6 +1,7 @@
-// The timed round, driven by a clock that moves only when told: the countdown, the pause, the end
+// The timed round in the window, driven by a clock that moves only when told: the pause, the end
 // by the clock or by the player, the hints and their cost, the session score and the history, and
-// what the window lets be used before, during and after a round.
+// what the window lets be used before, during and after a round. The countdown alone is
+// chrono_test's.
 #include "HorlogeManuelle.h"
 #include "analyse/Difficulte.h"
 #include "atelier/fenetre/FenetreAtelier.h"
@@ -26,83 +27,6 @@ class MancheTest : public QObject
     Q_OBJECT
 
 private slots:
-    void CompteARebours()
-    {
-        HorlogeManuelle horloge;
-        horloge.Avancer(5000); // the origin is arbitrary
-        Manche manche(&horloge);
-        QSignalSpy decompte(&manche, &Manche::Decompte);
-        QSignalSpy ecoule(&manche, &Manche::TempsEcoule);
-        manche.Commencer(30);
-        QVERIFY(manche.EnCours());
-        QVERIFY(horloge.EstActive());
-        QCOMPARE(decompte.takeLast().at(0).toLongLong(), 30000);
-
-        horloge.Avancer(12500);
-        QCOMPARE(decompte.takeLast().at(0).toLongLong(), 17500);
-        QCOMPARE(manche.Utilise(), 12500);
-        horloge.Avancer(17499);
-        QCOMPARE(decompte.takeLast().at(0).toLongLong(), 1);
-        QCOMPARE(ecoule.size(), 0);
-        horloge.Avancer(5000); // a late beat still ends the round at its full length
-        QCOMPARE(ecoule.size(), 1);
-        QCOMPARE(decompte.takeLast().at(0).toLongLong(), 0);
-        QVERIFY(!manche.EnCours());
-        QVERIFY(!horloge.EstActive());
-        QCOMPARE(manche.Utilise(), 30000);
-        horloge.Avancer(1000);
-        QCOMPARE(ecoule.size(), 1);
-    }
-
-    void FinParLeJoueurEtIndices()
-    {
-        HorlogeManuelle horloge;
-        Manche manche(&horloge);
-        QVERIFY(!manche.DemanderIndice());
-        manche.Commencer(45);
-        horloge.Avancer(8000);
-        QVERIFY(manche.DemanderIndice());
-        QVERIFY(manche.DemanderIndice());
-        QVERIFY(manche.DemanderIndice());
-        QVERIFY(!manche.DemanderIndice());
-        QCOMPARE(manche.NbIndices(), 3);
-        manche.Terminer();
-        horloge.Avancer(60000);
-        QCOMPARE(manche.Utilise(), 8000);
-        QVERIFY(!manche.EnCours());
-        manche.Commencer(60);
-        QCOMPARE(manche.NbIndices(), 0);
-        QCOMPARE(manche.Restant(), 60000);
-    }
-
-    // A pause stops the clock: the time paused is not counted, no hint is given and no beat
-    // ends the round; the round then goes on where it stopped.
-    void Pause()
-    {
-        HorlogeManuelle horloge;
-        Manche manche(&horloge);
-        QSignalSpy ecoule(&manche, &Manche::TempsEcoule);
-        QVERIFY(!manche.Suspendre());
-        manche.Commencer(30);
-        horloge.Avancer(10000);
-        QVERIFY(manche.Suspendre());
-        QVERIFY(manche.EnPause());
-        QVERIFY(!horloge.EstActive());
-        QVERIFY(!manche.Suspendre());
-        QVERIFY(!manche.DemanderIndice());
-        horloge.Avancer(60000);
-        QCOMPARE(manche.Utilise(), 10000);
-        QCOMPARE(ecoule.size(), 0);
-        QVERIFY(manche.Reprendre());
-        QVERIFY(!manche.Reprendre());
-        horloge.Avancer(5000);
-        QCOMPARE(manche.Restant(), 15000);
-        QVERIFY(manche.DemanderIndice());
-        horloge.Avancer(15000);
-        QCOMPARE(ecoule.size(), 1);
-        QCOMPARE(manche.Utilise(), 30000);
-    }
-
     // What can be used follows the state: a draw the rule refuses cannot be validated; during a
     // round the draw, the duration, a new round, the generator, the map and the solutions are
     // closed, the hint is open until the last one; a pause closes the calculation too; at the
