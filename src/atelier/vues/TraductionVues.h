@@ -2,6 +2,8 @@
 // src/jeu in the reader's language.
 #pragma once
 
+#include "jeu/Regles.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -16,6 +18,12 @@ bool InstallerTraductionVues(QCoreApplication &application, const QLocale &local
 // A pattern of src/jeu/Textes.h in the reader's language (context "jeu", whose English the
 // workshop's translation holds): a jeu::Traduction.
 std::string TraduireJeu(const char *motif);
+
+// The game's name in the reader's language (jeu::NomJeu), as the lists of games show it.
+QString TexteJeu(jeu::Jeu jeu);
+
+// A count of plates in the reader's words, "six" (jeu::NombreEnLettres).
+QString TexteEnLettres(int nombre);
 
 // A calculation or a step as the solver writes it ("100 : 4 = 25"), with the reader's division
 // sign: the one place the workshop shows a solution through.
