@@ -1,6 +1,9 @@
 // The help of calcivore-solve and its refusal of bad arguments, which share the usage lines.
 #include "Aide.h"
 
+#include "Tirage.h"
+#include "jeu/Code.h"
+
 #include <CLI/CLI.hpp>
 
 #include <memory>
@@ -27,22 +30,27 @@ namespace {
           "        calcivore-solve --code [--jeu 24|28] [--json] [--] P1 P2 P3 P4 P5 P6 CIBLE\n"
           "        calcivore-solve --code [--jeu 24|28] [--json] CODE\n";
 
+    // %1 the plates of a draw in words, %2 the highest small plate, %3 the large ones, %4 the
+    // copies of a value in the window's game in words, %5 and %6 the lowest and highest targets,
+    // %7 the numbers of a draw in words, %8 and %9 the games' plates.
     constexpr std::string_view Description
         = "Résout un tirage du jeu des chiffres et écrit la réponse de la fenêtre de Calcivore :\n"
           "l'en-tête, une ligne vide, les étapes du calcul et, pour un compte approchant, une\n"
           "ligne vide et la différence.\n"
           "\n"
-          "P1 à P6 sont les six plaques, en décimal et dans n'importe quel ordre : 1 à 10, 25,\n"
-          "50, 75 et 100, chaque valeur deux fois au plus. CIBLE, de 100 à 999, s'écrit comme\n"
+          "P1 à P6 sont les %1 plaques, en décimal et dans n'importe quel ordre : 1 à %2,\n"
+          "%3, chaque valeur %4 fois au plus. CIBLE, de %5 à %6, s'écrit comme\n"
           "dans la fenêtre : en décimal, ou en hexadécimal après $, x ou 0x, en binaire après %,\n"
           "en octal après &.\n"
           "\n"
-          "CODE, le code d'un tirage (--code), peut remplacer les sept nombres d'un tirage donné\n"
-          "en argument (avec --carte, seules ses plaques comptent) ; le jeu du code, 28 ou 24\n"
+          "CODE, le code d'un tirage (--code), peut remplacer les %7 nombres d'un tirage donné\n"
+          "en argument (avec --carte, seules ses plaques comptent) ; le jeu du code, %8 ou %9\n"
           "plaques, s'applique.\n";
 
-    constexpr std::string_view Epilogue
-        = "Le lot (--batch) lit un tirage par ligne, les sept nombres séparés par des blancs ou\n"
+    // %1 the numbers of a draw in words, %2 and %3 the lowest and highest targets, %4 and %5 the
+    // games' plates, %6 the large plates.
+    constexpr std::string_view EpilogueLotEtAnalyses
+        = "Le lot (--batch) lit un tirage par ligne, les %1 nombres séparés par des blancs ou\n"
           "un code (--code) : le jeu du code s'applique, et --jeu doit être le sien ; un code\n"
           "qui ne se vérifie pas est l'erreur de sa ligne. Il écrit une ligne JSON par ligne\n"
           "lue, dans l'ordre (--json y est implicite). Les lignes vides sont sautées ; LF,\n"
@@ -65,7 +73,7 @@ namespace {
           "             (--max N : N au plus ; le nombre écrit est toujours le total) ; une\n"
           "             plaque s'écrit entre crochets, [9], là où un résultat de même valeur\n"
           "             n'a pas encore servi ;\n"
-          "  --carte    pour chaque cible de 100 à 999, l'écart du meilleur compte et le moins de\n"
+          "  --carte    pour chaque cible de %2 à %3, l'écart du meilleur compte et le moins de\n"
           "             plaques d'un compte exact (--compter : et le nombre de solutions "
           "distinctes) ;\n"
           "  --atlas    tous les tirages du jeu et les cibles que chacun atteint "
@@ -78,16 +86,21 @@ namespace {
           "             niveau, nom, plaques_min, solutions, cout, difference, raisons).\n"
           "En JSON, une solution de --optimal ou de --toutes est la liste de ses lignes ; une\n"
           "plaque seule y est la ligne qui l'écrit, [\"100\"].\n"
-          "--jeu 24 prend le jeu à 24 plaques (une seule de 25, 50, 75 et 100) ; 28, le défaut,\n"
+          "--jeu %5 prend le jeu à %5 plaques (une seule de %6) ; %4, le défaut,\n"
           "celui de la fenêtre. --jobs N répartit --atlas et --batch sur N fils (défaut : un par\n"
           "cœur) ; la sortie ne dépend pas de N.\n"
-          "\n"
-          "--generer écrit un problème « P1 ... P6 CIBLE » (--json : {\"plaques\":[...],\n"
+          "\n";
+
+    // %1 the plates of a draw in words and %2 in digits, %3 the highest target, %4 the large
+    // plates, %5 and %6 the games' plates, %7 the characters of a code and %8 the numbers of a
+    // draw, in words.
+    constexpr std::string_view EpilogueAutresModes
+        = "--generer écrit un problème « P1 ... P6 CIBLE » (--json : {\"plaques\":[...],\n"
           "\"cible\":N,\"graine\":S}) qui a les propriétés demandées, toutes ensemble :\n"
           "  --unique      une seule solution distincte du meilleur compte ;\n"
-          "  --six         un compte exact, et toutes ses solutions prennent les six plaques ;\n"
-          "  --approche N  pas de compte exact, mais un écart de N au plus (1 à 999) ;\n"
-          "  --grandes K   K plaques parmi 25, 50, 75 et 100 (0 à 6) ;\n"
+          "  --six         un compte exact, et toutes ses solutions prennent les %1 plaques ;\n"
+          "  --approche N  pas de compte exact, mais un écart de N au plus (1 à %3) ;\n"
+          "  --grandes K   K plaques parmi %4 (0 à %2) ;\n"
           "  --niveau N    un problème de niveau N (1 à 5, voir --difficulte), sans --unique,\n"
           "                --six ni --approche.\n"
           "La même graine (--graine S, de 0 à 18446744073709551615) donne le même problème ;\n"
@@ -99,16 +112,28 @@ namespace {
           "ou une expression avec parenthèses, le vérifie sur le tirage et le compare au meilleur\n"
           "possible. Un nombre entre crochets, [9], y est une plaque, jamais un résultat.\n"
           "\n"
-          "--code écrit le code de P1 ... P6 CIBLE, les plaques dans l'ordre donné (--jeu 24 :\n"
-          "un tirage du jeu à 24 plaques) : huit chiffres et lettres, le dernier de contrôle.\n"
-          "Avec un code, il écrit ses sept nombres (--json : {\"plaques\":[...],\"cible\":N,\n"
-          "\"jeu\":28}). Les minuscules se lisent en capitales, O comme 0, I et L comme 1 ; un\n"
+          "--code écrit le code de P1 ... P6 CIBLE, les plaques dans l'ordre donné (--jeu %6 :\n"
+          "un tirage du jeu à %6 plaques) : %7 chiffres et lettres, le dernier de contrôle.\n"
+          "Avec un code, il écrit ses %8 nombres (--json : {\"plaques\":[...],\"cible\":N,\n"
+          "\"jeu\":%5}). Les minuscules se lisent en capitales, O comme 0, I et L comme 1 ; un\n"
           "caractère mal recopié ou deux caractères inversés font refuser le code (statut 2).\n"
           "\n"
           "Statut de sortie : 0 si tout est résolu ; 1 si le lot a refusé au moins une ligne\n"
           "ou si --verifier refuse le calcul ;\n"
           "2 pour des arguments incorrects, un tirage ou un code refusé, ou une lecture ou une\n"
           "écriture impossible.";
+
+    // The large plates' values, "25, 50, 75 et 100".
+    std::string Grandes()
+    {
+        std::string texte;
+        for (std::size_t i = 0; i < jeu::ValeursGrandes.size(); ++i)
+            texte += (i == 0                                      ? ""
+                             : i + 1 < jeu::ValeursGrandes.size() ? ", "
+                                                                  : " et ")
+                + std::to_string(jeu::ValeursGrandes[i]);
+        return texte;
+    }
 
     // The help puts the usage first, as is usual, and describes the arguments in its text. CLI11's
     // own words are left out: the options' values are named by option_text, and the group's title
@@ -136,10 +161,22 @@ namespace {
 void PreparerAide(CLI::App &app)
 {
     app.name("calcivore-solve");
-    app.description(std::string(Description));
+    const int jeu28 = jeu::NbPlaquesDu(jeu::Jeu::Plaques28);
+    const int jeu24 = jeu::NbPlaquesDu(jeu::Jeu::Plaques24);
+    const char *plaques = jeu::MotDuNombre(jeu::NbPlaques);
+    const char *nombres = jeu::MotDuNombre(NbChamps);
+    const std::string grandes = Grandes();
+    app.description(jeu::Remplir(Description,
+        {plaques, jeu::PlusGrandePetite, grandes,
+            jeu::MotDuNombre(jeu::Exemplaires(jeu::PlusGrandePetite, jeu::Jeu::Plaques28)),
+            jeu::CibleMin, jeu::CibleMax, nombres, jeu28, jeu24}));
     app.formatter(std::make_shared<Aide>());
     app.get_formatter()->column_width(16);
-    app.footer(std::string(Epilogue));
+    app.footer(jeu::Remplir(EpilogueLotEtAnalyses,
+                   {nombres, jeu::CibleMin, jeu::CibleMax, jeu28, jeu24, grandes})
+        + jeu::Remplir(EpilogueAutresModes,
+            {plaques, jeu::NbPlaques, jeu::CibleMax, grandes, jeu28, jeu24,
+                jeu::MotDuNombre(static_cast<std::int64_t>(jeu::LongueurCode)), nombres}));
     app.set_help_flag("-h,--help", "Affiche cette aide et quitte");
     app.set_version_flag(
         "--version", "calcivore-solve " CALCIVORE_VERSION, "Affiche la version et quitte");

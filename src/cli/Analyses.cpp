@@ -110,38 +110,37 @@ std::size_t NbChampsAnalyse(const OptionsAnalyse &options)
     return options.Mode == ModeAnalyse::Carte ? NbChamps - 1 : NbChamps;
 }
 
-std::variant<std::string, std::string_view> Analyser(
-    const OptionsAnalyse &options, std::span<const std::string_view> textes, bool json)
+Sortie Analyser(const OptionsAnalyse &options, std::span<const std::string_view> textes, bool json)
 {
     std::int32_t cible = 0;
     jeu::Tirage plaques {};
     if (options.Mode == ModeAnalyse::Carte) {
-        const auto lecture = LirePlaques(
-            std::span<const std::string_view, NbChamps - 1>(textes.data(), NbChamps - 1));
-        if (const auto *refus = std::get_if<std::string_view>(&lecture))
-            return *refus;
+        auto lecture = LirePlaques(
+            std::span<const std::string_view, jeu::NbPlaques>(textes.data(), jeu::NbPlaques),
+            options.Jeu, RefusPlaques::Explique);
+        if (auto *refus = std::get_if<std::string>(&lecture))
+            return {SortieErreur, {}, std::move(*refus)};
         plaques = std::get<jeu::Tirage>(lecture);
     } else {
-        const auto lecture
-            = LireDonnees(std::span<const std::string_view, NbChamps>(textes.data(), NbChamps));
-        if (const auto *refus = std::get_if<std::string_view>(&lecture))
-            return *refus;
+        auto lecture
+            = LireDonnees(std::span<const std::string_view, NbChamps>(textes.data(), NbChamps),
+                options.Jeu, RefusPlaques::Explique);
+        if (auto *refus = std::get_if<std::string>(&lecture))
+            return {SortieErreur, {}, std::move(*refus)};
         plaques = std::get<Donnees>(lecture).Plaques;
         cible = std::get<Donnees>(lecture).Cible;
     }
-    if (!jeu::TiragePossible(plaques, options.Jeu))
-        return commandes::MessagePlaques;
     switch (options.Mode) {
     case ModeAnalyse::Optimal:
-        return Optimal(plaques, cible, json);
+        return {SortieSucces, Optimal(plaques, cible, json), {}};
     case ModeAnalyse::Toutes:
-        return Toutes(plaques, cible, options.Max, json);
+        return {SortieSucces, Toutes(plaques, cible, options.Max, json), {}};
     case ModeAnalyse::Difficulte:
-        return EcrireDifficulte(plaques, cible, options.Jeu, json);
+        return {SortieSucces, EcrireDifficulte(plaques, cible, options.Jeu, json), {}};
     case ModeAnalyse::Carte:
         break;
     }
-    return Carte(plaques, options.Compter, json);
+    return {SortieSucces, Carte(plaques, options.Compter, json), {}};
 }
 
 std::string AnalyserLigne(
@@ -164,24 +163,18 @@ std::string AnalyserLigne(
         return RefusJson(
             numero, options.Mode == ModeAnalyse::Carte ? MessageChampsCarte : MessageChamps);
     }
-    auto sortie = Analyser(options, champs, true);
-    if (const auto *refus = std::get_if<std::string_view>(&sortie)) {
-        refusee = true;
-        return RefusJson(numero, *refus);
-    }
-    return std::move(std::get<std::string>(sortie));
+    Sortie sortie = Analyser(options, champs, true);
+    refusee = sortie.Statut != SortieSucces;
+    return refusee ? RefusJson(numero, sortie.Erreur) : std::move(sortie.Texte);
 }
 
 int Executer(const CommandeAnalyse &commande)
 {
     const std::vector<std::string_view> textes(commande.Textes.begin(), commande.Textes.end());
-    const auto sortie = Analyser(commande.Options, textes, commande.Json);
-    if (const auto *refus = std::get_if<std::string_view>(&sortie)) {
-        EcrireErreur(*refus);
-        return SortieErreur;
-    }
-    EcrireSortie(std::get<std::string>(sortie) + (commande.Json ? "\n" : ""));
-    return Terminer(SortieSucces);
+    Sortie sortie = Analyser(commande.Options, textes, commande.Json);
+    if (sortie.Statut == SortieSucces && commande.Json)
+        sortie.Texte += '\n';
+    return Terminer(sortie);
 }
 
 } // namespace cli

@@ -4,7 +4,9 @@
 // line, into its output, so that any batch loop can run it line by line.
 #pragma once
 
+#include "Sorties.h"
 #include "analyse/Analyse.h"
+#include "jeu/Textes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,17 +41,18 @@ struct CommandeAnalyse
     bool operator==(const CommandeAnalyse &) const = default;
 };
 
-inline constexpr std::string_view MessageChampsCarte
-    = "Une ligne doit contenir six nombres séparés par des blancs : les six plaques.";
+inline constexpr jeu::PhraseFixe PhraseChampsCarte {
+    "Une ligne doit contenir %1 nombres séparés par des blancs : les %1 plaques.",
+    {jeu::MotDuNombre(jeu::NbPlaques)}};
+inline constexpr std::string_view MessageChampsCarte = PhraseChampsCarte;
 
 // How many texts a draw takes: seven, or six for the map, which has no target.
 std::size_t NbChampsAnalyse(const OptionsAnalyse &options);
 
 // The output of one draw given as NbChampsAnalyse texts: the text form (each line ended by a
 // newline) or the JSON object on one line (without the newline); or the message that refuses the
-// draw.
-std::variant<std::string, std::string_view> Analyser(
-    const OptionsAnalyse &options, std::span<const std::string_view> textes, bool json);
+// draw (a draw the game does not allow: which plate it lacks), with status 2.
+Sortie Analyser(const OptionsAnalyse &options, std::span<const std::string_view> textes, bool json);
 
 // One batch line, its draw's numbers or a code: its JSON object, or its refusal object (and
 // `refusee` set), without the newline.

@@ -2,6 +2,7 @@
 
 #include "Parallele.h"
 #include "Sorties.h"
+#include "jeu/Textes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -82,8 +83,9 @@ std::string AtlasTexte(const std::vector<analyse::LigneAtlas> &atlas)
     std::replace(partTexte.begin(), partTexte.end(), '.', ',');
 
     std::string texte = "Tirages : " + std::to_string(atlas.size()) + '\n'
-        + "Tirages qui atteignent toutes les cibles de 100 à 999 : " + std::to_string(completes)
-        + '\n' + "Couples (tirage, cible) atteints exactement : " + partTexte + " %\n"
+        + jeu::Remplir("Tirages qui atteignent toutes les cibles de %1 à %2 : %3\n",
+            {jeu::CibleMin, jeu::CibleMax, completes})
+        + "Couples (tirage, cible) atteints exactement : " + partTexte + " %\n"
         + "Les dix cibles les plus difficiles :\n";
     for (std::size_t k = 0; k < 10 && k < ordre.size(); ++k)
         texte += "  " + std::to_string(jeu::CibleMin + static_cast<int>(ordre[k]))

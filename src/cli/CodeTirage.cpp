@@ -35,8 +35,8 @@ namespace {
         enonce.Cible = *cible;
         const auto plaques = LirePlaquesDansLOrdre(
             std::span<const std::string_view, jeu::NbPlaques>(textes.data(), jeu::NbPlaques),
-            enonce.Regle);
-        if (const auto *refus = std::get_if<std::string_view>(&plaques))
+            enonce.Regle, RefusPlaques::Explique);
+        if (const auto *refus = std::get_if<std::string>(&plaques))
             return Refus(*refus);
         enonce.Plaques = std::get<jeu::Tirage>(plaques);
         const std::string code = jeu::Coder(enonce);

@@ -57,20 +57,27 @@ namespace {
         app.add_flag(
             "--optimal", v.Optimal, "Le meilleur compte garanti, sa solution la plus simple");
         app.add_flag("--toutes", v.Toutes, "Toutes les solutions distinctes du meilleur compte");
-        app.add_flag("--carte", v.Carte, "La carte du tirage : chaque cible de 100 à 999");
+        app.add_flag("--carte", v.Carte,
+            jeu::Remplir(
+                "La carte du tirage : chaque cible de %1 à %2", {jeu::CibleMin, jeu::CibleMax}));
         app.add_flag("--atlas", v.Atlas, "Tous les tirages du jeu et les cibles atteintes");
         app.add_flag("--difficulte", v.Difficulte, "Le niveau du problème, de 1 à 5");
         app.add_flag("--compter", v.Compter, "Avec --carte : compte les solutions distinctes");
         app.add_option(
                "--max", v.Max, "Avec --toutes : N solutions au plus (0 à 9223372036854775807)")
             ->option_text("N");
-        app.add_option("--jeu", v.Jeu, "Le jeu : 28 (défaut) ou 24 plaques")->option_text("24|28");
+        app.add_option("--jeu", v.Jeu,
+               jeu::Remplir("Le jeu : %1 (défaut) ou %2 plaques",
+                   {jeu::NbPlaquesDu(jeu::Jeux[0]), jeu::NbPlaquesDu(jeu::Jeux[1])}))
+            ->option_text("24|28");
         app.add_option(
                "--jobs", v.Jobs, "Fils de --batch et --atlas : 1 à 256 (défaut : un par cœur)")
             ->option_text("N");
         app.add_flag("--generer", v.Generer, "Écrit un problème qui a les propriétés demandées");
         app.add_flag("--unique", v.Unique, "Avec --generer : une seule solution distincte");
-        app.add_flag("--six", v.Six, "Avec --generer : un compte exact qui prend six plaques");
+        app.add_flag("--six", v.Six,
+            jeu::Remplir("Avec --generer : un compte exact qui prend %1 plaques",
+                {jeu::MotDuNombre(jeu::NbPlaques)}));
         app.add_option("--approche", v.Approche, "Avec --generer : pas de compte exact, écart N")
             ->option_text("N");
         app.add_option("--grandes", v.Grandes, "Avec --generer : K grandes plaques")
@@ -103,7 +110,7 @@ namespace {
                     static_cast<int>(jeu::Jeu::Plaques28), true, entiers.Jeu},
                 OptionEntiere {"--jobs", v.Jobs, 1, MaxFils, false, entiers.Jobs},
                 OptionEntiere {"--approche", v.Approche, 1, jeu::CibleMax, false, entiers.Approche},
-                OptionEntiere {"--grandes", v.Grandes, 0, 6, false, entiers.Grandes},
+                OptionEntiere {"--grandes", v.Grandes, 0, jeu::NbPlaques, false, entiers.Grandes},
                 OptionEntiere {"--niveau", v.Niveau, analyse::NiveauFacile, analyse::NiveauExpert,
                     false, entiers.Niveau},
             }) {
@@ -133,11 +140,17 @@ namespace {
         return static_cast<unsigned>(*jobs);
     }
 
+    // What the arguments of a draw are: its six plates, and its target when `cible`.
+    std::string ArgumentsTirage(bool cible)
+    {
+        return jeu::Remplir(cible ? "les %1 plaques puis le nombre à atteindre" : "les %1 plaques",
+            {jeu::MotDuNombre(jeu::NbPlaques)});
+    }
+
     Refus NombreArguments(std::size_t donnes, std::size_t attendus)
     {
         return {std::to_string(donnes) + " argument(s) au lieu de " + std::to_string(attendus)
-            + (attendus == NbChamps ? " : les six plaques puis le nombre à atteindre"
-                                    : " : les six plaques")};
+            + " : " + ArgumentsTirage(attendus == NbChamps)};
     }
 
     std::variant<Commande, Refus> Generation(
@@ -180,9 +193,8 @@ namespace {
             || v.Verifier || v.Difficulte || e.Max || e.Jobs)
             return Refus {"--code ne va qu'avec --jeu et --json"};
         if (v.Arguments.size() != NbChamps && v.Arguments.size() != 1)
-            return Refus {std::to_string(v.Arguments.size())
-                + " argument(s) au lieu de 7 ou 1 : les six plaques puis le nombre à atteindre, "
-                  "ou un code"};
+            return Refus {std::to_string(v.Arguments.size()) + " argument(s) au lieu de "
+                + std::to_string(NbChamps) + " ou 1 : " + ArgumentsTirage(true) + ", ou un code"};
         return CommandeCode {
             v.Arguments, e.Jeu ? std::optional(Regles(e.Jeu)) : std::nullopt, v.Json};
     }

@@ -65,8 +65,9 @@ std::optional<SortieLigne> RepondreTirage(
     if (champs.size() != NbChamps)
         return refuser(MessageChamps);
     const auto lecture
-        = LireDonnees(std::span<const std::string_view, NbChamps>(champs.data(), NbChamps));
-    if (const auto *refus = std::get_if<std::string_view>(&lecture))
+        = LireDonnees(std::span<const std::string_view, NbChamps>(champs.data(), NbChamps),
+            jeu::Jeu::Plaques28, RefusPlaques::CommeLaFenetre);
+    if (const auto *refus = std::get_if<std::string>(&lecture))
         return refuser(*refus);
     const Donnees &donnees = std::get<Donnees>(lecture);
     const auto reponse = commandes::Resoudre(donnees.Plaques, donnees.Cible);

@@ -14,11 +14,23 @@
 namespace cli {
 
 // Six plates and the target.
-inline constexpr std::size_t NbChamps = 7;
+inline constexpr std::size_t NbChamps = jeu::NbPlaques + 1;
 
-inline constexpr std::string_view MessageChamps = "Une ligne doit contenir sept nombres séparés "
-                                                  "par des blancs : les six plaques puis le nombre "
-                                                  "à atteindre.";
+inline constexpr jeu::PhraseFixe PhraseChamps {
+    "Une ligne doit contenir %1 nombres séparés par des "
+    "blancs : les %2 plaques puis le nombre à atteindre.",
+    {jeu::MotDuNombre(NbChamps), jeu::MotDuNombre(jeu::NbPlaques)}};
+inline constexpr std::string_view MessageChamps = PhraseChamps;
+
+// How plates that make no draw of the game are refused.
+enum class RefusPlaques {
+    // As the window refuses them (commandes::MessagePlaques), whatever is wrong: the window's
+    // search answers as the window.
+    CommeLaFenetre,
+    // A text that is no plain decimal number as the window; otherwise by the sentence that says
+    // which plate the game lacks (jeu::TirageImpossible): the analyses, the checker, the codes.
+    Explique,
+};
 
 struct Donnees
 {
@@ -26,20 +38,19 @@ struct Donnees
     std::int32_t Cible = 0;
 };
 
-// The draw that the seven texts (six plates, then the target) designate, or the message that
-// refuses them. The target is checked first, as in the window. A plate is a plain decimal number
-// without sign, blank or leading zero; the six of them, sorted, must be a possible draw.
-std::variant<Donnees, std::string_view> LireDonnees(
-    std::span<const std::string_view, NbChamps> textes);
+// The draw of `regle` that the seven texts (six plates, then the target) designate, or the message
+// that refuses them. The target is checked first, as in the window. A plate is a plain decimal
+// number without sign, blank or leading zero; the six of them must be a draw of `regle`.
+std::variant<Donnees, std::string> LireDonnees(
+    std::span<const std::string_view, NbChamps> textes, jeu::Jeu regle, RefusPlaques refus);
 
 // The six sorted plates that the texts designate, or the message that refuses them.
-std::variant<jeu::Tirage, std::string_view> LirePlaques(
-    std::span<const std::string_view, jeu::Tirage {}.size()> textes);
+std::variant<jeu::Tirage, std::string> LirePlaques(
+    std::span<const std::string_view, jeu::NbPlaques> textes, jeu::Jeu regle, RefusPlaques refus);
 
-// The same in the texts' order, a draw of `regle`.
-std::variant<jeu::Tirage, std::string_view> LirePlaquesDansLOrdre(
-    std::span<const std::string_view, jeu::Tirage {}.size()> textes,
-    jeu::Jeu regle = jeu::Jeu::Plaques28);
+// The same in the texts' order.
+std::variant<jeu::Tirage, std::string> LirePlaquesDansLOrdre(
+    std::span<const std::string_view, jeu::NbPlaques> textes, jeu::Jeu regle, RefusPlaques refus);
 
 // The fields of one batch line, separated by blanks and tabs. Only the first NbChamps + 1 are
 // returned: enough to tell that a line has too many.

@@ -22,8 +22,9 @@ int Executer(const CommandeTirage &commande)
 {
     const std::vector<std::string_view> textes(commande.Textes.begin(), commande.Textes.end());
     const auto lecture
-        = LireDonnees(std::span<const std::string_view, NbChamps>(textes.data(), NbChamps));
-    if (const auto *refus = std::get_if<std::string_view>(&lecture)) {
+        = LireDonnees(std::span<const std::string_view, NbChamps>(textes.data(), NbChamps),
+            jeu::Jeu::Plaques28, RefusPlaques::CommeLaFenetre);
+    if (const auto *refus = std::get_if<std::string>(&lecture)) {
         EcrireErreur(*refus);
         return SortieErreur;
     }

@@ -40,14 +40,14 @@ namespace {
 
 Sortie Verifier(std::span<const std::string_view, NbChamps> textes, bool json, std::FILE *entree)
 {
-    const auto lecture = LireDonnees(textes);
-    if (const auto *refus = std::get_if<std::string_view>(&lecture))
-        return {2, {}, std::string(*refus)};
+    const auto lecture = LireDonnees(textes, jeu::Jeu::Plaques28, RefusPlaques::Explique);
+    if (const auto *refus = std::get_if<std::string>(&lecture))
+        return {SortieErreur, {}, *refus};
     const Donnees &donnees = std::get<Donnees>(lecture);
 
     const auto calcul = LireCalcul(entree);
     if (!calcul)
-        return {2, {},
+        return {SortieErreur, {},
             "calcivore-solve : lecture impossible sur l'entrée standard : "
                 + TexteErreurSysteme(errno)};
 

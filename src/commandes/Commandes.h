@@ -19,10 +19,13 @@
 
 namespace commandes {
 
-inline constexpr std::string_view MessageCible
-    = "Le nombre à atteindre doit être un entier compris entre 100 et 999.";
-inline constexpr std::string_view MessagePlaques
-    = "Le nombre de plaques sélectionnées doit être égal à 6.";
+inline constexpr jeu::PhraseFixe PhraseCible {
+    "Le nombre à atteindre doit être un entier compris entre %1 et %2.",
+    {jeu::CibleMin, jeu::CibleMax}};
+inline constexpr std::string_view MessageCible = PhraseCible;
+inline constexpr jeu::PhraseFixe PhrasePlaques {
+    "Le nombre de plaques sélectionnées doit être égal à %1.", {jeu::NbPlaques}};
+inline constexpr std::string_view MessagePlaques = PhrasePlaques;
 inline constexpr std::string_view MessageMemoire
     = "Pas assez de mémoire pour les tables de la recherche.";
 

@@ -50,6 +50,9 @@ constexpr bool EstPlaque(std::int32_t valeur)
 // window's), or two of each small value and one of each large one (24 plates).
 enum class Jeu { Plaques28 = 28, Plaques24 = 24 };
 
+// Both, in the order a list of the games offers them.
+inline constexpr std::array<Jeu, 2> Jeux {Jeu::Plaques28, Jeu::Plaques24};
+
 // The game with that many plates, if there is one.
 constexpr std::optional<Jeu> JeuAPlaques(std::int64_t nombre)
 {

@@ -1,5 +1,6 @@
 #include "Textes.h"
 
+#include <algorithm>
 #include <string>
 
 namespace jeu {
@@ -9,24 +10,15 @@ std::string EnFrancais(const char *motif)
     return motif;
 }
 
-std::string Remplir(std::string_view motif, std::initializer_list<std::string_view> valeurs)
+std::string Remplir(std::string_view motif, std::initializer_list<ValeurPhrase> valeurs)
 {
     std::string texte;
-    for (std::size_t i = 0; i < motif.size(); ++i) {
-        const char suivant = i + 1 < motif.size() ? motif[i + 1] : '\0';
-        const auto rang = static_cast<std::size_t>(suivant - '1');
-        if (motif[i] == '%' && suivant >= '1' && suivant <= '9' && rang < valeurs.size()) {
-            texte += valeurs.begin()[rang];
-            ++i;
-        } else {
-            texte += motif[i];
-        }
-    }
+    ParcourirMotif(motif, valeurs, [&texte](std::string_view morceau) { texte += morceau; });
     return texte;
 }
 
 std::string Dire(
-    Traduction traduction, const char *motif, std::initializer_list<std::string_view> valeurs)
+    Traduction traduction, const char *motif, std::initializer_list<ValeurPhrase> valeurs)
 {
     return Remplir(traduction(motif), valeurs);
 }
@@ -73,6 +65,44 @@ std::string MeilleurPossible(std::int64_t difference, int nbPlaques, Traduction 
     const std::string ecart = std::to_string(difference);
     return nbPlaques > 1 ? Dire(traduction, phrases::MeilleurApproche, {ecart, plaques})
                          : Dire(traduction, phrases::MeilleurApprocheUne, {ecart});
+}
+
+std::string NombreEnLettres(std::int64_t nombre, Traduction traduction)
+{
+    const char *mot = MotDuNombre(nombre);
+    return mot ? traduction(mot) : std::to_string(nombre);
+}
+
+std::string NomJeu(Jeu jeu, Traduction traduction)
+{
+    const int deChaque = Exemplaires(ValeursGrandes.front(), jeu);
+    if (deChaque == 1)
+        return Dire(traduction, phrases::NomJeuUneGrande, {NbPlaquesDu(jeu)});
+    return Dire(traduction, phrases::NomJeuDeChaque,
+        {NbPlaquesDu(jeu), NombreEnLettres(deChaque, traduction)});
+}
+
+std::string TirageImpossible(const Tirage &plaques, Jeu jeu, Traduction traduction)
+{
+    for (const std::int32_t valeur : plaques) {
+        const std::int64_t pris = std::count(plaques.begin(), plaques.end(), valeur);
+        const int permis = Exemplaires(valeur, jeu);
+        if (pris <= permis)
+            continue;
+        if (permis == 0)
+            return Dire(traduction, phrases::PasUnePlaque, {valeur});
+        const std::string nombre = NombreEnLettres(pris, traduction);
+        if (permis == 1)
+            return Dire(traduction, phrases::TropDePlaquesUne, {nombre, valeur, NbPlaquesDu(jeu)});
+        return Dire(traduction, phrases::TropDePlaques,
+            {nombre, valeur, NbPlaquesDu(jeu), NombreEnLettres(permis, traduction)});
+    }
+    return {};
+}
+
+std::string PasUnePlaque(std::string_view valeur, Traduction traduction)
+{
+    return Dire(traduction, phrases::PasUnePlaque, {valeur});
 }
 
 } // namespace jeu

@@ -3,6 +3,9 @@
 // Traduction; the command line and the solver window keep the French. No toolkit here.
 #pragma once
 
+#include "Motifs.h"
+#include "Regles.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -22,11 +25,11 @@ std::string EnFrancais(const char *motif);
 
 // The pattern with %1, %2, ... replaced by the values, in one pass: a value that holds "%2" is
 // not read again.
-std::string Remplir(std::string_view motif, std::initializer_list<std::string_view> valeurs);
+std::string Remplir(std::string_view motif, std::initializer_list<ValeurPhrase> valeurs);
 
 // A sentence of this file in the reader's language, its values in place.
 std::string Dire(
-    Traduction traduction, const char *motif, std::initializer_list<std::string_view> valeurs = {});
+    Traduction traduction, const char *motif, std::initializer_list<ValeurPhrase> valeurs = {});
 
 // ---- The answer block of a search (the window and the command line; never translated) -------
 
@@ -113,12 +116,60 @@ namespace phrases {
     //: The division sign in a written calculation, "100 : 4 = 25": the reader's own sign.
     inline constexpr const char *SigneDivision = PHRASE_JEU("jeu", ":");
 
+    // A draw the game does not allow: a value that is no plate, or one taken more often than the
+    // game holds it (%1 how many in words, %2 the value, %3 the game's plates, %4 how many it
+    // holds of that value, in words).
+    inline constexpr const char *PasUnePlaque
+        = PHRASE_JEU("jeu", "Tirage impossible : %1 n'est pas une plaque du jeu.");
+    inline constexpr const char *TropDePlaquesUne = PHRASE_JEU(
+        "jeu", "Tirage impossible : %1 plaques %2, le jeu à %3 plaques n'en a qu'une seule.");
+    inline constexpr const char *TropDePlaques = PHRASE_JEU(
+        "jeu", "Tirage impossible : %1 plaques %2, le jeu à %3 plaques n'en a que %4.");
+
+    // The games' names (%1 the game's plates; %2 how many it holds of each value, in words).
+    inline constexpr const char *NomJeuDeChaque = PHRASE_JEU("jeu", "%1 plaques (%2 de chaque)");
+    inline constexpr const char *NomJeuUneGrande
+        = PHRASE_JEU("jeu", "%1 plaques (une seule grande de chaque)");
+
+    // Two to ten in words, for a sentence that counts plates or numbers: "trois plaques 100",
+    // "sept nombres".
+    inline constexpr const char *NombresEnLettres[]
+        = {PHRASE_JEU("jeu", "deux"), PHRASE_JEU("jeu", "trois"), PHRASE_JEU("jeu", "quatre"),
+            PHRASE_JEU("jeu", "cinq"), PHRASE_JEU("jeu", "six"), PHRASE_JEU("jeu", "sept"),
+            PHRASE_JEU("jeu", "huit"), PHRASE_JEU("jeu", "neuf"), PHRASE_JEU("jeu", "dix")};
+
     // The names of the five levels of difficulty, from the first to the last.
     inline constexpr const char *NomsNiveaux[]
         = {PHRASE_JEU("jeu", "facile"), PHRASE_JEU("jeu", "abordable"), PHRASE_JEU("jeu", "moyen"),
             PHRASE_JEU("jeu", "difficile"), PHRASE_JEU("jeu", "expert")};
 
 } // namespace phrases
+
+// `nombre` in French words from two to ten (NombresEnLettres, a pattern to translate); null for any
+// other.
+constexpr const char *MotDuNombre(std::int64_t nombre)
+{
+    constexpr std::int64_t Premier = 2;
+    constexpr auto Nombre = static_cast<std::int64_t>(std::size(phrases::NombresEnLettres));
+    return nombre >= Premier && nombre < Premier + Nombre
+        ? phrases::NombresEnLettres[nombre - Premier]
+        : nullptr;
+}
+
+// `nombre` in the reader's words from two to ten ("trois"), in digits otherwise.
+std::string NombreEnLettres(std::int64_t nombre, Traduction traduction = EnFrancais);
+
+// The game's name, as a list of the games offers it: "28 plaques (deux de chaque)", "24 plaques
+// (une seule grande de chaque)".
+std::string NomJeu(Jeu jeu, Traduction traduction = EnFrancais);
+
+// Why `plaques` is no draw of the game, naming the first plate, in the draw's order, that the game
+// lacks or holds fewer of ("Tirage impossible : trois plaques 100, le jeu à 28 plaques n'en a que
+// deux."); empty for a draw it allows (TiragePossible).
+std::string TirageImpossible(const Tirage &plaques, Jeu jeu, Traduction traduction = EnFrancais);
+
+// "Tirage impossible : 11 n'est pas une plaque du jeu.", for a value as written, however large.
+std::string PasUnePlaque(std::string_view valeur, Traduction traduction = EnFrancais);
 
 // A calculation as the solver and the checker write it ("100 : 4 = 25", a sign between spaces),
 // with the reader's division sign.

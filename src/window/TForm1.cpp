@@ -40,6 +40,14 @@ void AjouterLigne(QPlainTextEdit *memo, std::string_view ligne)
     memo->appendPlainText(QString::fromUtf8(ligne.data(), static_cast<qsizetype>(ligne.size())));
 }
 
+// A text of the form with the figures of the rules in place of %1 (the plates of a draw), %2 and %3
+// (the lowest and highest targets): the form writes none of them.
+QString AvecLesRegles(const QString &texte)
+{
+    return QString::fromStdString(
+        jeu::Remplir(texte.toStdString(), {jeu::NbPlaques, jeu::CibleMin, jeu::CibleMax}));
+}
+
 QString TexteAPropos()
 {
     const QStringList lignes = {
@@ -69,6 +77,9 @@ TForm1::TForm1(QWidget *parent)
     // The form file can only size a top-level window; its place is set here.
     move(9, 13);
     setFont(PoliceFenetre());
+    ui->MemoRegles->setPlainText(AvecLesRegles(ui->MemoRegles->toPlainText()));
+    ui->GroupBox1->setTitle(AvecLesRegles(ui->GroupBox1->title()));
+    ui->EditLabel->setText(AvecLesRegles(ui->EditLabel->text()));
 
     // The label keeps its place above the field, but grows to the right when the fixed-pitch font
     // makes its text wider than the field, as a label sized to its text would.

@@ -158,8 +158,9 @@ TEST(LotAnalyse, AnalysisModesAnswerEachLineAndRefuseBadOnes)
                 "Une ligne doit contenir sept nombres séparés par des blancs : les six plaques "
                 "puis le nombre à atteindre."}}));
     EXPECT_EQ(Json::parse(lignes[2]),
-        (Json {
-            {"ligne", 4}, {"erreur", "Le nombre de plaques sélectionnées doit être égal à 6."}}));
+        (Json {{"ligne", 4},
+            {"erreur",
+                "Tirage impossible : trois plaques 25, le jeu à 28 plaques n'en a que deux."}}));
 
     const Execution carte = Lancer({"--carte", "--batch"}, "1 1 2 2 3 3\n1 1 2 2 3 3 999\n");
     ASSERT_EQ(carte.Lignes().size(), 2u);
@@ -189,7 +190,8 @@ TEST(JeuAnalyse, TwentyFourPlatesRefuseAPairOfLargePlates)
 {
     const Execution r = Lancer({"--optimal", "--jeu", "24", "25", "25", "1", "2", "3", "4", "150"});
     EXPECT_EQ(r.Statut, 2);
-    EXPECT_EQ(r.Erreurs, "Le nombre de plaques sélectionnées doit être égal à 6.\n");
+    EXPECT_EQ(r.Erreurs,
+        "Tirage impossible : deux plaques 25, le jeu à 24 plaques n'en a qu'une seule.\n");
     const Execution jeu28
         = Lancer({"--optimal", "--jeu", "28", "25", "25", "1", "2", "3", "4", "150"});
     EXPECT_EQ(jeu28.Statut, 0);

@@ -105,7 +105,7 @@ const Refus Refusals[] = {
     {"TargetOutOfRange", Avec({"--code"}, Avec(Plaques, {"1000"})),
         "Le nombre à atteindre doit être un entier compris entre 100 et 999.", false},
     {"TwoHundredsIn24Plates", {"--code", "--jeu", "24", "100", "100", "1", "2", "3", "4", "500"},
-        "Le nombre de plaques sélectionnées doit être égal à 6.", false},
+        "Tirage impossible : deux plaques 100, le jeu à 24 plaques n'en a qu'une seule.", false},
     // A code to read, each reason, and the game it says against --jeu.
     {"MistypedCharacter", {"--code", "5WBCXEBX"}, "Le code « 5WBCXEBX »" + Controle, false},
     {"ExchangedCharacters", {"--code", "5WBXCEBC"}, "Le code « 5WBXCEBC »" + Controle, false},

@@ -75,7 +75,8 @@ TEST(Difficulte, TheGameDecidesWhichDrawsAreAllowed)
     EXPECT_EQ(Lancer(Avec({"--difficulte", "--jeu", "28"}, deuxCent)).Statut, 0);
     const Execution r = Lancer(Avec({"--difficulte", "--jeu", "24"}, deuxCent));
     EXPECT_EQ(r.Statut, 2);
-    EXPECT_EQ(r.Erreurs, "Le nombre de plaques sélectionnées doit être égal à 6.\n");
+    EXPECT_EQ(r.Erreurs,
+        "Tirage impossible : deux plaques 100, le jeu à 24 plaques n'en a qu'une seule.\n");
 }
 
 // Each game has its own thresholds: this puzzle's score (1,053) is level 4 in the 28-plate game

@@ -132,7 +132,7 @@ TEST_P(VerifierRefuse, SortAvecLeStatut2)
 INSTANTIATE_TEST_SUITE_P(Arguments, VerifierRefuse,
     testing::Values(
         MauvaisArguments {"TroisSept", {"--verifier", "7", "7", "7", "25", "50", "100", "423"},
-            "Le nombre de plaques sélectionnées doit être égal à 6."},
+            "Tirage impossible : trois plaques 7, le jeu à 28 plaques n'en a que deux."},
         MauvaisArguments {"CibleHorsLimites",
             {"--verifier", "1", "3", "7", "25", "50", "100", "42"},
             "Le nombre à atteindre doit être un entier compris entre 100 et 999."},

@@ -1,5 +1,7 @@
 #include "ActionsAtelier.h"
 
+#include "atelier/textes/TraductionJeu.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -49,7 +51,8 @@ ActionsAtelier::ActionsAtelier(QObject *parent)
     Arreter = Action(parent, "ActionArreter", tr("Je m'a&rrête"), QKeySequence(),
         tr("Termine la manche maintenant, avec le calcul tel qu'il est"));
     Recommencer = Action(parent, "ActionRecommencer", tr("Re&commencer le calcul"),
-        QKeySequence(Qt::Key_F5), tr("Efface le calcul et remet les six plaques"));
+        QKeySequence(Qt::Key_F5),
+        tr("Efface le calcul et remet les %1 plaques").arg(TexteEnLettres(jeu::NbPlaques)));
     Records = Action(parent, "ActionRecords", tr("&Meilleurs scores"),
         QKeySequence(CTRL | Qt::Key_H), tr("Les dix meilleures manches"));
     Quitter = Action(parent, "ActionQuitter", tr("&Quitter"), QKeySequence(CTRL | Qt::Key_Q),
@@ -71,7 +74,7 @@ ActionsAtelier::ActionsAtelier(QObject *parent)
     Entrainement = Action(parent, "ActionEntrainement", tr("&Entraînement"),
         QKeySequence(CTRL | Qt::Key_1), tr("Le tirage, le calcul, la manche et l'historique"));
     Carte = Action(parent, "ActionCarte", tr("&Carte du tirage"), QKeySequence(CTRL | Qt::Key_2),
-        tr("Les 900 cibles du tirage, colorées selon le meilleur écart"));
+        tr("Les %1 cibles du tirage, colorées selon le meilleur écart").arg(jeu::NbCibles));
     Solutions = Action(parent, "ActionSolutions", tr("&Solutions de la cible"),
         QKeySequence(CTRL | Qt::Key_3),
         tr("Toutes les solutions distinctes de la cible, la plus simple d'abord"));

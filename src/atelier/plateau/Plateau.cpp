@@ -91,9 +91,10 @@ Plateau::Plateau(atelier::Calcul *calcul, QWidget *parent)
 {
     setObjectName("Plateau");
     setAccessibleName(tr("Plateau de jeu"));
-    setAccessibleDescription(tr("Chiffres 1 à 6, ou flèches puis Espace : choisir un nombre. "
+    setAccessibleDescription(tr("Chiffres 1 à %1, ou flèches puis Espace : choisir un nombre. "
                                 "+ - * / : choisir l'opération. Retour arrière : annuler l'étape. "
-                                "Échap : lâcher le choix."));
+                                "Échap : lâcher le choix.")
+                                 .arg(jeu::NbPlaques));
     auto *pile = new QVBoxLayout(this);
     Pages = new QStackedLayout;
     pile->addLayout(Pages);

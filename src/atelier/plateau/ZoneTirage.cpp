@@ -2,6 +2,7 @@
 
 #include "Elements.h"
 #include "jeu/Code.h"
+#include "atelier/textes/TraductionJeu.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -46,8 +47,8 @@ ZoneTirage::ZoneTirage(const Actions &actions, QWidget *parent)
     ChoixRegle = new QComboBox;
     ChoixRegle->setObjectName("Regle");
     ChoixRegle->setAccessibleName(tr("Règle du jeu"));
-    ChoixRegle->addItem(tr("28 plaques : deux de chaque"), int(jeu::Jeu::Plaques28));
-    ChoixRegle->addItem(tr("24 plaques : une seule de chaque grande"), int(jeu::Jeu::Plaques24));
+    for (const jeu::Jeu regle : jeu::Jeux)
+        ChoixRegle->addItem(TexteJeu(regle), int(regle));
     connect(ChoixRegle, &QComboBox::currentIndexChanged, this, &ZoneTirage::TirageModifie);
     grille->addWidget(Etiquette(tr("Rè&gle :"), ChoixRegle), 1, 0);
     grille->addWidget(ChoixRegle, 1, 1);

@@ -2,6 +2,7 @@
 
 #include "Defi.h"
 #include "verification/Verification.h"
+#include "atelier/textes/TraductionJeu.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,7 +69,7 @@ namespace {
 
         const QJsonArray plaques = objet.value("plaques").toArray();
         if (plaques.size() != jeu::NbPlaques)
-            return refus(Historique::tr("n'a pas six plaques"));
+            return refus(Historique::tr("n'a pas %1 plaques").arg(TexteEnLettres(jeu::NbPlaques)));
         for (int i = 0; i < jeu::NbPlaques; ++i) {
             const auto plaque = Entier(plaques.at(i));
             if (!plaque || !jeu::EstPlaque(static_cast<std::int32_t>(*plaque)))
@@ -81,9 +82,11 @@ namespace {
             const auto jeuConnu = plaquesDuJeu ? jeu::JeuAPlaques(*plaquesDuJeu) : std::nullopt;
             if (!jeuConnu)
                 return refus(
-                    Historique::tr("a une règle de jeu inconnue (%1 plaques au lieu de 28 ou "
-                                   "24)")
-                        .arg(regle.toVariant().toString()));
+                    Historique::tr("a une règle de jeu inconnue (%1 plaques au lieu de %2 ou "
+                                   "%3)")
+                        .arg(regle.toVariant().toString())
+                        .arg(jeu::NbPlaquesDu(jeu::Jeux[0]))
+                        .arg(jeu::NbPlaquesDu(jeu::Jeux[1])));
             partie.Regle = *jeuConnu;
         }
         if (!jeu::TiragePossible(partie.Plaques, partie.Regle))

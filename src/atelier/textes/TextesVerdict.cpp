@@ -6,8 +6,6 @@
 #include <QLocale>
 #include <QStringList>
 
-#include <algorithm>
-
 QString TextesVerdict::TexteMeilleurPossible(const std::optional<analyse::Optimum> &meilleur)
 {
     if (!meilleur)
@@ -18,33 +16,7 @@ QString TextesVerdict::TexteMeilleurPossible(const std::optional<analyse::Optimu
 
 QString TextesVerdict::TexteTirageImpossible(const jeu::Tirage &plaques, jeu::Jeu regle)
 {
-    // How many plates, in words: two to six of a value in a draw, two in a game.
-    static const char *const Nombres[] = {QT_TR_NOOP("deux"), QT_TR_NOOP("trois"),
-        QT_TR_NOOP("quatre"), QT_TR_NOOP("cinq"), QT_TR_NOOP("six")};
-    const auto enLettres = [](std::ptrdiff_t n) {
-        return tr(Nombres[std::clamp<std::ptrdiff_t>(n - 2, 0, std::size(Nombres) - 1)]);
-    };
-    for (const std::int32_t valeur : plaques) {
-        const std::ptrdiff_t pris = std::count(plaques.begin(), plaques.end(), valeur);
-        const int permis = jeu::Exemplaires(valeur, regle);
-        if (pris <= permis)
-            continue;
-        if (permis == 0)
-            return tr("Tirage impossible : %1 n'est pas une plaque du jeu.").arg(valeur);
-        const QString nombre = enLettres(pris);
-        const int total = jeu::NbPlaquesDu(regle);
-        if (permis == 1)
-            return tr("Tirage impossible : %1 plaques %2, le jeu à %3 plaques n'en a qu'une seule.")
-                .arg(nombre)
-                .arg(valeur)
-                .arg(total);
-        return tr("Tirage impossible : %1 plaques %2, le jeu à %3 plaques n'en a que %4.")
-            .arg(nombre)
-            .arg(valeur)
-            .arg(total)
-            .arg(enLettres(permis));
-    }
-    return {};
+    return QString::fromStdString(jeu::TirageImpossible(plaques, regle, TraduireJeu));
 }
 
 QString TextesVerdict::TexteVerdict(const std::optional<verification::Verdict> &verdict,

@@ -1,5 +1,7 @@
 #include "DialogueGenerer.h"
 
+#include "atelier/textes/TraductionJeu.h"
+
 #include <algorithm>
 
 #include <QCheckBox>
@@ -22,7 +24,8 @@ DialogueGenerer::DialogueGenerer(QWidget *parent)
     : QDialog(parent)
     , Unique(new QCheckBox(tr("&Une seule solution distincte"), this))
     , CompteLibre(new QRadioButton(tr("&Peu importe"), this))
-    , CompteSix(new QRadioButton(tr("Compte exact qui prend les &six plaques"), this))
+    , CompteSix(new QRadioButton(
+          tr("Compte exact qui prend les &%1 plaques").arg(TexteEnLettres(jeu::NbPlaques)), this))
     , CompteApproche(new QRadioButton(tr("Pas de compte exact, é&cart au plus :"), this))
     , Ecart(new QSpinBox(this))
     , Grandes(new QComboBox(this))
@@ -54,9 +57,8 @@ DialogueGenerer::DialogueGenerer(QWidget *parent)
     Ecart->setAccessibleName(tr("Écart au plus"));
     Grandes->addItem(tr("Peu importe"));
     Grandes->setAccessibleName(tr("Grandes plaques"));
-    Jeu->addItem(tr("28 plaques (deux de chaque)"), static_cast<int>(jeu::Jeu::Plaques28));
-    Jeu->addItem(
-        tr("24 plaques (une seule grande de chaque)"), static_cast<int>(jeu::Jeu::Plaques24));
+    for (const jeu::Jeu regle : jeu::Jeux)
+        Jeu->addItem(TexteJeu(regle), static_cast<int>(regle));
     Jeu->setAccessibleName(tr("Jeu"));
     // A seed is a whole number from 0 to 2^64 - 1; the validator keeps out anything but digits,
     // and the range is checked when generating.
@@ -86,7 +88,11 @@ DialogueGenerer::DialogueGenerer(QWidget *parent)
     compte->addLayout(approche);
     auto *etiquetteCompte = new QLabel(tr("Compte :"), this);
     formulaire->addRow(etiquetteCompte, compte);
-    auto *etiquetteGrandes = new QLabel(tr("&Grandes plaques (25, 50, 75, 100) :"), this);
+    QStringList grandes;
+    for (const std::int32_t valeur : jeu::ValeursGrandes)
+        grandes << QString::number(valeur);
+    auto *etiquetteGrandes
+        = new QLabel(tr("&Grandes plaques (%1) :").arg(grandes.join(QStringLiteral(", "))), this);
     etiquetteGrandes->setBuddy(Grandes);
     formulaire->addRow(etiquetteGrandes, Grandes);
     auto *etiquetteJeu = new QLabel(tr("&Jeu :"), this);

@@ -311,7 +311,7 @@ QString GraphiqueCibles::Titre() const
 
 QString GraphiqueCibles::AxeX() const
 {
-    return tr("Cible, de 100 à 999");
+    return tr("Cible, de %1 à %2").arg(jeu::CibleMin).arg(jeu::CibleMax);
 }
 
 QString GraphiqueCibles::Description() const
@@ -424,7 +424,9 @@ QString GraphiqueRepartition::Titre() const
 
 QString GraphiqueRepartition::AxeX() const
 {
-    return tr("Cibles atteintes, par tranches de 30 ; la dernière barre : toutes les 900");
+    return tr("Cibles atteintes, par tranches de %1 ; la dernière barre : toutes les %2")
+        .arg(Bande)
+        .arg(jeu::NbCibles);
 }
 
 QString GraphiqueRepartition::Description() const
@@ -433,10 +435,11 @@ QString GraphiqueRepartition::Description() const
     const auto barres = Barres(*Resume);
     const auto pleine = std::max_element(barres.begin(), barres.end() - 1);
     const int debut = static_cast<int>(pleine - barres.begin()) * Bande;
-    return tr("Sur %1 tirages, %2 atteignent toutes les 900 cibles ; la tranche la plus nombreuse, "
+    return tr("Sur %1 tirages, %2 atteignent toutes les %6 cibles ; la tranche la plus nombreuse, "
               "de %3 à %4 cibles atteintes, compte %5 tirages.")
         .arg(locale.toString(Resume->NbTirages), locale.toString(barres.back()),
-            QString::number(debut), QString::number(debut + Bande - 1), locale.toString(*pleine));
+            QString::number(debut), QString::number(debut + Bande - 1), locale.toString(*pleine),
+            QString::number(jeu::NbCibles));
 }
 
 void GraphiqueRepartition::Remplir()

@@ -1,5 +1,7 @@
 #include "VueAtlas.h"
 
+#include "atelier/textes/TraductionJeu.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,9 +23,8 @@ VueAtlas::VueAtlas(QWidget *parent)
 {
     setObjectName(QStringLiteral("VueAtlas"));
     Jeu->setObjectName(QStringLiteral("JeuAtlas"));
-    Jeu->addItem(tr("28 plaques (deux de chaque)"), static_cast<int>(jeu::Jeu::Plaques28));
-    Jeu->addItem(
-        tr("24 plaques (une seule grande de chaque)"), static_cast<int>(jeu::Jeu::Plaques24));
+    for (const jeu::Jeu regle : jeu::Jeux)
+        Jeu->addItem(TexteJeu(regle), static_cast<int>(regle));
     Jeu->setAccessibleName(tr("Jeu de l'atlas"));
     BoutonCalculer->setObjectName(QStringLiteral("BoutonCalculerAtlas"));
     BoutonCalculer->setAccessibleName(tr("Calculer l'atlas"));
@@ -111,8 +112,9 @@ QString VueAtlas::TexteResume(const ResumeAtlas &r) const
                           .arg(cible)
                           .arg(locale.toString(
                               r.ParCible[static_cast<std::size_t>(cible - jeu::CibleMin)]));
-    return tr("Sur %1 tirages, %2 atteignent toutes les cibles de 100 à 999.")
-               .arg(locale.toString(r.NbTirages), locale.toString(r.Completes))
+    return tr("Sur %1 tirages, %2 atteignent toutes les cibles de %3 à %4.")
+               .arg(locale.toString(r.NbTirages), locale.toString(r.Completes),
+                   QString::number(jeu::CibleMin), QString::number(jeu::CibleMax))
         + QLatin1Char('\n')
         + tr("%1 % des couples (tirage, cible) ont un compte exact.")
               .arg(locale.toString(100.0 * r.Part(), 'f', 2))

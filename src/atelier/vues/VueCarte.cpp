@@ -41,8 +41,10 @@ GrilleCarte::GrilleCarte(ModeleCarte *modele, QWidget *parent)
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAccessibleName(tr("Carte du tirage"));
-    setAccessibleDescription(tr("Les cibles de 100 à 999, une ligne par centaine ; les flèches "
-                                "changent de cible, Entrée la choisit."));
+    setAccessibleDescription(tr("Les cibles de %1 à %2, une ligne par centaine ; les flèches "
+                                "changent de cible, Entrée la choisit.")
+                                 .arg(jeu::CibleMin)
+                                 .arg(jeu::CibleMax));
     connect(Modele, &QAbstractItemModel::modelReset, this, qOverload<>(&QWidget::update));
 }
 

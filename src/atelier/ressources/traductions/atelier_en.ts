@@ -4,297 +4,297 @@
 <context>
     <name>ActionsAtelier</name>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="31"/>
+        <location filename="../ActionsAtelier.cpp" line="33"/>
         <source>&amp;Nouvelle manche</source>
         <translation>&amp;New round</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="32"/>
+        <location filename="../ActionsAtelier.cpp" line="34"/>
         <source>Un tirage au hasard et un compte à rebours</source>
         <translation>A random draw and a countdown</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="33"/>
+        <location filename="../ActionsAtelier.cpp" line="35"/>
         <source>Tirage au &amp;hasard</source>
         <translation>&amp;Random draw</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="34"/>
+        <location filename="../ActionsAtelier.cpp" line="36"/>
         <source>Six plaques et une cible au hasard, pour s&apos;entraîner sans compte à rebours</source>
         <translation>Six plates and a target at random, to train without a countdown</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="35"/>
+        <location filename="../ActionsAtelier.cpp" line="37"/>
         <source>Tirage du &amp;jour</source>
         <translation>Draw of the &amp;day</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="36"/>
+        <location filename="../ActionsAtelier.cpp" line="38"/>
         <source>Le même tirage pour tous à la date du jour</source>
         <translation>The same draw for everyone on today&apos;s date</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="37"/>
+        <location filename="../ActionsAtelier.cpp" line="39"/>
         <source>&amp;Générer un problème…</source>
         <translation>&amp;Generate a problem…</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="39"/>
+        <location filename="../ActionsAtelier.cpp" line="41"/>
         <source>Un tirage et une cible qui ont les propriétés choisies</source>
         <translation>A draw and a target with the chosen properties</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="40"/>
+        <location filename="../ActionsAtelier.cpp" line="42"/>
         <source>&amp;Défi du jour…</source>
         <translation>Daily &amp;challenge…</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="41"/>
+        <location filename="../ActionsAtelier.cpp" line="43"/>
         <source>Trois problèmes chronométrés de niveau croissant, les mêmes pour tous ce jour-là</source>
         <translation>Three timed puzzles of rising level, the same for everyone on the day</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="42"/>
+        <location filename="../ActionsAtelier.cpp" line="44"/>
         <source>Copier le c&amp;ode du problème</source>
         <translation>Copy the puzzle c&amp;ode</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="43"/>
+        <location filename="../ActionsAtelier.cpp" line="45"/>
         <source>Copie le code du tirage et de la cible, pour le transmettre</source>
         <translation>Copies the code of the draw and target, to pass it on</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="44"/>
+        <location filename="../ActionsAtelier.cpp" line="46"/>
         <source>Co&amp;ller un code…</source>
         <translation>Paste a cod&amp;e…</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="45"/>
+        <location filename="../ActionsAtelier.cpp" line="47"/>
         <source>Charge le problème d&apos;un code</source>
         <translation>Loads the puzzle of a code</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="46"/>
+        <location filename="../ActionsAtelier.cpp" line="48"/>
         <source>&amp;Pause</source>
         <translation>&amp;Pause</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="47"/>
+        <location filename="../ActionsAtelier.cpp" line="49"/>
         <source>Arrête le compte à rebours et cache le tirage</source>
         <translation>Stops the countdown and hides the draw</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="49"/>
+        <location filename="../ActionsAtelier.cpp" line="51"/>
         <source>Je m&apos;a&amp;rrête</source>
         <translation>I&apos;m &amp;stopping</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="50"/>
+        <location filename="../ActionsAtelier.cpp" line="52"/>
         <source>Termine la manche maintenant, avec le calcul tel qu&apos;il est</source>
         <translation>Ends the round now, with the calculation as it stands</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="51"/>
+        <location filename="../ActionsAtelier.cpp" line="53"/>
         <source>Re&amp;commencer le calcul</source>
         <translation>Res&amp;tart the calculation</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="52"/>
-        <source>Efface le calcul et remet les six plaques</source>
-        <translation>Clears the calculation and puts the six plates back</translation>
-    </message>
-    <message>
-        <location filename="../ActionsAtelier.cpp" line="53"/>
+        <location filename="../ActionsAtelier.cpp" line="56"/>
         <source>&amp;Meilleurs scores</source>
         <translation>&amp;High scores</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="54"/>
+        <location filename="../ActionsAtelier.cpp" line="57"/>
         <source>Les dix meilleures manches</source>
         <translation>The ten best rounds</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="55"/>
+        <location filename="../ActionsAtelier.cpp" line="58"/>
         <source>&amp;Quitter</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="56"/>
+        <location filename="../ActionsAtelier.cpp" line="59"/>
         <source>Ferme l&apos;atelier</source>
         <translation>Closes the workshop</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="59"/>
+        <location filename="../ActionsAtelier.cpp" line="62"/>
         <source>&amp;Valider le calcul</source>
         <translation>&amp;Submit the calculation</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="61"/>
+        <location filename="../ActionsAtelier.cpp" line="64"/>
         <source>Vérifie le calcul ; dans une manche, un calcul juste la termine</source>
         <translation>Checks the calculation; in a round, a right calculation ends it</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="62"/>
+        <location filename="../ActionsAtelier.cpp" line="65"/>
         <source>&amp;Annuler l&apos;étape</source>
         <translation>&amp;Undo the step</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="63"/>
+        <location filename="../ActionsAtelier.cpp" line="66"/>
         <source>Défait la dernière étape du calcul</source>
         <translation>Undoes the last step of the calculation</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="64"/>
+        <location filename="../ActionsAtelier.cpp" line="67"/>
         <source>R&amp;efaire l&apos;étape</source>
         <translation>&amp;Redo the step</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="65"/>
+        <location filename="../ActionsAtelier.cpp" line="68"/>
         <source>Refait l&apos;étape défaite</source>
         <translation>Redoes the step undone</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="66"/>
+        <location filename="../ActionsAtelier.cpp" line="69"/>
         <source>&amp;Indice</source>
         <translation>H&amp;int</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="67"/>
+        <location filename="../ActionsAtelier.cpp" line="70"/>
         <source>Révèle un indice de plus ; chacun coûte des points</source>
         <translation>Reveals one more hint; each costs points</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="68"/>
+        <location filename="../ActionsAtelier.cpp" line="71"/>
         <source>Co&amp;pier le verdict</source>
         <translation>&amp;Copy the verdict</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="69"/>
+        <location filename="../ActionsAtelier.cpp" line="72"/>
         <source>Copie le verdict dans le presse-papiers</source>
         <translation>Copies the verdict to the clipboard</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="71"/>
+        <location filename="../ActionsAtelier.cpp" line="74"/>
         <source>&amp;Entraînement</source>
         <translation>&amp;Training</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="72"/>
+        <location filename="../ActionsAtelier.cpp" line="75"/>
         <source>Le tirage, le calcul, la manche et l&apos;historique</source>
         <translation>The draw, the calculation, the round and the history</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="73"/>
+        <location filename="../ActionsAtelier.cpp" line="76"/>
         <source>&amp;Carte du tirage</source>
         <translation>&amp;Map of the draw</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="74"/>
-        <source>Les 900 cibles du tirage, colorées selon le meilleur écart</source>
-        <translation>The 900 targets of the draw, coloured by the best difference</translation>
+        <location filename="../ActionsAtelier.cpp" line="55"/>
+        <source>Efface le calcul et remet les %1 plaques</source>
+        <translation>Clears the calculation and puts the %1 plates back</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="75"/>
+        <location filename="../ActionsAtelier.cpp" line="77"/>
+        <source>Les %1 cibles du tirage, colorées selon le meilleur écart</source>
+        <translation>The %1 targets of the draw, coloured by the best difference</translation>
+    </message>
+    <message>
+        <location filename="../ActionsAtelier.cpp" line="78"/>
         <source>&amp;Solutions de la cible</source>
         <translation>&amp;Solutions of the target</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="77"/>
+        <location filename="../ActionsAtelier.cpp" line="80"/>
         <source>Toutes les solutions distinctes de la cible, la plus simple d&apos;abord</source>
         <translation>Every distinct solution of the target, the simplest first</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="78"/>
+        <location filename="../ActionsAtelier.cpp" line="81"/>
         <source>&amp;Atlas du jeu</source>
         <translation>&amp;Atlas of the game</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="79"/>
+        <location filename="../ActionsAtelier.cpp" line="82"/>
         <source>Tous les tirages du jeu et les cibles qu&apos;ils atteignent</source>
         <translation>Every draw of the game and the targets it reaches</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="81"/>
+        <location filename="../ActionsAtelier.cpp" line="84"/>
         <source>S&amp;tatistiques</source>
         <translation>Stat&amp;istics</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="82"/>
+        <location filename="../ActionsAtelier.cpp" line="85"/>
         <source>Les manches et les points par jour, la réussite par niveau, les séries de jours</source>
         <translation>Rounds and points by day, success by level, streaks of days</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="83"/>
+        <location filename="../ActionsAtelier.cpp" line="86"/>
         <source>&amp;Plein écran</source>
         <translation>&amp;Full screen</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="84"/>
+        <location filename="../ActionsAtelier.cpp" line="87"/>
         <source>Occupe tout l&apos;écran, ou revient à la fenêtre</source>
         <translation>Fills the screen, or goes back to the window</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="87"/>
+        <location filename="../ActionsAtelier.cpp" line="90"/>
         <source>&amp;Sons</source>
         <translation>&amp;Sounds</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="88"/>
+        <location filename="../ActionsAtelier.cpp" line="91"/>
         <source>Un tic dans les dernières secondes et un signal à la fin de la manche</source>
         <translation>A tick in the last seconds and a signal at the end of the round</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="91"/>
+        <location filename="../ActionsAtelier.cpp" line="94"/>
         <source>&amp;Comment jouer</source>
         <translation>&amp;How to play</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="92"/>
+        <location filename="../ActionsAtelier.cpp" line="95"/>
         <source>Les règles, la manche et les raccourcis</source>
         <translation>The rules, the round and the shortcuts</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="93"/>
+        <location filename="../ActionsAtelier.cpp" line="96"/>
         <source>À &amp;propos de l&apos;atelier</source>
         <translation>&amp;About the workshop</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="94"/>
+        <location filename="../ActionsAtelier.cpp" line="97"/>
         <source>La version et la licence de l&apos;atelier</source>
         <translation>The workshop&apos;s version and licence</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="97"/>
+        <location filename="../ActionsAtelier.cpp" line="100"/>
         <source>À propos de &amp;Qt</source>
         <translation>About &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="97"/>
+        <location filename="../ActionsAtelier.cpp" line="100"/>
         <source>La version de Qt</source>
         <translation>The version of Qt</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="103"/>
+        <location filename="../ActionsAtelier.cpp" line="106"/>
         <source>&amp;Partie</source>
         <translation>&amp;Game</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="113"/>
+        <location filename="../ActionsAtelier.cpp" line="116"/>
         <source>&amp;Calcul</source>
         <translation>&amp;Calculation</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="117"/>
+        <location filename="../ActionsAtelier.cpp" line="120"/>
         <source>Affic&amp;hage</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="121"/>
+        <location filename="../ActionsAtelier.cpp" line="124"/>
         <source>&amp;Réglages</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="123"/>
+        <location filename="../ActionsAtelier.cpp" line="126"/>
         <source>&amp;Aide</source>
         <translation>&amp;Help</translation>
     </message>
@@ -833,147 +833,147 @@
         <translation>over %1 MB, far more than a real history</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="56"/>
+        <location filename="../FichierHistorique.cpp" line="57"/>
         <source>la partie %1 (%2)</source>
         <translation>game %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="59"/>
+        <location filename="../FichierHistorique.cpp" line="60"/>
         <source>la partie %1</source>
         <translation>game %1</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="65"/>
+        <location filename="../FichierHistorique.cpp" line="66"/>
         <source>n&apos;est pas décrite comme une partie</source>
         <translation>is not written as a game</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="67"/>
+        <location filename="../FichierHistorique.cpp" line="68"/>
         <source>n&apos;a pas de date lisible</source>
         <translation>has no readable date</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="71"/>
-        <source>n&apos;a pas six plaques</source>
-        <translation>does not have six plates</translation>
-    </message>
-    <message>
-        <location filename="../FichierHistorique.cpp" line="75"/>
+        <location filename="../FichierHistorique.cpp" line="76"/>
         <source>a une plaque qui n&apos;existe pas (%1)</source>
         <translation>has a plate that does not exist (%1)</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="84"/>
-        <source>a une règle de jeu inconnue (%1 plaques au lieu de 28 ou 24)</source>
-        <translation>has an unknown game rule (%1 plates instead of 28 or 24)</translation>
+        <location filename="../FichierHistorique.cpp" line="72"/>
+        <source>n&apos;a pas %1 plaques</source>
+        <translation>does not have %1 plates</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="90"/>
+        <location filename="../FichierHistorique.cpp" line="85"/>
+        <source>a une règle de jeu inconnue (%1 plaques au lieu de %2 ou %3)</source>
+        <translation>has an unknown game rule (%1 plates instead of %2 or %3)</translation>
+    </message>
+    <message>
+        <location filename="../FichierHistorique.cpp" line="93"/>
         <source>a un tirage impossible au jeu de %1 plaques : %2</source>
         <translation>has a draw the %1-plate game cannot give: %2</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="96"/>
+        <location filename="../FichierHistorique.cpp" line="99"/>
         <source>n&apos;a pas de cible lisible</source>
         <translation>has no readable target</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="98"/>
+        <location filename="../FichierHistorique.cpp" line="101"/>
         <source>a la cible %1, hors de %2 à %3</source>
         <translation>has the target %1, outside %2 to %3</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="104"/>
+        <location filename="../FichierHistorique.cpp" line="107"/>
         <source>n&apos;a pas de réponse lisible</source>
         <translation>has no readable answer</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="110"/>
+        <location filename="../FichierHistorique.cpp" line="113"/>
         <source>n&apos;a pas de nombre de points lisible</source>
         <translation>has no readable number of points</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="112"/>
+        <location filename="../FichierHistorique.cpp" line="115"/>
         <source>a %1 points, plus que le maximum de %2</source>
         <translation>has %1 points, more than the maximum of %2</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="118"/>
+        <location filename="../FichierHistorique.cpp" line="121"/>
         <source>n&apos;a pas de temps de jeu lisible</source>
         <translation>has no readable time used</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="125"/>
+        <location filename="../FichierHistorique.cpp" line="128"/>
         <source>n&apos;a pas de nombre d&apos;indices lisible</source>
         <translation>has no readable number of hints</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="127"/>
+        <location filename="../FichierHistorique.cpp" line="130"/>
         <source>a %1 indices, plus que le maximum de %2</source>
         <translation>has %1 hints, more than the maximum of %2</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="136"/>
+        <location filename="../FichierHistorique.cpp" line="139"/>
         <source>n&apos;a pas de valeur atteinte lisible</source>
         <translation>has no readable value reached</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="141"/>
+        <location filename="../FichierHistorique.cpp" line="144"/>
         <source>n&apos;a pas de durée lisible</source>
         <translation>has no readable length</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="147"/>
+        <location filename="../FichierHistorique.cpp" line="150"/>
         <source>n&apos;a pas de niveau lisible</source>
         <translation>has no readable level</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="149"/>
+        <location filename="../FichierHistorique.cpp" line="152"/>
         <source>a le niveau %1, hors de %2 à %3</source>
         <translation>has the level %1, outside %2 to %3</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="158"/>
+        <location filename="../FichierHistorique.cpp" line="161"/>
         <source>n&apos;a pas de meilleur écart lisible</source>
         <translation>has no readable best difference</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="165"/>
+        <location filename="../FichierHistorique.cpp" line="168"/>
         <source>n&apos;est pas une épreuve lisible d&apos;un défi du jour</source>
         <translation>is no readable puzzle of a daily challenge</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="171"/>
+        <location filename="../FichierHistorique.cpp" line="174"/>
         <source>n&apos;a pas d&apos;identifiant lisible</source>
         <translation>has no readable id</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="253"/>
+        <location filename="../FichierHistorique.cpp" line="256"/>
         <source>le fichier est vide</source>
         <translation>the file is empty</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="255"/>
+        <location filename="../FichierHistorique.cpp" line="258"/>
         <source>le fichier est incomplet : il s&apos;arrête au milieu, sans doute coupé pendant qu&apos;il était écrit</source>
         <translation>the file is incomplete: it stops in the middle, probably cut short while it was being written</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="261"/>
+        <location filename="../FichierHistorique.cpp" line="264"/>
         <source>le fichier est abîmé : il n&apos;est plus lisible vers l&apos;octet %1</source>
         <translation>the file is damaged: it cannot be read past about byte %1</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="271"/>
+        <location filename="../FichierHistorique.cpp" line="274"/>
         <source>ce n&apos;est pas un historique de parties</source>
         <translation>it is not a history of games</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="274"/>
+        <location filename="../FichierHistorique.cpp" line="277"/>
         <source>il vient d&apos;une version plus récente de l&apos;atelier (format %1)</source>
         <translation>it comes from a newer version of the workshop (format %1)</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="277"/>
+        <location filename="../FichierHistorique.cpp" line="280"/>
         <source>format inconnu</source>
         <translation>unknown format</translation>
     </message>
@@ -1231,76 +1231,76 @@
     </message>
     <message>
         <location filename="../Plateau.cpp" line="93"/>
-        <source>Chiffres 1 à 6, ou flèches puis Espace : choisir un nombre. + - * / : choisir l&apos;opération. Retour arrière : annuler l&apos;étape. Échap : lâcher le choix.</source>
-        <translation>Digits 1 to 6, or arrows then Space: choose a number. + - * /: choose the operation. Backspace: undo the step. Escape: let go of the choice.</translation>
+        <source>Chiffres 1 à %1, ou flèches puis Espace : choisir un nombre. + - * / : choisir l&apos;opération. Retour arrière : annuler l&apos;étape. Échap : lâcher le choix.</source>
+        <translation>Digits 1 to %1, or arrows then Space: choose a number. + - * /: choose the operation. Backspace: undo the step. Escape: let go of the choice.</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="123"/>
+        <location filename="../Plateau.cpp" line="124"/>
         <source>plus</source>
         <translation>plus</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="123"/>
+        <location filename="../Plateau.cpp" line="124"/>
         <source>moins</source>
         <translation>minus</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="123"/>
+        <location filename="../Plateau.cpp" line="124"/>
         <source>multiplié par</source>
         <translation>times</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="123"/>
+        <location filename="../Plateau.cpp" line="124"/>
         <source>divisé par</source>
         <translation>divided by</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="133"/>
+        <location filename="../Plateau.cpp" line="134"/>
         <source>Annuler l&apos;étape</source>
         <translation>Undo the step</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="134"/>
+        <location filename="../Plateau.cpp" line="135"/>
         <source>Refaire l&apos;étape</source>
         <translation>Redo the step</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="135"/>
+        <location filename="../Plateau.cpp" line="136"/>
         <source>Recommencer</source>
         <translation>Start again</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="152"/>
+        <location filename="../Plateau.cpp" line="153"/>
         <source>Pause : le tirage reste caché jusqu&apos;à la reprise.</source>
         <translation>Paused: the draw stays hidden until you resume.</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="166"/>
+        <location filename="../Plateau.cpp" line="167"/>
         <source>Cible %1</source>
         <translation>Target %1</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="344"/>
+        <location filename="../Plateau.cpp" line="345"/>
         <source>Choisissez d&apos;abord un nombre.</source>
         <translation>Choose a number first.</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="394"/>
+        <location filename="../Plateau.cpp" line="395"/>
         <source>Résultat %1, de %2</source>
         <translation>Result %1, from %2</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="395"/>
+        <location filename="../Plateau.cpp" line="396"/>
         <source>Plaque %1</source>
         <translation>Plate %1</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="460"/>
+        <location filename="../Plateau.cpp" line="461"/>
         <source>%1 choisi : choisissez une opération.</source>
         <translation>%1 chosen: choose an operation.</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="461"/>
+        <location filename="../Plateau.cpp" line="462"/>
         <source>%1 %2 … : choisissez le second nombre.</source>
         <translation>%1 %2 …: choose the second number.</translation>
     </message>
@@ -1331,122 +1331,82 @@
 <context>
     <name>TextesVerdict</name>
     <message>
-        <location filename="../TextesVerdict.cpp" line="14"/>
+        <location filename="../TextesVerdict.cpp" line="12"/>
         <source>Meilleur possible : calcul en cours…</source>
         <translation>Best possible: working it out…</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="22"/>
-        <source>deux</source>
-        <translation>two</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="22"/>
-        <source>trois</source>
-        <translation>three</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="23"/>
-        <source>quatre</source>
-        <translation>four</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="23"/>
-        <source>cinq</source>
-        <translation>five</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="23"/>
-        <source>six</source>
-        <translation>six</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="33"/>
-        <source>Tirage impossible : %1 n&apos;est pas une plaque du jeu.</source>
-        <translation>Impossible draw: %1 is not a plate of the game.</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="37"/>
-        <source>Tirage impossible : %1 plaques %2, le jeu à %3 plaques n&apos;en a qu&apos;une seule.</source>
-        <translation>Impossible draw: %1 %2 plates, the %3-plate game has only one.</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="41"/>
-        <source>Tirage impossible : %1 plaques %2, le jeu à %3 plaques n&apos;en a que %4.</source>
-        <translation>Impossible draw: %1 %2 plates, the %3-plate game has only %4.</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="58"/>
+        <location filename="../TextesVerdict.cpp" line="30"/>
         <source>Indices : %1 (coût : %2)</source>
         <translation>Hints: %1 (cost: %2)</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="61"/>
+        <location filename="../TextesVerdict.cpp" line="33"/>
         <source>Points de la manche : %1</source>
         <translation>Points of the round: %1</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="62"/>
+        <location filename="../TextesVerdict.cpp" line="34"/>
         <source>Temps : %1 s</source>
         <translation>Time: %1 s</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="67"/>
+        <location filename="../TextesVerdict.cpp" line="39"/>
         <source>La solution la plus simple :</source>
         <translation>The simplest solution:</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="79"/>
+        <location filename="../TextesVerdict.cpp" line="51"/>
         <source>Indice en préparation…</source>
         <translation>Hint on its way…</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="85"/>
+        <location filename="../TextesVerdict.cpp" line="57"/>
         <source>Un compte exact existe.</source>
         <translation>The target can be reached exactly.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="86"/>
+        <location filename="../TextesVerdict.cpp" line="58"/>
         <source>Pas de compte exact : au mieux à %1 près.</source>
         <translation>The target cannot be reached exactly: at best within %1.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="89"/>
+        <location filename="../TextesVerdict.cpp" line="61"/>
         <source>La solution la plus simple utilise %1 plaques.</source>
         <translation>The simplest solution uses %1 plates.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="90"/>
+        <location filename="../TextesVerdict.cpp" line="62"/>
         <source>La solution la plus simple utilise 1 plaque.</source>
         <translation>The simplest solution uses 1 plate.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="93"/>
+        <location filename="../TextesVerdict.cpp" line="65"/>
         <source>Une plaque seule est déjà la meilleure valeur.</source>
         <translation>One plate alone is already the best value.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="94"/>
+        <location filename="../TextesVerdict.cpp" line="66"/>
         <source>Première étape : %1</source>
         <translation>First step: %1</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="97"/>
+        <location filename="../TextesVerdict.cpp" line="69"/>
         <source>Coût des indices : %1 sur 10</source>
         <translation>Cost of the hints: %1 out of 10</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="111"/>
+        <location filename="../TextesVerdict.cpp" line="83"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="117"/>
+        <location filename="../TextesVerdict.cpp" line="89"/>
         <source>%1 points</source>
         <translation>%1 points</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="117"/>
+        <location filename="../TextesVerdict.cpp" line="89"/>
         <source>%1 point</source>
         <translation>%1 point</translation>
     </message>
@@ -1598,97 +1558,87 @@
 <context>
     <name>ZoneTirage</name>
     <message>
-        <location filename="../ZoneTirage.cpp" line="22"/>
+        <location filename="../ZoneTirage.cpp" line="23"/>
         <source>Tirage</source>
         <translation>Draw</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="29"/>
+        <location filename="../ZoneTirage.cpp" line="30"/>
         <source>Plaque %1</source>
         <translation>Plate %1</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="35"/>
+        <location filename="../ZoneTirage.cpp" line="36"/>
         <source>Pla&amp;ques :</source>
         <translation>&amp;Plates:</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="40"/>
+        <location filename="../ZoneTirage.cpp" line="41"/>
         <source>Cible</source>
         <translation>Target</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="43"/>
+        <location filename="../ZoneTirage.cpp" line="44"/>
         <source>Ci&amp;ble :</source>
         <translation>T&amp;arget:</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="48"/>
+        <location filename="../ZoneTirage.cpp" line="49"/>
         <source>Règle du jeu</source>
         <translation>Game rule</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="49"/>
-        <source>28 plaques : deux de chaque</source>
-        <translation>28 plates: two of each</translation>
-    </message>
-    <message>
-        <location filename="../ZoneTirage.cpp" line="50"/>
-        <source>24 plaques : une seule de chaque grande</source>
-        <translation>24 plates: one of each large one</translation>
-    </message>
-    <message>
-        <location filename="../ZoneTirage.cpp" line="52"/>
+        <location filename="../ZoneTirage.cpp" line="53"/>
         <source>Rè&amp;gle :</source>
         <translation>Ru&amp;le:</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="57"/>
+        <location filename="../ZoneTirage.cpp" line="58"/>
         <source>Nombre de grandes plaques du tirage au hasard</source>
         <translation>Number of large plates in a random draw</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="58"/>
+        <location filename="../ZoneTirage.cpp" line="59"/>
         <source>au hasard</source>
         <translation>any</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="62"/>
+        <location filename="../ZoneTirage.cpp" line="63"/>
         <source>Gra&amp;ndes plaques :</source>
         <translation>La&amp;rge plates:</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="67"/>
+        <location filename="../ZoneTirage.cpp" line="68"/>
         <source>Tirage au hasard</source>
         <translation>Random draw</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="69"/>
+        <location filename="../ZoneTirage.cpp" line="70"/>
         <source>Tirage du jour</source>
         <translation>Draw of the day</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="81"/>
+        <location filename="../ZoneTirage.cpp" line="82"/>
         <source>Copier le code</source>
         <translation>Copy the code</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="83"/>
+        <location filename="../ZoneTirage.cpp" line="84"/>
         <source>Coller un code</source>
         <translation>Paste a code</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="86"/>
+        <location filename="../ZoneTirage.cpp" line="87"/>
         <source>Code :</source>
         <translation>Code:</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="104"/>
+        <location filename="../ZoneTirage.cpp" line="105"/>
         <source>Pas de code : tirage impossible</source>
         <translation>No code: impossible draw</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="105"/>
+        <location filename="../ZoneTirage.cpp" line="106"/>
         <source>Code du problème : %1</source>
         <translation>Puzzle code: %1</translation>
     </message>
@@ -1696,198 +1646,268 @@
 <context>
     <name>jeu</name>
     <message>
-        <location filename="../../jeu/Textes.h" line="48"/>
+        <location filename="../../jeu/Textes.h" line="51"/>
         <source>Calcul accepté</source>
         <translation>Calculation accepted</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="49"/>
+        <location filename="../../jeu/Textes.h" line="52"/>
         <source>Calcul refusé</source>
         <translation>Calculation refused</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="50"/>
+        <location filename="../../jeu/Textes.h" line="53"/>
         <source>Valeur atteinte : %1</source>
         <translation>Value reached: %1</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="51"/>
+        <location filename="../../jeu/Textes.h" line="54"/>
         <source>Écart : %1</source>
         <translation>Distance: %1</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="52"/>
+        <location filename="../../jeu/Textes.h" line="55"/>
         <source>Points : %1</source>
         <translation>Points: %1</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="56"/>
+        <location filename="../../jeu/Textes.h" line="59"/>
         <source>Meilleur possible : compte exact avec 1 plaque</source>
         <translation>Best possible: exact, with 1 plate</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="58"/>
+        <location filename="../../jeu/Textes.h" line="61"/>
         <source>Meilleur possible : compte exact avec %1 plaques</source>
         <translation>Best possible: exact, with %1 plates</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="60"/>
+        <location filename="../../jeu/Textes.h" line="63"/>
         <source>Meilleur possible : à %1 près avec 1 plaque</source>
         <translation>Best possible: within %1 with 1 plate</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="62"/>
+        <location filename="../../jeu/Textes.h" line="65"/>
         <source>Meilleur possible : à %1 près avec %2 plaques</source>
         <translation>Best possible: within %1 with %2 plates</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="65"/>
+        <location filename="../../jeu/Textes.h" line="68"/>
         <source>Ligne %1 : %2</source>
         <translation>Line %1: %2</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="66"/>
+        <location filename="../../jeu/Textes.h" line="69"/>
         <source>Aucun calcul n&apos;est écrit.</source>
         <translation>No calculation is written.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="68"/>
+        <location filename="../../jeu/Textes.h" line="71"/>
         <source>Le calcul est trop long : %1 octets au plus.</source>
         <translation>The calculation is too long: %1 bytes at most.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="70"/>
+        <location filename="../../jeu/Textes.h" line="73"/>
         <source>plus de %1 parenthèses ouvertes à la fois.</source>
         <translation>more than %1 parentheses open at once.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="72"/>
+        <location filename="../../jeu/Textes.h" line="75"/>
         <source>un nombre ou une parenthèse ouvrante est attendu</source>
         <translation>a number or an opening parenthesis is expected</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="73"/>
+        <location filename="../../jeu/Textes.h" line="76"/>
         <source>une opération est attendue</source>
         <translation>an operation is expected</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="75"/>
+        <location filename="../../jeu/Textes.h" line="78"/>
         <source>une parenthèse fermante est attendue</source>
         <translation>a closing parenthesis is expected</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="77"/>
+        <location filename="../../jeu/Textes.h" line="80"/>
         <source>la ligne devrait s&apos;arrêter après le résultat</source>
         <translation>the line should end after the result</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="78"/>
+        <location filename="../../jeu/Textes.h" line="81"/>
         <source>%1 en fin de ligne.</source>
         <translation>%1 at the end of the line.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="79"/>
+        <location filename="../../jeu/Textes.h" line="82"/>
         <source>%1 au lieu de « %2 ».</source>
         <translation>%1 instead of &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="80"/>
+        <location filename="../../jeu/Textes.h" line="83"/>
         <source>%1 n&apos;est ni une plaque du tirage ni le résultat d&apos;une ligne précédente.</source>
         <translation>%1 is neither a plate of the draw nor the result of an earlier line.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="83"/>
+        <location filename="../../jeu/Textes.h" line="86"/>
         <source>la plaque %1 est déjà utilisée.</source>
         <translation>the plate %1 is already used.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="85"/>
+        <location filename="../../jeu/Textes.h" line="88"/>
         <source>le résultat %1 est déjà utilisé.</source>
         <translation>the result %1 is already used.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="87"/>
+        <location filename="../../jeu/Textes.h" line="90"/>
         <source>%1 ne donne pas un entier positif.</source>
         <translation>%1 does not give a positive integer.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="88"/>
+        <location filename="../../jeu/Textes.h" line="91"/>
         <source>%1 ne tombe pas juste.</source>
         <translation>%1 does not divide exactly.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="93"/>
+        <location filename="../../jeu/Textes.h" line="96"/>
         <source>%1 se calcule %2 = %3, qui ne donne pas un entier positif.</source>
         <translation>%1 is worked out as %2 = %3, which does not give a positive integer.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="95"/>
+        <location filename="../../jeu/Textes.h" line="98"/>
         <source>%1 se calcule %2 = %3, qui ne tombe pas juste.</source>
         <translation>%1 is worked out as %2 = %3, which does not divide exactly.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="97"/>
+        <location filename="../../jeu/Textes.h" line="100"/>
         <source>%1 revient à %2, qui ne donne pas un entier positif.</source>
         <translation>%1 comes to %2, which does not give a positive integer.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="99"/>
+        <location filename="../../jeu/Textes.h" line="102"/>
         <source>%1 revient à %2, qui ne tombe pas juste.</source>
         <translation>%1 comes to %2, which does not divide exactly.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="101"/>
+        <location filename="../../jeu/Textes.h" line="104"/>
         <source>le résultat écrit, %1, est faux : le calcul donne %2.</source>
         <translation>the result written, %1, is wrong: the calculation gives %2.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="104"/>
+        <location filename="../../jeu/Textes.h" line="107"/>
         <source>« %1 » n&apos;est pas un code : un code ne s&apos;écrit qu&apos;en chiffres et en lettres, sauf U.</source>
         <translation>&quot;%1&quot; is not a code: a code is written in digits and letters only, except U.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="107"/>
+        <location filename="../../jeu/Textes.h" line="110"/>
         <source>« %1 » n&apos;est pas un code : un code a %2 caractères.</source>
         <translation>&quot;%1&quot; is not a code: a code has %2 characters.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="108"/>
+        <location filename="../../jeu/Textes.h" line="111"/>
         <source>Le code « %1 » ne se vérifie pas : un caractère est mal recopié ou deux sont inversés.</source>
         <translation>The code &quot;%1&quot; does not check: a character is miscopied or two are swapped.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="111"/>
+        <location filename="../../jeu/Textes.h" line="114"/>
         <source>Le code « %1 » ne désigne aucun tirage permis.</source>
         <translation>The code &quot;%1&quot; names no draw the rules allow.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="114"/>
+        <location filename="../../jeu/Textes.h" line="117"/>
         <source>:</source>
         <extracomment>The division sign in a written calculation, &quot;100 : 4 = 25&quot;: the reader&apos;s own sign.</extracomment>
         <translation>/</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="118"/>
+        <location filename="../../jeu/Textes.h" line="123"/>
+        <source>Tirage impossible : %1 n&apos;est pas une plaque du jeu.</source>
+        <translation>Impossible draw: %1 is not a plate of the game.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="124"/>
+        <source>Tirage impossible : %1 plaques %2, le jeu à %3 plaques n&apos;en a qu&apos;une seule.</source>
+        <translation>Impossible draw: %1 %2 plates, the %3-plate game has only one.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="126"/>
+        <source>Tirage impossible : %1 plaques %2, le jeu à %3 plaques n&apos;en a que %4.</source>
+        <translation>Impossible draw: %1 %2 plates, the %3-plate game has only %4.</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="130"/>
+        <source>%1 plaques (%2 de chaque)</source>
+        <translation>%1 plates (%2 of each)</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="132"/>
+        <source>%1 plaques (une seule grande de chaque)</source>
+        <translation>%1 plates (one of each large one)</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="137"/>
+        <source>deux</source>
+        <translation>two</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="137"/>
+        <source>trois</source>
+        <translation>three</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="137"/>
+        <source>quatre</source>
+        <translation>four</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="138"/>
+        <source>cinq</source>
+        <translation>five</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="138"/>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="138"/>
+        <source>sept</source>
+        <translation>seven</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="139"/>
+        <source>huit</source>
+        <translation>eight</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="139"/>
+        <source>neuf</source>
+        <translation>nine</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="139"/>
+        <source>dix</source>
+        <translation>ten</translation>
+    </message>
+    <message>
+        <location filename="../../jeu/Textes.h" line="143"/>
         <source>facile</source>
         <translation>easy</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="118"/>
+        <location filename="../../jeu/Textes.h" line="143"/>
         <source>abordable</source>
         <translation>fair</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="118"/>
+        <location filename="../../jeu/Textes.h" line="143"/>
         <source>moyen</source>
         <translation>medium</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="119"/>
+        <location filename="../../jeu/Textes.h" line="144"/>
         <source>difficile</source>
         <translation>hard</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="119"/>
+        <location filename="../../jeu/Textes.h" line="144"/>
         <source>expert</source>
         <translation>expert</translation>
     </message>

@@ -12,8 +12,8 @@
         <translation>&amp;Any</translation>
     </message>
     <message>
-        <source>Compte exact qui prend les &amp;six plaques</source>
-        <translation>Exact, using all &amp;six plates</translation>
+        <source>Compte exact qui prend les &amp;%1 plaques</source>
+        <translation>Exact, using all &amp;%1 plates</translation>
     </message>
     <message>
         <source>Pas de compte exact, é&amp;cart au plus :</source>
@@ -48,14 +48,6 @@
         <translation>Large plates</translation>
     </message>
     <message>
-        <source>28 plaques (deux de chaque)</source>
-        <translation>28 plates (two of each)</translation>
-    </message>
-    <message>
-        <source>24 plaques (une seule grande de chaque)</source>
-        <translation>24 plates (one of each large one)</translation>
-    </message>
-    <message>
         <source>Jeu</source>
         <translation>Game</translation>
     </message>
@@ -84,8 +76,8 @@
         <translation>Result:</translation>
     </message>
     <message>
-        <source>&amp;Grandes plaques (25, 50, 75, 100) :</source>
-        <translation>&amp;Large plates (25, 50, 75, 100):</translation>
+        <source>&amp;Grandes plaques (%1) :</source>
+        <translation>&amp;Large plates (%1):</translation>
     </message>
     <message>
         <source>&amp;Jeu :</source>
@@ -130,8 +122,8 @@
         <translation>Draws that reach each target (the ten hardest in orange)</translation>
     </message>
     <message>
-        <source>Cible, de 100 à 999</source>
-        <translation>Target, from 100 to 999</translation>
+        <source>Cible, de %1 à %2</source>
+        <translation>Target, from %1 to %2</translation>
     </message>
     <message>
         <source>Sur %1 tirages, la cible la plus difficile, %2, est atteinte par %3 tirages ; les dix plus difficiles sont %4.</source>
@@ -145,12 +137,12 @@
         <translation>Draws by the number of targets they reach</translation>
     </message>
     <message>
-        <source>Cibles atteintes, par tranches de 30 ; la dernière barre : toutes les 900</source>
-        <translation>Targets reached, in bands of 30; the last bar: all 900</translation>
+        <source>Cibles atteintes, par tranches de %1 ; la dernière barre : toutes les %2</source>
+        <translation>Targets reached, in bands of %1; the last bar: all %2</translation>
     </message>
     <message>
-        <source>Sur %1 tirages, %2 atteignent toutes les 900 cibles ; la tranche la plus nombreuse, de %3 à %4 cibles atteintes, compte %5 tirages.</source>
-        <translation>Of %1 draws, %2 reach all 900 targets; the largest band, %3 to %4 targets reached, holds %5 draws.</translation>
+        <source>Sur %1 tirages, %2 atteignent toutes les %6 cibles ; la tranche la plus nombreuse, de %3 à %4 cibles atteintes, compte %5 tirages.</source>
+        <translation>Of %1 draws, %2 reach all %6 targets; the largest band, %3 to %4 targets reached, holds %5 draws.</translation>
     </message>
 </context>
 <context>
@@ -160,8 +152,8 @@
         <translation>Map of the draw</translation>
     </message>
     <message>
-        <source>Les cibles de 100 à 999, une ligne par centaine ; les flèches changent de cible, Entrée la choisit.</source>
-        <translation>The targets from 100 to 999, one row per hundred; the arrow keys move between targets, Enter chooses one.</translation>
+        <source>Les cibles de %1 à %2, une ligne par centaine ; les flèches changent de cible, Entrée la choisit.</source>
+        <translation>The targets from %1 to %2, one row per hundred; the arrow keys move between targets, Enter chooses one.</translation>
     </message>
     <message>
         <source>Calcul de la carte…</source>
@@ -237,14 +229,6 @@
         <translation>Ca&amp;ncel</translation>
     </message>
     <message>
-        <source>28 plaques (deux de chaque)</source>
-        <translation>28 plates (two of each)</translation>
-    </message>
-    <message>
-        <source>24 plaques (une seule grande de chaque)</source>
-        <translation>24 plates (one of each large one)</translation>
-    </message>
-    <message>
         <source>Jeu de l&apos;atlas</source>
         <translation>Game of the atlas</translation>
     </message>
@@ -285,8 +269,8 @@
         <translation>%1 (%2 draws)</translation>
     </message>
     <message>
-        <source>Sur %1 tirages, %2 atteignent toutes les cibles de 100 à 999.</source>
-        <translation>Of %1 draws, %2 reach every target from 100 to 999.</translation>
+        <source>Sur %1 tirages, %2 atteignent toutes les cibles de %3 à %4.</source>
+        <translation>Of %1 draws, %2 reach every target from %3 to %4.</translation>
     </message>
     <message>
         <source>%1 % des couples (tirage, cible) ont un compte exact.</source>
