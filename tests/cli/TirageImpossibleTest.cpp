@@ -71,6 +71,11 @@ struct Cas
     bool Json;
 };
 
+void PrintTo(const Cas &cas, std::ostream *flux)
+{
+    *flux << cas.LeMode.Option << ' ' << cas.Tirage.Nom << (cas.Json ? " --json" : "");
+}
+
 std::vector<Cas> TousLesCas()
 {
     std::vector<Cas> cas;
@@ -129,6 +134,11 @@ struct CasLot
     Mode LeMode;
     std::string Jeu;
 };
+
+void PrintTo(const CasLot &cas, std::ostream *flux)
+{
+    *flux << cas.LeMode.Option << " --batch" << (cas.Jeu.empty() ? "" : " --jeu ") << cas.Jeu;
+}
 
 class TirageImpossibleLot : public testing::TestWithParam<CasLot>
 {
