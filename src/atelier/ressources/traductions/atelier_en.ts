@@ -4,297 +4,297 @@
 <context>
     <name>ActionsAtelier</name>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="33"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="33"/>
         <source>&amp;Nouvelle manche</source>
         <translation>&amp;New round</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="34"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="34"/>
         <source>Un tirage au hasard et un compte à rebours</source>
         <translation>A random draw and a countdown</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="35"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="35"/>
         <source>Tirage au &amp;hasard</source>
         <translation>&amp;Random draw</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="36"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="36"/>
         <source>Six plaques et une cible au hasard, pour s&apos;entraîner sans compte à rebours</source>
         <translation>Six plates and a target at random, to train without a countdown</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="37"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="37"/>
         <source>Tirage du &amp;jour</source>
         <translation>Draw of the &amp;day</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="38"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="38"/>
         <source>Le même tirage pour tous à la date du jour</source>
         <translation>The same draw for everyone on today&apos;s date</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="39"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="39"/>
         <source>&amp;Générer un problème…</source>
         <translation>&amp;Generate a problem…</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="41"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="41"/>
         <source>Un tirage et une cible qui ont les propriétés choisies</source>
         <translation>A draw and a target with the chosen properties</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="42"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="42"/>
         <source>&amp;Défi du jour…</source>
         <translation>Daily &amp;challenge…</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="43"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="43"/>
         <source>Trois problèmes chronométrés de niveau croissant, les mêmes pour tous ce jour-là</source>
         <translation>Three timed puzzles of rising level, the same for everyone on the day</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="44"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="44"/>
         <source>Copier le c&amp;ode du problème</source>
         <translation>Copy the puzzle c&amp;ode</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="45"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="45"/>
         <source>Copie le code du tirage et de la cible, pour le transmettre</source>
         <translation>Copies the code of the draw and target, to pass it on</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="46"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="46"/>
         <source>Co&amp;ller un code…</source>
         <translation>Paste a cod&amp;e…</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="47"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="47"/>
         <source>Charge le problème d&apos;un code</source>
         <translation>Loads the puzzle of a code</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="48"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="48"/>
         <source>&amp;Pause</source>
         <translation>&amp;Pause</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="49"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="49"/>
         <source>Arrête le compte à rebours et cache le tirage</source>
         <translation>Stops the countdown and hides the draw</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="51"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="51"/>
         <source>Je m&apos;a&amp;rrête</source>
         <translation>I&apos;m &amp;stopping</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="52"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="52"/>
         <source>Termine la manche maintenant, avec le calcul tel qu&apos;il est</source>
         <translation>Ends the round now, with the calculation as it stands</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="53"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="53"/>
         <source>Re&amp;commencer le calcul</source>
         <translation>Res&amp;tart the calculation</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="56"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="56"/>
         <source>&amp;Meilleurs scores</source>
         <translation>&amp;High scores</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="57"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="57"/>
         <source>Les dix meilleures manches</source>
         <translation>The ten best rounds</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="58"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="58"/>
         <source>&amp;Quitter</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="59"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="59"/>
         <source>Ferme l&apos;atelier</source>
         <translation>Closes the workshop</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="62"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="62"/>
         <source>&amp;Valider le calcul</source>
         <translation>&amp;Submit the calculation</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="64"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="64"/>
         <source>Vérifie le calcul ; dans une manche, un calcul juste la termine</source>
         <translation>Checks the calculation; in a round, a right calculation ends it</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="65"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="65"/>
         <source>&amp;Annuler l&apos;étape</source>
         <translation>&amp;Undo the step</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="66"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="66"/>
         <source>Défait la dernière étape du calcul</source>
         <translation>Undoes the last step of the calculation</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="67"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="67"/>
         <source>R&amp;efaire l&apos;étape</source>
         <translation>&amp;Redo the step</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="68"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="68"/>
         <source>Refait l&apos;étape défaite</source>
         <translation>Redoes the step undone</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="69"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="69"/>
         <source>&amp;Indice</source>
         <translation>H&amp;int</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="70"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="70"/>
         <source>Révèle un indice de plus ; chacun coûte des points</source>
         <translation>Reveals one more hint; each costs points</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="71"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="71"/>
         <source>Co&amp;pier le verdict</source>
         <translation>&amp;Copy the verdict</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="72"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="72"/>
         <source>Copie le verdict dans le presse-papiers</source>
         <translation>Copies the verdict to the clipboard</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="74"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="74"/>
         <source>&amp;Entraînement</source>
         <translation>&amp;Training</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="75"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="75"/>
         <source>Le tirage, le calcul, la manche et l&apos;historique</source>
         <translation>The draw, the calculation, the round and the history</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="76"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="76"/>
         <source>&amp;Carte du tirage</source>
         <translation>&amp;Map of the draw</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="55"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="55"/>
         <source>Efface le calcul et remet les %1 plaques</source>
         <translation>Clears the calculation and puts the %1 plates back</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="77"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="77"/>
         <source>Les %1 cibles du tirage, colorées selon le meilleur écart</source>
         <translation>The %1 targets of the draw, coloured by the best difference</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="78"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="78"/>
         <source>&amp;Solutions de la cible</source>
         <translation>&amp;Solutions of the target</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="80"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="80"/>
         <source>Toutes les solutions distinctes de la cible, la plus simple d&apos;abord</source>
         <translation>Every distinct solution of the target, the simplest first</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="81"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="81"/>
         <source>&amp;Atlas du jeu</source>
         <translation>&amp;Atlas of the game</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="82"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="82"/>
         <source>Tous les tirages du jeu et les cibles qu&apos;ils atteignent</source>
         <translation>Every draw of the game and the targets it reaches</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="84"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="84"/>
         <source>S&amp;tatistiques</source>
         <translation>Stat&amp;istics</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="85"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="85"/>
         <source>Les manches et les points par jour, la réussite par niveau, les séries de jours</source>
         <translation>Rounds and points by day, success by level, streaks of days</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="86"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="86"/>
         <source>&amp;Plein écran</source>
         <translation>&amp;Full screen</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="87"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="87"/>
         <source>Occupe tout l&apos;écran, ou revient à la fenêtre</source>
         <translation>Fills the screen, or goes back to the window</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="90"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="90"/>
         <source>&amp;Sons</source>
         <translation>&amp;Sounds</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="91"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="91"/>
         <source>Un tic dans les dernières secondes et un signal à la fin de la manche</source>
         <translation>A tick in the last seconds and a signal at the end of the round</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="94"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="94"/>
         <source>&amp;Comment jouer</source>
         <translation>&amp;How to play</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="95"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="95"/>
         <source>Les règles, la manche et les raccourcis</source>
         <translation>The rules, the round and the shortcuts</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="96"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="96"/>
         <source>À &amp;propos de l&apos;atelier</source>
         <translation>&amp;About the workshop</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="97"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="97"/>
         <source>La version et la licence de l&apos;atelier</source>
         <translation>The workshop&apos;s version and licence</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="100"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="100"/>
         <source>À propos de &amp;Qt</source>
         <translation>About &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="100"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="100"/>
         <source>La version de Qt</source>
         <translation>The version of Qt</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="106"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="106"/>
         <source>&amp;Partie</source>
         <translation>&amp;Game</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="116"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="116"/>
         <source>&amp;Calcul</source>
         <translation>&amp;Calculation</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="120"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="120"/>
         <source>Affic&amp;hage</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="124"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="124"/>
         <source>&amp;Réglages</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
-        <location filename="../ActionsAtelier.cpp" line="126"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="126"/>
         <source>&amp;Aide</source>
         <translation>&amp;Help</translation>
     </message>
@@ -302,23 +302,23 @@
 <context>
     <name>Aide</name>
     <message>
-        <location filename="../Aide.cpp" line="22"/>
-        <location filename="../Aide.cpp" line="26"/>
+        <location filename="../../fenetre/Aide.cpp" line="22"/>
+        <location filename="../../fenetre/Aide.cpp" line="26"/>
         <source>Comment jouer</source>
         <translation>How to play</translation>
     </message>
     <message>
-        <location filename="../Aide.cpp" line="29"/>
+        <location filename="../../fenetre/Aide.cpp" line="29"/>
         <source>qrc:/aide/comment-jouer.html</source>
         <translation>qrc:/aide/how-to-play.html</translation>
     </message>
     <message>
-        <location filename="../Aide.cpp" line="40"/>
+        <location filename="../../fenetre/Aide.cpp" line="40"/>
         <source>À propos de l&apos;atelier</source>
         <translation>About the workshop</translation>
     </message>
     <message>
-        <location filename="../Aide.cpp" line="41"/>
+        <location filename="../../fenetre/Aide.cpp" line="41"/>
         <source>&lt;h3&gt;Calcivore — Atelier&lt;/h3&gt;&lt;p&gt;S&apos;entraîner au jeu des chiffres : six plaques, une cible, le meilleur possible, des manches chronométrées et leur historique.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence GPL, version 3 ou ultérieure.&lt;/p&gt;&lt;p&gt;F1 explique comment jouer.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Calcivore — Workshop&lt;/h3&gt;&lt;p&gt;Training for the numbers game: six plates, a target, the best possible, timed rounds and their history.&lt;/p&gt;&lt;p&gt;Free software under the GPL, version 3 or later.&lt;/p&gt;&lt;p&gt;F1 explains how to play.&lt;/p&gt;</translation>
     </message>
@@ -326,17 +326,17 @@
 <context>
     <name>DialogueCode</name>
     <message>
-        <location filename="../DialogueCode.cpp" line="15"/>
+        <location filename="../../fenetre/DialogueCode.cpp" line="15"/>
         <source>Charger un code</source>
         <translation>Load a code</translation>
     </message>
     <message>
-        <location filename="../DialogueCode.cpp" line="17"/>
+        <location filename="../../fenetre/DialogueCode.cpp" line="17"/>
         <source>&amp;Code du problème (%1 caractères) :</source>
         <translation>Puzzle &amp;code (%1 characters):</translation>
     </message>
     <message>
-        <location filename="../DialogueCode.cpp" line="21"/>
+        <location filename="../../fenetre/DialogueCode.cpp" line="21"/>
         <source>Code du problème</source>
         <translation>Puzzle code</translation>
     </message>
@@ -344,67 +344,67 @@
 <context>
     <name>DialogueDefi</name>
     <message>
-        <location filename="../DialogueDefi.cpp" line="20"/>
+        <location filename="../../progres/DialogueDefi.cpp" line="20"/>
         <source>Défi du %1</source>
         <translation>Challenge of %1</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="27"/>
+        <location filename="../../progres/DialogueDefi.cpp" line="27"/>
         <source>Trois problèmes de %1 s, de niveau croissant, les mêmes pour tous ce jour-là. Chacun se joue une fois pour le score, dans l&apos;ordre ; ensuite on peut le rejouer pour s&apos;entraîner, sans score.</source>
         <translation>Three puzzles of %1 s, of rising level, the same for everyone on the day. Each is played once for the score, in order; then it can be replayed for practice, without score.</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="41"/>
+        <location filename="../../progres/DialogueDefi.cpp" line="41"/>
         <source>Épreuve %1, niveau %2</source>
         <translation>Puzzle %1, level %2</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="45"/>
+        <location filename="../../progres/DialogueDefi.cpp" line="45"/>
         <source>%1 sur %2 en %3 s</source>
         <translation>%1 out of %2 in %3 s</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="49"/>
+        <location filename="../../progres/DialogueDefi.cpp" line="49"/>
         <source>à jouer</source>
         <translation>to play</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="52"/>
+        <location filename="../../progres/DialogueDefi.cpp" line="52"/>
         <source>Rejouer</source>
         <translation>Replay</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="52"/>
+        <location filename="../../progres/DialogueDefi.cpp" line="52"/>
         <source>Jouer</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="54"/>
+        <location filename="../../progres/DialogueDefi.cpp" line="54"/>
         <source>Rejouer l&apos;épreuve %1, sans score</source>
         <translation>Replay puzzle %1, without score</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="55"/>
+        <location filename="../../progres/DialogueDefi.cpp" line="55"/>
         <source>Jouer l&apos;épreuve %1</source>
         <translation>Play puzzle %1</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="66"/>
+        <location filename="../../progres/DialogueDefi.cpp" line="66"/>
         <source>Total : %1 sur %2</source>
         <translation>Total: %1 out of %2</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="73"/>
+        <location filename="../../progres/DialogueDefi.cpp" line="73"/>
         <source>&amp;Copier le résultat</source>
         <translation>&amp;Copy the result</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="75"/>
+        <location filename="../../progres/DialogueDefi.cpp" line="75"/>
         <source>Le résultat sans les problèmes, à partager</source>
         <translation>The result without the puzzles, to share</translation>
     </message>
     <message>
-        <location filename="../DialogueDefi.cpp" line="80"/>
+        <location filename="../../progres/DialogueDefi.cpp" line="80"/>
         <source>Résultat &amp;copié</source>
         <translation>Result &amp;copied</translation>
     </message>
@@ -412,63 +412,63 @@
 <context>
     <name>DialogueRecords</name>
     <message>
-        <location filename="../DialogueRecords.cpp" line="20"/>
-        <location filename="../DialogueRecords.cpp" line="40"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="20"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="40"/>
         <source>Meilleurs scores</source>
         <translation>High scores</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="27"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="27"/>
         <source>Niveau des meilleurs scores</source>
         <translation>Level of the high scores</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="28"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="28"/>
         <source>Tous niveaux</source>
         <translation>All levels</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="32"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="32"/>
         <source>&amp;Niveau :</source>
         <translation>&amp;Level:</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="81"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="81"/>
         <source>Les %1 meilleures &amp;parties chronométrées : le plus de points, puis le moins de temps.</source>
         <translation>The %1 best timed &amp;games: the most points, then the least time.</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="84"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="84"/>
         <source>La seule &amp;partie chronométrée jouée jusqu&apos;ici.</source>
         <translation>The only timed &amp;game played so far.</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="85"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="85"/>
         <source>Aucune &amp;partie chronométrée jouée jusqu&apos;ici.</source>
         <translation>No timed &amp;game played so far.</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="88"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="88"/>
         <source>Les %1 meilleures &amp;parties chronométrées du niveau %2 : le plus de points, puis le moins de temps.</source>
         <translation>The %1 best timed &amp;games of level %2: the most points, then the least time.</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="92"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="92"/>
         <source>La seule &amp;partie chronométrée du niveau %1 jouée jusqu&apos;ici.</source>
         <translation>The only timed &amp;game of level %1 played so far.</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="94"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="94"/>
         <source>Aucune &amp;partie chronométrée du niveau %1 jouée jusqu&apos;ici.</source>
         <translation>No timed &amp;game of level %1 played so far.</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="53"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="53"/>
         <source>&amp;Fermer</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../DialogueRecords.cpp" line="54"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="54"/>
         <source>Fermer les meilleurs scores</source>
         <translation>Close the high scores</translation>
     </message>
@@ -476,98 +476,93 @@
 <context>
     <name>EcranFinDeManche</name>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="37"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="38"/>
         <source>Fin de la manche</source>
         <translation>End of the round</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="41"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="42"/>
         <source>Points de la manche</source>
         <translation>Points of the round</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="45"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="46"/>
         <source>Le problème</source>
         <translation>The puzzle</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="49"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="50"/>
         <source>Votre résultat</source>
         <translation>Your result</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="51"/>
-        <location filename="../EcranFinDeManche.cpp" line="111"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="52"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="114"/>
         <source>La meilleure solution</source>
         <translation>The best solution</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="56"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="57"/>
         <source>&amp;Manche suivante</source>
         <translation>&amp;Next round</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="56"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="57"/>
         <source>Manche suivante</source>
         <translation>Next round</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="58"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="59"/>
         <source>&amp;Suite du défi</source>
         <translation>&amp;Continue the challenge</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="58"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="59"/>
         <source>Suite du défi</source>
         <translation>Continue the challenge</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="72"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="74"/>
         <source>Temps écoulé</source>
         <translation>Time&apos;s up</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="75"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="77"/>
         <source>Manche terminée</source>
         <translation>Round over</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="78"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="80"/>
         <source>Manche arrêtée</source>
         <translation>Round stopped</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="81"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="84"/>
         <source>Votre calcul</source>
         <translation>Your calculation</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="86"/>
-        <source>Indices : %1 (coût : %2)</source>
-        <translation>Hints: %1 (cost: %2)</translation>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="95"/>
+        <source>Défi du jour : épreuve %1 sur %2</source>
+        <translation>Daily challenge: puzzle %1 of %2</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="89"/>
-        <source>Points de la manche : %1</source>
-        <translation>Points of the round: %1</translation>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="98"/>
+        <source>Défi du jour : épreuve %1 rejouée, sans score</source>
+        <translation>Daily challenge: puzzle %1 replayed, without score</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="90"/>
-        <source>Temps : %1 s</source>
-        <translation>Time: %1 s</translation>
-    </message>
-    <message>
-        <location filename="../EcranFinDeManche.cpp" line="97"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="100"/>
         <source>Niveau %1</source>
         <translation>Level %1</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="99"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="102"/>
         <source>Code %1</source>
         <translation>Code %1</translation>
     </message>
     <message>
-        <location filename="../EcranFinDeManche.cpp" line="117"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="120"/>
         <source>La plaque %1 seule.</source>
         <translation>The plate %1 alone.</translation>
     </message>
@@ -575,22 +570,22 @@
 <context>
     <name>EcranPause</name>
     <message>
-        <location filename="../EcranPause.cpp" line="15"/>
+        <location filename="../../plateau/EcranPause.cpp" line="15"/>
         <source>Pause</source>
         <translation>Paused</translation>
     </message>
     <message>
-        <location filename="../EcranPause.cpp" line="19"/>
+        <location filename="../../plateau/EcranPause.cpp" line="19"/>
         <source>Reprendre (P)</source>
         <translation>Resume (P)</translation>
     </message>
     <message>
-        <location filename="../EcranPause.cpp" line="21"/>
+        <location filename="../../plateau/EcranPause.cpp" line="21"/>
         <source>Reprendre la manche</source>
         <translation>Resume the round</translation>
     </message>
     <message>
-        <location filename="../EcranPause.cpp" line="26"/>
+        <location filename="../../plateau/EcranPause.cpp" line="26"/>
         <source>Le tirage est caché et le compte à rebours arrêté.</source>
         <translation>The draw is hidden and the countdown stopped.</translation>
     </message>
@@ -598,114 +593,104 @@
 <context>
     <name>FenetreAtelier</name>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="51"/>
-        <location filename="../FenetreAtelier.cpp" line="188"/>
-        <location filename="../FenetreAtelier.cpp" line="338"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="49"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="210"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="415"/>
         <source>Calcivore — Atelier</source>
         <translation>Calcivore — Workshop</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="70"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="68"/>
         <source>Entraînement et analyses</source>
         <translation>Training and analyses</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="74"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="72"/>
         <source>Entraînement</source>
         <translation>Training</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="75"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="73"/>
         <source>Carte du tirage</source>
         <translation>Map of the draw</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="76"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="74"/>
         <source>Solutions</source>
         <translation>Solutions</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="77"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="75"/>
         <source>Atlas</source>
         <translation>Atlas</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="79"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="77"/>
         <source>Statistiques</source>
         <translation>Statistics</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="189"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="211"/>
         <source>Une manche est en cours. La quitter l&apos;arrête : elle sera enregistrée avec le calcul tel qu&apos;il est.</source>
         <translation>A round is under way. Quitting stops it: it will be recorded with the calculation as it stands.</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="194"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="216"/>
         <source>&amp;Arrêter et quitter</source>
         <translation>&amp;Stop and quit</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="195"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="217"/>
         <source>&amp;Continuer la manche</source>
         <translation>&amp;Go on with the round</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="303"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="381"/>
         <source>Code copié : %1</source>
         <translation>Code copied: %1</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="324"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="401"/>
         <source>Problème du code %1</source>
         <translation>Puzzle of code %1</translation>
     </message>
     <message>
-        <location filename="../MancheFenetre.cpp" line="67"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="313"/>
         <source>Manche de %1 s : Ctrl+Entrée valide, P met en pause</source>
         <translation>Round of %1 s: Ctrl+Enter submits, P pauses</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="244"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="242"/>
         <source>Nouveau tirage au hasard</source>
         <translation>New random draw</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="254"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="250"/>
         <source>Tirage du jour : %1</source>
         <translation>Draw of the day: %1</translation>
     </message>
     <message>
-        <location filename="../MancheFenetre.cpp" line="72"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="318"/>
         <source>Défi du jour, épreuve %1 sur %2 — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 — %3</translation>
     </message>
     <message>
-        <location filename="../MancheFenetre.cpp" line="73"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="319"/>
         <source>Défi du jour, épreuve %1 sur %2 rejouée, sans score — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 replayed, without score — %3</translation>
     </message>
     <message>
-        <location filename="../MancheFenetre.cpp" line="135"/>
-        <source>Défi du jour : épreuve %1 sur %2</source>
-        <translation>Daily challenge: puzzle %1 of %2</translation>
-    </message>
-    <message>
-        <location filename="../MancheFenetre.cpp" line="136"/>
-        <source>Défi du jour : épreuve %1 rejouée, sans score</source>
-        <translation>Daily challenge: puzzle %1 replayed, without score</translation>
-    </message>
-    <message>
-        <location filename="../MancheFenetre.cpp" line="156"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="372"/>
         <source>Manche terminée : %1 points</source>
         <translation>Round over: %1 points</translation>
     </message>
     <message>
-        <location filename="../MancheFenetre.cpp" line="157"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="373"/>
         <source>Manche terminée : %1 point</source>
         <translation>Round over: %1 point</translation>
     </message>
     <message>
-        <location filename="../FenetreAtelier.cpp" line="447"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="504"/>
         <source>Problème de la graine %1</source>
         <translation>Problem of seed %1</translation>
     </message>
@@ -713,30 +698,30 @@
 <context>
     <name>GraphiqueParJour</name>
     <message>
-        <location filename="../GraphiquesStatistiques.cpp" line="90"/>
-        <location filename="../GraphiquesStatistiques.cpp" line="106"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="90"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="106"/>
         <source>Manches</source>
         <translation>Rounds</translation>
     </message>
     <message>
-        <location filename="../GraphiquesStatistiques.cpp" line="97"/>
-        <location filename="../GraphiquesStatistiques.cpp" line="126"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="97"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="126"/>
         <source>Manches et points par jour</source>
         <translation>Rounds and points by day</translation>
     </message>
     <message>
-        <location filename="../GraphiquesStatistiques.cpp" line="100"/>
-        <location filename="../GraphiquesStatistiques.cpp" line="107"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="100"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="107"/>
         <source>Points</source>
         <translation>Points</translation>
     </message>
     <message>
-        <location filename="../GraphiquesStatistiques.cpp" line="125"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="125"/>
         <source>Manches et points des %1 derniers jours</source>
         <translation>Rounds and points of the last %1 days</translation>
     </message>
     <message>
-        <location filename="../GraphiquesStatistiques.cpp" line="163"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="163"/>
         <source>Du %1 au %2 — manches : %3, points : %4, jours joués : %5 sur %6.</source>
         <translation>From %1 to %2 — rounds: %3, points: %4, days played: %5 of %6.</translation>
     </message>
@@ -744,53 +729,53 @@
 <context>
     <name>GraphiqueParNiveau</name>
     <message>
-        <location filename="../GraphiquesStatistiques.cpp" line="175"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="175"/>
         <source>Réussite</source>
         <translation>Success</translation>
     </message>
     <message>
-        <location filename="../GraphiquesStatistiques.cpp" line="175"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="175"/>
         <source>Temps moyen</source>
         <translation>Average time</translation>
     </message>
     <message>
-        <location filename="../GraphiquesStatistiques.cpp" line="181"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="181"/>
         <source>Réussite par niveau</source>
         <translation>Success by level</translation>
     </message>
     <message>
-        <location filename="../GraphiquesStatistiques.cpp" line="181"/>
-        <location filename="../GraphiquesStatistiques.cpp" line="184"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="181"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="184"/>
         <source>Temps moyen par niveau</source>
         <translation>Average time by level</translation>
     </message>
     <message>
-        <location filename="../GraphiquesStatistiques.cpp" line="184"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="184"/>
         <source>Manches réussies par niveau</source>
         <translation>Rounds succeeded by level</translation>
     </message>
     <message>
-        <location filename="../GraphiquesStatistiques.cpp" line="191"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="191"/>
         <source>% des manches du niveau</source>
         <translation>% of the level&apos;s rounds</translation>
     </message>
     <message>
-        <location filename="../GraphiquesStatistiques.cpp" line="191"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="191"/>
         <source>secondes</source>
         <translation>seconds</translation>
     </message>
     <message>
-        <location filename="../GraphiquesStatistiques.cpp" line="215"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="215"/>
         <source>%1 : aucune manche</source>
         <translation>%1: no round</translation>
     </message>
     <message>
-        <location filename="../GraphiquesStatistiques.cpp" line="217"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="217"/>
         <source>%1 : %2 % de réussite (manches : %3)</source>
         <translation>%1: %2% success (rounds: %3)</translation>
     </message>
     <message>
-        <location filename="../GraphiquesStatistiques.cpp" line="222"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="222"/>
         <source>%1 : %2 s en moyenne (manches : %3)</source>
         <translation>%1: %2 s on average (rounds: %3)</translation>
     </message>
@@ -798,192 +783,192 @@
 <context>
     <name>Historique</name>
     <message>
-        <location filename="../Historique.cpp" line="38"/>
+        <location filename="../../session/Historique.cpp" line="38"/>
         <source>le fichier ne peut pas être créé dans ce dossier</source>
         <translation>the file cannot be created in this folder</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="40"/>
+        <location filename="../../session/Historique.cpp" line="40"/>
         <source>l&apos;ancien fichier ne peut pas être remplacé</source>
         <translation>the old file cannot be replaced</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="42"/>
+        <location filename="../../session/Historique.cpp" line="42"/>
         <source>l&apos;écriture a échoué (le disque est peut-être plein)</source>
         <translation>writing failed (the disk may be full)</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="50"/>
+        <location filename="../../session/Historique.cpp" line="50"/>
         <source>un autre atelier ouvert l&apos;enregistre en ce moment</source>
         <translation>another open workshop is saving it right now</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="88"/>
+        <location filename="../../session/Historique.cpp" line="88"/>
         <source>ce n&apos;est pas un fichier ordinaire</source>
         <translation>it is not a regular file</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="90"/>
+        <location filename="../../session/Historique.cpp" line="90"/>
         <source>le fichier ne peut pas être lu</source>
         <translation>the file cannot be read</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="93"/>
+        <location filename="../../session/Historique.cpp" line="93"/>
         <source>plus de %1 Mo, bien plus qu&apos;un historique réel</source>
         <translation>over %1 MB, far more than a real history</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="57"/>
+        <location filename="../../session/FichierHistorique.cpp" line="57"/>
         <source>la partie %1 (%2)</source>
         <translation>game %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="60"/>
+        <location filename="../../session/FichierHistorique.cpp" line="60"/>
         <source>la partie %1</source>
         <translation>game %1</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="66"/>
+        <location filename="../../session/FichierHistorique.cpp" line="66"/>
         <source>n&apos;est pas décrite comme une partie</source>
         <translation>is not written as a game</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="68"/>
+        <location filename="../../session/FichierHistorique.cpp" line="68"/>
         <source>n&apos;a pas de date lisible</source>
         <translation>has no readable date</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="76"/>
+        <location filename="../../session/FichierHistorique.cpp" line="76"/>
         <source>a une plaque qui n&apos;existe pas (%1)</source>
         <translation>has a plate that does not exist (%1)</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="72"/>
+        <location filename="../../session/FichierHistorique.cpp" line="72"/>
         <source>n&apos;a pas %1 plaques</source>
         <translation>does not have %1 plates</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="85"/>
+        <location filename="../../session/FichierHistorique.cpp" line="85"/>
         <source>a une règle de jeu inconnue (%1 plaques au lieu de %2 ou %3)</source>
         <translation>has an unknown game rule (%1 plates instead of %2 or %3)</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="93"/>
+        <location filename="../../session/FichierHistorique.cpp" line="93"/>
         <source>a un tirage impossible au jeu de %1 plaques : %2</source>
         <translation>has a draw the %1-plate game cannot give: %2</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="99"/>
+        <location filename="../../session/FichierHistorique.cpp" line="99"/>
         <source>n&apos;a pas de cible lisible</source>
         <translation>has no readable target</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="101"/>
+        <location filename="../../session/FichierHistorique.cpp" line="101"/>
         <source>a la cible %1, hors de %2 à %3</source>
         <translation>has the target %1, outside %2 to %3</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="107"/>
+        <location filename="../../session/FichierHistorique.cpp" line="107"/>
         <source>n&apos;a pas de réponse lisible</source>
         <translation>has no readable answer</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="113"/>
+        <location filename="../../session/FichierHistorique.cpp" line="113"/>
         <source>n&apos;a pas de nombre de points lisible</source>
         <translation>has no readable number of points</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="115"/>
+        <location filename="../../session/FichierHistorique.cpp" line="115"/>
         <source>a %1 points, plus que le maximum de %2</source>
         <translation>has %1 points, more than the maximum of %2</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="121"/>
+        <location filename="../../session/FichierHistorique.cpp" line="121"/>
         <source>n&apos;a pas de temps de jeu lisible</source>
         <translation>has no readable time used</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="128"/>
+        <location filename="../../session/FichierHistorique.cpp" line="128"/>
         <source>n&apos;a pas de nombre d&apos;indices lisible</source>
         <translation>has no readable number of hints</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="130"/>
+        <location filename="../../session/FichierHistorique.cpp" line="130"/>
         <source>a %1 indices, plus que le maximum de %2</source>
         <translation>has %1 hints, more than the maximum of %2</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="139"/>
+        <location filename="../../session/FichierHistorique.cpp" line="139"/>
         <source>n&apos;a pas de valeur atteinte lisible</source>
         <translation>has no readable value reached</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="144"/>
+        <location filename="../../session/FichierHistorique.cpp" line="144"/>
         <source>n&apos;a pas de durée lisible</source>
         <translation>has no readable length</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="150"/>
+        <location filename="../../session/FichierHistorique.cpp" line="150"/>
         <source>n&apos;a pas de niveau lisible</source>
         <translation>has no readable level</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="152"/>
+        <location filename="../../session/FichierHistorique.cpp" line="152"/>
         <source>a le niveau %1, hors de %2 à %3</source>
         <translation>has the level %1, outside %2 to %3</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="161"/>
+        <location filename="../../session/FichierHistorique.cpp" line="161"/>
         <source>n&apos;a pas de meilleur écart lisible</source>
         <translation>has no readable best difference</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="168"/>
+        <location filename="../../session/FichierHistorique.cpp" line="168"/>
         <source>n&apos;est pas une épreuve lisible d&apos;un défi du jour</source>
         <translation>is no readable puzzle of a daily challenge</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="174"/>
+        <location filename="../../session/FichierHistorique.cpp" line="174"/>
         <source>n&apos;a pas d&apos;identifiant lisible</source>
         <translation>has no readable id</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="256"/>
+        <location filename="../../session/FichierHistorique.cpp" line="256"/>
         <source>le fichier est vide</source>
         <translation>the file is empty</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="258"/>
+        <location filename="../../session/FichierHistorique.cpp" line="258"/>
         <source>le fichier est incomplet : il s&apos;arrête au milieu, sans doute coupé pendant qu&apos;il était écrit</source>
         <translation>the file is incomplete: it stops in the middle, probably cut short while it was being written</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="264"/>
+        <location filename="../../session/FichierHistorique.cpp" line="264"/>
         <source>le fichier est abîmé : il n&apos;est plus lisible vers l&apos;octet %1</source>
         <translation>the file is damaged: it cannot be read past about byte %1</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="274"/>
+        <location filename="../../session/FichierHistorique.cpp" line="274"/>
         <source>ce n&apos;est pas un historique de parties</source>
         <translation>it is not a history of games</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="277"/>
+        <location filename="../../session/FichierHistorique.cpp" line="277"/>
         <source>il vient d&apos;une version plus récente de l&apos;atelier (format %1)</source>
         <translation>it comes from a newer version of the workshop (format %1)</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="280"/>
+        <location filename="../../session/FichierHistorique.cpp" line="280"/>
         <source>format inconnu</source>
         <translation>unknown format</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="220"/>
+        <location filename="../../session/Historique.cpp" line="220"/>
         <source>le système refuse de le renommer</source>
         <translation>the system refuses to rename it</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="178"/>
+        <location filename="../../session/Historique.cpp" line="178"/>
         <source>le dossier ne peut pas être créé</source>
         <translation>the folder cannot be created</translation>
     </message>
@@ -991,92 +976,92 @@
 <context>
     <name>ModeleParties</name>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="13"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="13"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="24"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="24"/>
         <source>%1 — jeu de %2 plaques</source>
         <translation>%1 — %2-plate game</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="27"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="27"/>
         <source>Tirage : %1 — cible : %2</source>
         <translation>Draw: %1 — target: %2</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="30"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="30"/>
         <source>Temps : %1 sur %2</source>
         <translation>Time: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="32"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="32"/>
         <source>Temps : %1</source>
         <translation>Time: %1</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="33"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="33"/>
         <source>Points : %1 — indices : %2 — valeur atteinte : %3</source>
         <translation>Points: %1 — hints: %2 — value reached: %3</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="39"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="39"/>
         <source>Niveau : %1</source>
         <translation>Level: %1</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="41"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="41"/>
         <source>Code : %1</source>
         <translation>Code: %1</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="43"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="43"/>
         <source>Défi du %1, épreuve %2</source>
         <translation>Challenge of %1, puzzle %2</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="119"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="119"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="121"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="121"/>
         <source>Points</source>
         <translation>Points</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="123"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="123"/>
         <source>Temps</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="125"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="125"/>
         <source>Indices</source>
         <translation>Hints</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="127"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="127"/>
         <source>Valeur</source>
         <translation>Value</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="129"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="129"/>
         <source>Cible</source>
         <translation>Target</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="131"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="131"/>
         <source>Tirage</source>
         <translation>Draw</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="133"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="133"/>
         <source>Réponse</source>
         <translation>Answer</translation>
     </message>
     <message>
-        <location filename="../ModeleHistorique.cpp" line="135"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="135"/>
         <source>Niveau</source>
         <translation>Level</translation>
     </message>
@@ -1084,62 +1069,62 @@
 <context>
     <name>OngletStatistiques</name>
     <message>
-        <location filename="../OngletStatistiques.cpp" line="16"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="16"/>
         <source>aucune</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../OngletStatistiques.cpp" line="17"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="17"/>
         <source>1 jour</source>
         <translation>1 day</translation>
     </message>
     <message>
-        <location filename="../OngletStatistiques.cpp" line="18"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="18"/>
         <source>%1 jours</source>
         <translation>%1 days</translation>
     </message>
     <message>
-        <location filename="../OngletStatistiques.cpp" line="36"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="36"/>
         <source>Aucune manche chronométrée jouée pour l&apos;instant. Les statistiques apparaîtront ici après la première.</source>
         <translation>No timed round played yet. The statistics will show here after the first one.</translation>
     </message>
     <message>
-        <location filename="../OngletStatistiques.cpp" line="46"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="46"/>
         <source>Une série compte les jours consécutifs où au moins une manche a été jouée. Celle en cours tient tant qu&apos;une manche a été jouée aujourd&apos;hui ou hier.</source>
         <translation>A streak counts the consecutive days on which at least one round was played. The current one holds as long as a round was played today or yesterday.</translation>
     </message>
     <message>
-        <location filename="../OngletStatistiques.cpp" line="107"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="107"/>
         <source>Série en cours : %1, aujourd&apos;hui compris</source>
         <translation>Current streak: %1, today included</translation>
     </message>
     <message>
-        <location filename="../OngletStatistiques.cpp" line="109"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="109"/>
         <source>Série en cours : %1, jusqu&apos;à hier — une manche aujourd&apos;hui la prolonge</source>
         <translation>Current streak: %1, up to yesterday — a round today extends it</translation>
     </message>
     <message>
-        <location filename="../OngletStatistiques.cpp" line="111"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="111"/>
         <source>Série en cours : aucune — une manche aujourd&apos;hui en commence une</source>
         <translation>Current streak: none — a round today starts one</translation>
     </message>
     <message>
-        <location filename="../OngletStatistiques.cpp" line="112"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="112"/>
         <source>Meilleure série : %1</source>
         <translation>Best streak: %1</translation>
     </message>
     <message>
-        <location filename="../OngletStatistiques.cpp" line="113"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="113"/>
         <source>Manches jouées : %1</source>
         <translation>Rounds played: %1</translation>
     </message>
     <message>
-        <location filename="../OngletStatistiques.cpp" line="114"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="114"/>
         <source>Points au total : %1</source>
         <translation>Total points: %1</translation>
     </message>
     <message>
-        <location filename="../OngletStatistiques.cpp" line="123"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="123"/>
         <source>Manches dont le niveau n&apos;est pas connu, laissées hors des chiffres par niveau : %1.</source>
         <translation>Rounds whose level is not known, left out of the figures by level: %1.</translation>
     </message>
@@ -1147,77 +1132,77 @@
 <context>
     <name>PanneauHistorique</name>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="25"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="12"/>
         <source>Historique</source>
         <translation>History</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="31"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="18"/>
         <source>Historique des parties</source>
         <translation>History of games</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="33"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="20"/>
         <source>His&amp;torique des parties :</source>
         <translation>Hist&amp;ory of games:</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="37"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="24"/>
         <source>Meilleur score et moyenne</source>
         <translation>Best score and average</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="71"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="39"/>
         <source>les parties de cette session sont gardées en mémoire et l&apos;enregistrement sera retenté après chaque partie.</source>
         <translation>the games of this session are kept in memory and saving will be tried again after each game.</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="81"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="49"/>
         <source>L&apos;historique « %1 » était illisible (%2). Il a été mis de côté sous le nom « %3 » ; la partie complète d&apos;avant la coupure est gardée dans un nouvel historique.</source>
         <translation>The history &quot;%1&quot; could not be read (%2). It was set aside as &quot;%3&quot;; the complete game before the cut is kept in a new history.</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="85"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="53"/>
         <source>L&apos;historique « %2 » était illisible (%3). Il a été mis de côté sous le nom « %4 » ; les %1 parties complètes d&apos;avant la coupure sont gardées dans un nouvel historique.</source>
         <translation>The history &quot;%2&quot; could not be read (%3). It was set aside as &quot;%4&quot;; the %1 complete games before the cut are kept in a new history.</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="91"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="59"/>
         <source>L&apos;historique « %1 » est illisible (%2) et n&apos;a pas pu être mis de côté (%3). Il reste tel quel ; %4</source>
         <translation>The history &quot;%1&quot; cannot be read (%2) and could not be set aside (%3). It is left as it is; %4</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="99"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="67"/>
         <source>Une partie de l&apos;historique « %1 » est illisible : %2. Elle a été mise de côté dans « %3 » ; les autres sont gardées.</source>
         <translation>A game of the history &quot;%1&quot; cannot be read: %2. It was set aside in &quot;%3&quot;; the others are kept.</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="102"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="70"/>
         <source>%1 parties de l&apos;historique « %2 » sont illisibles : %3. Elles ont été mises de côté dans « %4 » ; les autres sont gardées.</source>
         <translation>%1 games of the history &quot;%2&quot; cannot be read: %3. They were set aside in &quot;%4&quot;; the others are kept.</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="108"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="76"/>
         <source>Une partie de l&apos;historique « %1 » est illisible : %2. Elle n&apos;a pas pu être mise de côté (%3) : le fichier reste tel quel ; %4</source>
         <translation>A game of the history &quot;%1&quot; cannot be read: %2. It could not be set aside (%3): the file is left as it is; %4</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="112"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="80"/>
         <source>%1 parties de l&apos;historique « %2 » sont illisibles : %3. Elles n&apos;ont pas pu être mises de côté (%4) : le fichier reste tel quel ; %5</source>
         <translation>%1 games of the history &quot;%2&quot; cannot be read: %3. They could not be set aside (%4): the file is left as it is; %5</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="119"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="87"/>
         <source>L&apos;historique n&apos;a pas pu être enregistré dans « %1 » : %2. Les parties non enregistrées restent en mémoire et le seront avec la prochaine. La partie continue.</source>
         <translation>The history could not be saved in &quot;%1&quot;: %2. The games not saved stay in memory and will be saved with the next one. The game goes on.</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="78"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="46"/>
         <source>L&apos;historique « %1 » était illisible (%2). Il a été mis de côté sous le nom « %3 » et un nouvel historique commence.</source>
         <translation>The history &quot;%1&quot; could not be read (%2). It was set aside as &quot;%3&quot; and a new history begins.</translation>
     </message>
     <message>
-        <location filename="../PanneauHistorique.cpp" line="163"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="103"/>
         <source>Parties : %1 — meilleur score : %2 — moyenne : %3</source>
         <translation>Games: %1 — best score: %2 — average: %3</translation>
     </message>
@@ -1225,82 +1210,82 @@
 <context>
     <name>Plateau</name>
     <message>
-        <location filename="../Plateau.cpp" line="92"/>
+        <location filename="../../plateau/Plateau.cpp" line="93"/>
         <source>Plateau de jeu</source>
         <translation>Game board</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="93"/>
+        <location filename="../../plateau/Plateau.cpp" line="94"/>
         <source>Chiffres 1 à %1, ou flèches puis Espace : choisir un nombre. + - * / : choisir l&apos;opération. Retour arrière : annuler l&apos;étape. Échap : lâcher le choix.</source>
         <translation>Digits 1 to %1, or arrows then Space: choose a number. + - * /: choose the operation. Backspace: undo the step. Escape: let go of the choice.</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="124"/>
+        <location filename="../../plateau/Plateau.cpp" line="125"/>
         <source>plus</source>
         <translation>plus</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="124"/>
+        <location filename="../../plateau/Plateau.cpp" line="125"/>
         <source>moins</source>
         <translation>minus</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="124"/>
+        <location filename="../../plateau/Plateau.cpp" line="125"/>
         <source>multiplié par</source>
         <translation>times</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="124"/>
+        <location filename="../../plateau/Plateau.cpp" line="125"/>
         <source>divisé par</source>
         <translation>divided by</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="134"/>
+        <location filename="../../plateau/Plateau.cpp" line="135"/>
         <source>Annuler l&apos;étape</source>
         <translation>Undo the step</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="135"/>
+        <location filename="../../plateau/Plateau.cpp" line="136"/>
         <source>Refaire l&apos;étape</source>
         <translation>Redo the step</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="136"/>
+        <location filename="../../plateau/Plateau.cpp" line="137"/>
         <source>Recommencer</source>
         <translation>Start again</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="153"/>
+        <location filename="../../plateau/Plateau.cpp" line="154"/>
         <source>Pause : le tirage reste caché jusqu&apos;à la reprise.</source>
         <translation>Paused: the draw stays hidden until you resume.</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="167"/>
+        <location filename="../../plateau/Plateau.cpp" line="181"/>
         <source>Cible %1</source>
         <translation>Target %1</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="345"/>
+        <location filename="../../plateau/Plateau.cpp" line="352"/>
         <source>Choisissez d&apos;abord un nombre.</source>
         <translation>Choose a number first.</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="395"/>
+        <location filename="../../plateau/Plateau.cpp" line="405"/>
         <source>Résultat %1, de %2</source>
         <translation>Result %1, from %2</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="396"/>
+        <location filename="../../plateau/Plateau.cpp" line="406"/>
         <source>Plaque %1</source>
         <translation>Plate %1</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="461"/>
+        <location filename="../../plateau/Plateau.cpp" line="471"/>
         <source>%1 choisi : choisissez une opération.</source>
         <translation>%1 chosen: choose an operation.</translation>
     </message>
     <message>
-        <location filename="../Plateau.cpp" line="462"/>
+        <location filename="../../plateau/Plateau.cpp" line="472"/>
         <source>%1 %2 … : choisissez le second nombre.</source>
         <translation>%1 %2 …: choose the second number.</translation>
     </message>
@@ -1308,22 +1293,22 @@
 <context>
     <name>ResultatsDefi</name>
     <message>
-        <location filename="../ResultatsDefi.cpp" line="45"/>
+        <location filename="../../session/ResultatsDefi.cpp" line="45"/>
         <source>Calcivore — défi du %1</source>
         <translation>Calcivore — challenge of %1</translation>
     </message>
     <message>
-        <location filename="../ResultatsDefi.cpp" line="52"/>
+        <location filename="../../session/ResultatsDefi.cpp" line="52"/>
         <source>Épreuve %1 (%2) : pas jouée</source>
         <translation>Puzzle %1 (%2): not played</translation>
     </message>
     <message>
-        <location filename="../ResultatsDefi.cpp" line="56"/>
+        <location filename="../../session/ResultatsDefi.cpp" line="56"/>
         <source>Épreuve %1 (%2) : %3 en %4 s</source>
         <translation>Puzzle %1 (%2): %3 in %4 s</translation>
     </message>
     <message>
-        <location filename="../ResultatsDefi.cpp" line="61"/>
+        <location filename="../../session/ResultatsDefi.cpp" line="61"/>
         <source>Total : %1 sur %2 en %3 s</source>
         <translation>Total: %1 out of %2 in %3 s</translation>
     </message>
@@ -1331,82 +1316,77 @@
 <context>
     <name>TextesVerdict</name>
     <message>
-        <location filename="../TextesVerdict.cpp" line="12"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="12"/>
         <source>Meilleur possible : calcul en cours…</source>
         <translation>Best possible: working it out…</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="30"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="35"/>
         <source>Indices : %1 (coût : %2)</source>
         <translation>Hints: %1 (cost: %2)</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="33"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="36"/>
         <source>Points de la manche : %1</source>
         <translation>Points of the round: %1</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="34"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="37"/>
         <source>Temps : %1 s</source>
         <translation>Time: %1 s</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="39"/>
-        <source>La solution la plus simple :</source>
-        <translation>The simplest solution:</translation>
-    </message>
-    <message>
-        <location filename="../TextesVerdict.cpp" line="51"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="46"/>
         <source>Indice en préparation…</source>
         <translation>Hint on its way…</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="57"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="52"/>
         <source>Un compte exact existe.</source>
         <translation>The target can be reached exactly.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="58"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="53"/>
         <source>Pas de compte exact : au mieux à %1 près.</source>
         <translation>The target cannot be reached exactly: at best within %1.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="61"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="56"/>
         <source>La solution la plus simple utilise %1 plaques.</source>
         <translation>The simplest solution uses %1 plates.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="62"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="57"/>
         <source>La solution la plus simple utilise 1 plaque.</source>
         <translation>The simplest solution uses 1 plate.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="65"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="60"/>
         <source>Une plaque seule est déjà la meilleure valeur.</source>
         <translation>One plate alone is already the best value.</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="66"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="61"/>
         <source>Première étape : %1</source>
         <translation>First step: %1</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="69"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="64"/>
         <source>Coût des indices : %1 sur 10</source>
         <translation>Cost of the hints: %1 out of 10</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="83"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="78"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="89"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="84"/>
         <source>%1 points</source>
         <translation>%1 points</translation>
     </message>
     <message>
-        <location filename="../TextesVerdict.cpp" line="89"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="84"/>
         <source>%1 point</source>
         <translation>%1 point</translation>
     </message>
@@ -1414,7 +1394,7 @@
 <context>
     <name>VueCible</name>
     <message>
-        <location filename="../VueTuile.cpp" line="194"/>
+        <location filename="../../plateau/VueTuile.cpp" line="194"/>
         <source>Cible</source>
         <translation>Target</translation>
     </message>
@@ -1422,92 +1402,92 @@
 <context>
     <name>ZoneManche</name>
     <message>
-        <location filename="../ZoneManche.cpp" line="34"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="34"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="35"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="35"/>
         <source>&amp;Durée :</source>
         <translation>&amp;Duration:</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="51"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="51"/>
         <source>Temps restant, en secondes</source>
         <translation>Time left, in seconds</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="56"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="56"/>
         <source>Temps restant</source>
         <translation>Time left</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="26"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="26"/>
         <source>Manche chronométrée</source>
         <translation>Timed round</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="32"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="32"/>
         <source>Durée d&apos;une manche</source>
         <translation>Length of a round</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="38"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="38"/>
         <source>Nouvelle manche</source>
         <translation>New round</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="42"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="42"/>
         <source>Niveau d&apos;une manche</source>
         <translation>A round&apos;s level</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="43"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="43"/>
         <source>Au hasard</source>
         <translation>Any</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="46"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="46"/>
         <source>N&amp;iveau :</source>
         <translation>D&amp;ifficulty:</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="63"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="63"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="64"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="64"/>
         <source>&amp;Je m&apos;arrête</source>
         <translation>I&apos;m s&amp;topping</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="64"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="64"/>
         <source>Je m&apos;arrête</source>
         <translation>I&apos;m stopping</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="65"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="65"/>
         <source>Indice</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="72"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="72"/>
         <source>Indices</source>
         <translation>Hints</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="78"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="78"/>
         <source>Score de la session</source>
         <translation>Session score</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="112"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="110"/>
         <source>Dernières secondes</source>
         <translation>Last seconds</translation>
     </message>
     <message>
-        <location filename="../ZoneManche.cpp" line="145"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="135"/>
         <source>Score de la session : %1 (manches : %2)</source>
         <translation>Session score: %1 (rounds: %2)</translation>
     </message>
@@ -1515,42 +1495,42 @@
 <context>
     <name>ZoneReponse</name>
     <message>
-        <location filename="../ZoneReponse.cpp" line="16"/>
+        <location filename="../../plateau/ZoneReponse.cpp" line="16"/>
         <source>Ma réponse</source>
         <translation>My answer</translation>
     </message>
     <message>
-        <location filename="../ZoneReponse.cpp" line="22"/>
+        <location filename="../../plateau/ZoneReponse.cpp" line="22"/>
         <source>Votre calcul</source>
         <translation>Your calculation</translation>
     </message>
     <message>
-        <location filename="../ZoneReponse.cpp" line="23"/>
+        <location filename="../../plateau/ZoneReponse.cpp" line="23"/>
         <source>Cliquez les plaques et les opérations, ou écrivez une étape par ligne, comme « 75 * 6 = 450 », ou une expression avec parenthèses. Ctrl+Entrée valide.</source>
         <translation>Click the plates and the operations, or write one step a line, such as &quot;75 * 6 = 450&quot;, or an expression with brackets. Ctrl+Enter submits.</translation>
     </message>
     <message>
-        <location filename="../ZoneReponse.cpp" line="35"/>
+        <location filename="../../plateau/ZoneReponse.cpp" line="35"/>
         <source>&amp;Valider (Ctrl+Entrée)</source>
         <translation>Su&amp;bmit (Ctrl+Enter)</translation>
     </message>
     <message>
-        <location filename="../ZoneReponse.cpp" line="35"/>
+        <location filename="../../plateau/ZoneReponse.cpp" line="35"/>
         <source>Valider</source>
         <translation>Submit</translation>
     </message>
     <message>
-        <location filename="../ZoneReponse.cpp" line="28"/>
+        <location filename="../../plateau/ZoneReponse.cpp" line="28"/>
         <source>Votre calc&amp;ul :</source>
         <translation>Your calc&amp;ulation:</translation>
     </message>
     <message>
-        <location filename="../ZoneReponse.cpp" line="40"/>
+        <location filename="../../plateau/ZoneReponse.cpp" line="40"/>
         <source>Verdict</source>
         <translation>Verdict</translation>
     </message>
     <message>
-        <location filename="../ZoneReponse.cpp" line="47"/>
+        <location filename="../../plateau/ZoneReponse.cpp" line="47"/>
         <source>V&amp;erdict :</source>
         <translation>V&amp;erdict:</translation>
     </message>
@@ -1558,87 +1538,87 @@
 <context>
     <name>ZoneTirage</name>
     <message>
-        <location filename="../ZoneTirage.cpp" line="23"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="23"/>
         <source>Tirage</source>
         <translation>Draw</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="30"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="30"/>
         <source>Plaque %1</source>
         <translation>Plate %1</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="36"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="36"/>
         <source>Pla&amp;ques :</source>
         <translation>&amp;Plates:</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="41"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="41"/>
         <source>Cible</source>
         <translation>Target</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="44"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="44"/>
         <source>Ci&amp;ble :</source>
         <translation>T&amp;arget:</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="49"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="49"/>
         <source>Règle du jeu</source>
         <translation>Game rule</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="53"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="53"/>
         <source>Rè&amp;gle :</source>
         <translation>Ru&amp;le:</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="58"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="58"/>
         <source>Nombre de grandes plaques du tirage au hasard</source>
         <translation>Number of large plates in a random draw</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="59"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="59"/>
         <source>au hasard</source>
         <translation>any</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="63"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="63"/>
         <source>Gra&amp;ndes plaques :</source>
         <translation>La&amp;rge plates:</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="68"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="68"/>
         <source>Tirage au hasard</source>
         <translation>Random draw</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="70"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="70"/>
         <source>Tirage du jour</source>
         <translation>Draw of the day</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="82"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="82"/>
         <source>Copier le code</source>
         <translation>Copy the code</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="84"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="84"/>
         <source>Coller un code</source>
         <translation>Paste a code</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="87"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="87"/>
         <source>Code :</source>
         <translation>Code:</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="105"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="105"/>
         <source>Pas de code : tirage impossible</source>
         <translation>No code: impossible draw</translation>
     </message>
     <message>
-        <location filename="../ZoneTirage.cpp" line="106"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="106"/>
         <source>Code du problème : %1</source>
         <translation>Puzzle code: %1</translation>
     </message>
@@ -1646,268 +1626,268 @@
 <context>
     <name>jeu</name>
     <message>
-        <location filename="../../jeu/Textes.h" line="51"/>
+        <location filename="../../../jeu/Textes.h" line="51"/>
         <source>Calcul accepté</source>
         <translation>Calculation accepted</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="52"/>
+        <location filename="../../../jeu/Textes.h" line="52"/>
         <source>Calcul refusé</source>
         <translation>Calculation refused</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="53"/>
+        <location filename="../../../jeu/Textes.h" line="53"/>
         <source>Valeur atteinte : %1</source>
         <translation>Value reached: %1</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="54"/>
+        <location filename="../../../jeu/Textes.h" line="54"/>
         <source>Écart : %1</source>
         <translation>Distance: %1</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="55"/>
+        <location filename="../../../jeu/Textes.h" line="55"/>
         <source>Points : %1</source>
         <translation>Points: %1</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="59"/>
+        <location filename="../../../jeu/Textes.h" line="59"/>
         <source>Meilleur possible : compte exact avec 1 plaque</source>
         <translation>Best possible: exact, with 1 plate</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="61"/>
+        <location filename="../../../jeu/Textes.h" line="61"/>
         <source>Meilleur possible : compte exact avec %1 plaques</source>
         <translation>Best possible: exact, with %1 plates</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="63"/>
+        <location filename="../../../jeu/Textes.h" line="63"/>
         <source>Meilleur possible : à %1 près avec 1 plaque</source>
         <translation>Best possible: within %1 with 1 plate</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="65"/>
+        <location filename="../../../jeu/Textes.h" line="65"/>
         <source>Meilleur possible : à %1 près avec %2 plaques</source>
         <translation>Best possible: within %1 with %2 plates</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="68"/>
+        <location filename="../../../jeu/Textes.h" line="68"/>
         <source>Ligne %1 : %2</source>
         <translation>Line %1: %2</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="69"/>
+        <location filename="../../../jeu/Textes.h" line="69"/>
         <source>Aucun calcul n&apos;est écrit.</source>
         <translation>No calculation is written.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="71"/>
+        <location filename="../../../jeu/Textes.h" line="71"/>
         <source>Le calcul est trop long : %1 octets au plus.</source>
         <translation>The calculation is too long: %1 bytes at most.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="73"/>
+        <location filename="../../../jeu/Textes.h" line="73"/>
         <source>plus de %1 parenthèses ouvertes à la fois.</source>
         <translation>more than %1 parentheses open at once.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="75"/>
+        <location filename="../../../jeu/Textes.h" line="75"/>
         <source>un nombre ou une parenthèse ouvrante est attendu</source>
         <translation>a number or an opening parenthesis is expected</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="76"/>
+        <location filename="../../../jeu/Textes.h" line="76"/>
         <source>une opération est attendue</source>
         <translation>an operation is expected</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="78"/>
+        <location filename="../../../jeu/Textes.h" line="78"/>
         <source>une parenthèse fermante est attendue</source>
         <translation>a closing parenthesis is expected</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="80"/>
+        <location filename="../../../jeu/Textes.h" line="80"/>
         <source>la ligne devrait s&apos;arrêter après le résultat</source>
         <translation>the line should end after the result</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="81"/>
+        <location filename="../../../jeu/Textes.h" line="81"/>
         <source>%1 en fin de ligne.</source>
         <translation>%1 at the end of the line.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="82"/>
+        <location filename="../../../jeu/Textes.h" line="82"/>
         <source>%1 au lieu de « %2 ».</source>
         <translation>%1 instead of &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="83"/>
+        <location filename="../../../jeu/Textes.h" line="83"/>
         <source>%1 n&apos;est ni une plaque du tirage ni le résultat d&apos;une ligne précédente.</source>
         <translation>%1 is neither a plate of the draw nor the result of an earlier line.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="86"/>
+        <location filename="../../../jeu/Textes.h" line="86"/>
         <source>la plaque %1 est déjà utilisée.</source>
         <translation>the plate %1 is already used.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="88"/>
+        <location filename="../../../jeu/Textes.h" line="88"/>
         <source>le résultat %1 est déjà utilisé.</source>
         <translation>the result %1 is already used.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="90"/>
+        <location filename="../../../jeu/Textes.h" line="90"/>
         <source>%1 ne donne pas un entier positif.</source>
         <translation>%1 does not give a positive integer.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="91"/>
+        <location filename="../../../jeu/Textes.h" line="91"/>
         <source>%1 ne tombe pas juste.</source>
         <translation>%1 does not divide exactly.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="96"/>
+        <location filename="../../../jeu/Textes.h" line="96"/>
         <source>%1 se calcule %2 = %3, qui ne donne pas un entier positif.</source>
         <translation>%1 is worked out as %2 = %3, which does not give a positive integer.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="98"/>
+        <location filename="../../../jeu/Textes.h" line="98"/>
         <source>%1 se calcule %2 = %3, qui ne tombe pas juste.</source>
         <translation>%1 is worked out as %2 = %3, which does not divide exactly.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="100"/>
+        <location filename="../../../jeu/Textes.h" line="100"/>
         <source>%1 revient à %2, qui ne donne pas un entier positif.</source>
         <translation>%1 comes to %2, which does not give a positive integer.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="102"/>
+        <location filename="../../../jeu/Textes.h" line="102"/>
         <source>%1 revient à %2, qui ne tombe pas juste.</source>
         <translation>%1 comes to %2, which does not divide exactly.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="104"/>
+        <location filename="../../../jeu/Textes.h" line="104"/>
         <source>le résultat écrit, %1, est faux : le calcul donne %2.</source>
         <translation>the result written, %1, is wrong: the calculation gives %2.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="107"/>
+        <location filename="../../../jeu/Textes.h" line="107"/>
         <source>« %1 » n&apos;est pas un code : un code ne s&apos;écrit qu&apos;en chiffres et en lettres, sauf U.</source>
         <translation>&quot;%1&quot; is not a code: a code is written in digits and letters only, except U.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="110"/>
+        <location filename="../../../jeu/Textes.h" line="110"/>
         <source>« %1 » n&apos;est pas un code : un code a %2 caractères.</source>
         <translation>&quot;%1&quot; is not a code: a code has %2 characters.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="111"/>
+        <location filename="../../../jeu/Textes.h" line="111"/>
         <source>Le code « %1 » ne se vérifie pas : un caractère est mal recopié ou deux sont inversés.</source>
         <translation>The code &quot;%1&quot; does not check: a character is miscopied or two are swapped.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="114"/>
+        <location filename="../../../jeu/Textes.h" line="114"/>
         <source>Le code « %1 » ne désigne aucun tirage permis.</source>
         <translation>The code &quot;%1&quot; names no draw the rules allow.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="117"/>
+        <location filename="../../../jeu/Textes.h" line="117"/>
         <source>:</source>
         <extracomment>The division sign in a written calculation, &quot;100 : 4 = 25&quot;: the reader&apos;s own sign.</extracomment>
         <translation>/</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="123"/>
+        <location filename="../../../jeu/Textes.h" line="123"/>
         <source>Tirage impossible : %1 n&apos;est pas une plaque du jeu.</source>
         <translation>Impossible draw: %1 is not a plate of the game.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="124"/>
+        <location filename="../../../jeu/Textes.h" line="124"/>
         <source>Tirage impossible : %1 plaques %2, le jeu à %3 plaques n&apos;en a qu&apos;une seule.</source>
         <translation>Impossible draw: %1 %2 plates, the %3-plate game has only one.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="126"/>
+        <location filename="../../../jeu/Textes.h" line="126"/>
         <source>Tirage impossible : %1 plaques %2, le jeu à %3 plaques n&apos;en a que %4.</source>
         <translation>Impossible draw: %1 %2 plates, the %3-plate game has only %4.</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="130"/>
+        <location filename="../../../jeu/Textes.h" line="130"/>
         <source>%1 plaques (%2 de chaque)</source>
         <translation>%1 plates (%2 of each)</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="132"/>
+        <location filename="../../../jeu/Textes.h" line="132"/>
         <source>%1 plaques (une seule grande de chaque)</source>
         <translation>%1 plates (one of each large one)</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="137"/>
+        <location filename="../../../jeu/Textes.h" line="137"/>
         <source>deux</source>
         <translation>two</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="137"/>
+        <location filename="../../../jeu/Textes.h" line="137"/>
         <source>trois</source>
         <translation>three</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="137"/>
+        <location filename="../../../jeu/Textes.h" line="137"/>
         <source>quatre</source>
         <translation>four</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="138"/>
+        <location filename="../../../jeu/Textes.h" line="138"/>
         <source>cinq</source>
         <translation>five</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="138"/>
+        <location filename="../../../jeu/Textes.h" line="138"/>
         <source>six</source>
         <translation>six</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="138"/>
+        <location filename="../../../jeu/Textes.h" line="138"/>
         <source>sept</source>
         <translation>seven</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="139"/>
+        <location filename="../../../jeu/Textes.h" line="139"/>
         <source>huit</source>
         <translation>eight</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="139"/>
+        <location filename="../../../jeu/Textes.h" line="139"/>
         <source>neuf</source>
         <translation>nine</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="139"/>
+        <location filename="../../../jeu/Textes.h" line="139"/>
         <source>dix</source>
         <translation>ten</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="143"/>
+        <location filename="../../../jeu/Textes.h" line="143"/>
         <source>facile</source>
         <translation>easy</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="143"/>
+        <location filename="../../../jeu/Textes.h" line="143"/>
         <source>abordable</source>
         <translation>fair</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="143"/>
+        <location filename="../../../jeu/Textes.h" line="143"/>
         <source>moyen</source>
         <translation>medium</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="144"/>
+        <location filename="../../../jeu/Textes.h" line="144"/>
         <source>difficile</source>
         <translation>hard</translation>
     </message>
     <message>
-        <location filename="../../jeu/Textes.h" line="144"/>
+        <location filename="../../../jeu/Textes.h" line="144"/>
         <source>expert</source>
         <translation>expert</translation>
     </message>
