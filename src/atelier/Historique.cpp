@@ -1,5 +1,6 @@
 #include "Historique.h"
 
+#include "BaseHistorique.h"
 #include "FichierHistorique.h"
 #include "jeu/Code.h"
 
@@ -8,11 +9,39 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
-#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
 #include <numeric>
+
+using atelier::Annulation;
+using atelier::BaseHistorique;
+
+namespace atelier {
+
+// What was done to files during a write, undone when the write fails.
+struct Annulation
+{
+    QList<std::pair<QString, QString>> Renommes;
+    QStringList Crees;
+
+    bool Renommer(const QString &ancien, const QString &nouveau)
+    {
+        if (!QFile::rename(ancien, nouveau))
+            return false;
+        Renommes.append({ancien, nouveau});
+        return true;
+    }
+    void Defaire() const
+    {
+        for (const QString &fichier : Crees)
+            QFile::remove(fichier);
+        for (const auto &[ancien, nouveau] : Renommes)
+            QFile::rename(nouveau, ancien);
+    }
+};
+
+} // namespace atelier
 
 namespace {
 
@@ -20,28 +49,10 @@ namespace {
 // small enough to read at once.
 constexpr qint64 TailleMax = 16 * 1024 * 1024;
 
-// A write holds the lock for some milliseconds. A lock whose workshop has ended is taken over at
-// once (QLockFile knows the process is gone); one this old was left by a workshop that stopped on
-// another machine sharing the folder.
+// The lock file taken while the database is set aside, held for as long as its rows are read:
+// one left by a workshop that ended is taken over at once (QLockFile knows the process is gone),
+// one this old was left by a workshop that stopped on another machine sharing the folder.
 constexpr int PeremptionVerrouMs = 15000;
-// The interface waits no longer than this for another workshop's write; past it, the games wait
-// in memory for the next write.
-constexpr int AttenteVerrouMs = 300;
-
-// Why the history could not be written, in the player's words: Qt's own texts name the
-// temporary file and are not all translated.
-QString RaisonEcriture(QFileDevice::FileError erreur)
-{
-    switch (erreur) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-        return Historique::tr("le fichier ne peut pas être créé dans ce dossier");
-    case QFileDevice::RenameError:
-        return Historique::tr("l'ancien fichier ne peut pas être remplacé");
-    default:
-        return Historique::tr("l'écriture a échoué (le disque est peut-être plein)");
-    }
-}
 
 QString RaisonVerrou(QLockFile::LockError erreur)
 {
@@ -49,9 +60,9 @@ QString RaisonVerrou(QLockFile::LockError erreur)
     case QLockFile::LockFailedError:
         return Historique::tr("un autre atelier ouvert l'enregistre en ce moment");
     case QLockFile::PermissionError:
-        return RaisonEcriture(QFileDevice::PermissionsError);
+        return atelier::RaisonEcriture(QFileDevice::PermissionsError);
     default:
-        return RaisonEcriture(QFileDevice::WriteError);
+        return atelier::RaisonEcriture(QFileDevice::WriteError);
     }
 }
 
@@ -60,12 +71,12 @@ bool EcrireFichier(const QString &chemin, const QByteArray &octets, QString *err
 {
     QSaveFile fichier(chemin);
     // Qt 6.4's commit() renames the file into place even when the flush it makes fails (a full
-    // disk, a file size limit), which would replace the history with its truncated copy: the
-    // flush is made and checked first, and a failed one leaves the old file as it was.
+    // disk, a file size limit), which would replace the file with its truncated copy: the flush
+    // is made and checked first, and a failed one leaves the old file as it was.
     if (fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size()
         && fichier.flush() && fichier.commit())
         return true;
-    *erreur = RaisonEcriture(fichier.error());
+    *erreur = atelier::RaisonEcriture(fichier.error());
     return false;
 }
 
@@ -75,11 +86,17 @@ struct Lecture
     atelier::ContenuHistorique Contenu;
 };
 
+bool Existe(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    return info.exists() || info.isSymLink();
+}
+
 Lecture Lire(const QString &chemin)
 {
     Lecture lecture;
     const QFileInfo info(chemin);
-    if (!info.exists())
+    if (!Existe(chemin))
         return lecture;
     lecture.Existe = true;
     // A pipe or a device in its place is never opened: reading it could wait or never end.
@@ -97,16 +114,60 @@ Lecture Lire(const QString &chemin)
 }
 
 // A name beside `fichier` that no file has yet: historique-illisible-20261216-021500.json, then
-// with -2, -3 ... if that one is taken.
-QString NomDeCote(const QString &fichier)
+// with -2, -3 ... if that one is taken; `extension` with its dot.
+QString NomDeCote(const QString &fichier, const QString &mot, const QString &extension)
 {
     const QFileInfo info(fichier);
-    const QString base = info.dir().filePath(info.completeBaseName() + "-illisible-"
+    const QString base = info.dir().filePath(info.completeBaseName() + '-' + mot + '-'
         + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
-    QString nom = base + ".json";
-    for (int n = 2; QFileInfo::exists(nom); ++n)
-        nom = base + '-' + QString::number(n) + ".json";
+    QString nom = base + extension;
+    for (int n = 2; Existe(nom); ++n)
+        nom = base + '-' + QString::number(n) + extension;
     return nom;
+}
+
+// Sets aside, in a file of the JSON form beside `fichier`, the rows `lecture` could not read,
+// taken out of the database under the open writing transaction of `base`; says so in `bilan`.
+bool Ecarter(BaseHistorique &base, const BaseHistorique::Lecture &lecture, const QString &fichier,
+    Historique::Bilan &bilan, Annulation &annulation)
+{
+    if (lecture.Illisibles.isEmpty())
+        return true;
+    const auto lignes = base.Retirer(lecture.Illisibles);
+    QString erreur = base.Raison();
+    const QString nouveau = NomDeCote(fichier, "illisible", ".json");
+    if (lignes && lignes->isEmpty())
+        return true; // set aside meanwhile by another workshop, which said so
+    if (lignes && EcrireFichier(nouveau, atelier::EcrireIllisibles(*lignes), &erreur)) {
+        annulation.Crees.append(nouveau);
+        bilan.Ecartees += lecture.Raisons;
+        bilan.FichierEcartees = nouveau;
+        return true;
+    }
+    bilan.Resultat = Historique::Etat::Bloque;
+    bilan.Ecartees += lecture.Raisons;
+    bilan.Detail = erreur;
+    return false;
+}
+
+// What the player is told of both, the first's setting aside of a whole file first.
+void Combiner(Historique::Bilan &bilan, const Historique::Bilan &autre)
+{
+    using Etat = Historique::Etat;
+    const auto grave = [](Etat etat) { return etat == Etat::MisDeCote || etat == Etat::Bloque; };
+    if (!grave(bilan.Resultat) && (grave(autre.Resultat) || bilan.Resultat == Etat::Nouveau)) {
+        bilan.Resultat = autre.Resultat;
+        if (grave(autre.Resultat))
+            bilan.Fichier = autre.Fichier;
+        bilan.Raison = autre.Raison;
+        bilan.Detail = autre.Detail;
+        bilan.Recuperees = autre.Recuperees;
+    }
+    bilan.Ecartees += autre.Ecartees;
+    if (bilan.FichierEcartees.isEmpty())
+        bilan.FichierEcartees = autre.FichierEcartees;
+    if (!autre.Erreur.isEmpty())
+        bilan.Erreur = autre.Erreur;
 }
 
 } // namespace
@@ -135,138 +196,246 @@ bool Reussie(const Partie &partie)
 
 Historique::Historique(const QString &dossier)
     : Dossier(dossier)
-    , Fichier(QDir(dossier).filePath("historique.json"))
+    , Fichier(QDir(dossier).filePath("historique.sqlite"))
+    , FichierJson(QDir(dossier).filePath("historique.json"))
 { }
 
 Historique::Bilan Historique::Charger()
 {
     LesParties.clear();
-    // Read without the lock: the file is only ever replaced whole, by a rename.
-    const Lecture lecture = Lire(Fichier);
+    Ids.clear();
+    AEcrire.clear();
+    ACompleter.clear();
+    DernierNumero = 0;
     Bilan bilan;
-    if (!lecture.Existe)
-        return bilan;
-    LesParties = lecture.Contenu.Parties;
-    Fusionner({}); // the same game twice in the file is one game
-    if (lecture.Contenu.Raison.isEmpty() && lecture.Contenu.Illisibles.isEmpty()) {
-        bilan.Resultat = Etat::Charge;
+    bilan.Fichier = Fichier;
+    if (Existe(Fichier))
+        bilan = LireBase();
+    // The file of the first versions, or an export put in its place, is merged by a write.
+    JsonAMerger = Existe(FichierJson);
+    if (JsonAMerger || EnAttente())
+        Combiner(bilan, Ecrire());
+    return bilan;
+}
+
+Historique::Bilan Historique::LireBase()
+{
+    Bilan bilan;
+    bilan.Fichier = Fichier;
+    bilan.Resultat = Etat::Charge;
+    for (int essai = 0; essai < 2; ++essai) {
+        // A pipe or a device in its place is never opened: reading it could wait or never end.
+        if (!QFileInfo(Fichier).isFile()) {
+            if (auto misDeCote = MettreDeCoteBase(tr("ce n'est pas un fichier ordinaire"), false))
+                return *misDeCote;
+            continue;
+        }
+        BaseHistorique::Lecture lecture;
+        BaseHistorique::Statut statut = BaseHistorique::Statut::Prete;
+        QString raison;
+        {
+            BaseHistorique base(Fichier);
+            statut = base.Commencer(false);
+            if (statut == BaseHistorique::Statut::Prete) {
+                lecture = base.Lire(0);
+                statut = base.Defaut();
+                base.Annuler();
+            }
+            raison = base.Raison();
+        }
+        using Statut = BaseHistorique::Statut;
+        if (statut == Statut::Occupee || statut == Statut::Echec) {
+            // Read with the next write.
+            bilan.Erreur = raison;
+            return bilan;
+        }
+        if (statut != Statut::Prete) {
+            const bool lisible = statut == Statut::Abimee || statut == Statut::MiseDeCote;
+            if (auto misDeCote = MettreDeCoteBase(raison, lisible))
+                return *misDeCote;
+            continue;
+        }
+        LesParties = std::move(lecture.Parties);
+        const auto avant = [](const Partie &a, const Partie &b) { return a.Date < b.Date; };
+        if (!std::is_sorted(LesParties.cbegin(), LesParties.cend(), avant))
+            std::stable_sort(LesParties.begin(), LesParties.end(), avant);
+        Ids.reserve(LesParties.size());
+        for (const Partie &partie : std::as_const(LesParties))
+            Ids.insert(partie.Id);
+        DernierNumero = lecture.Dernier;
+        if (!lecture.Illisibles.isEmpty()) {
+            BaseHistorique base(Fichier);
+            Annulation annulation;
+            if (base.Commencer(true) != Statut::Prete) {
+                bilan.Resultat = Etat::Bloque;
+                bilan.Ecartees = lecture.Raisons;
+                bilan.Detail = base.Raison();
+            } else if (!Ecarter(base, lecture, Fichier, bilan, annulation) || !base.Valider()) {
+                annulation.Defaire();
+                bilan.Resultat = Etat::Bloque;
+                bilan.FichierEcartees.clear();
+                bilan.Ecartees = lecture.Raisons;
+                if (bilan.Detail.isEmpty())
+                    bilan.Detail = base.Raison();
+            }
+        }
         return bilan;
     }
-    // What cannot be read is set aside under the lock, and what can is written back at once.
-    return Enregistrer();
+    bilan.Erreur = tr("un autre atelier ouvert l'enregistre en ce moment");
+    return bilan;
+}
+
+std::optional<Historique::Bilan> Historique::MettreDeCoteBase(const QString &raison, bool recuperer)
+{
+    Bilan bilan;
+    bilan.Fichier = Fichier;
+    bilan.Raison = raison;
+    const auto bloque = [&](const QString &pourquoi) {
+        bilan.Resultat = Etat::Bloque;
+        bilan.Detail = pourquoi;
+        bilan.Erreur = pourquoi;
+        return bilan;
+    };
+    QLockFile verrou(Fichier + ".lock");
+    verrou.setStaleLockTime(PeremptionVerrouMs);
+    if (!verrou.tryLock(BaseHistorique::AttenteVerrouMs))
+        return bloque(RaisonVerrou(verrou.error()));
+    // Another workshop may have set it aside and started a new one meanwhile.
+    if (QFileInfo(Fichier).isFile() || !Existe(Fichier)) {
+        BaseHistorique base(Fichier);
+        if (!Existe(Fichier)
+            || (base.Commencer(false) == BaseHistorique::Statut::Prete && base.Lire(0).Complete))
+            return std::nullopt;
+    }
+    BaseHistorique::Lecture lecture;
+    if (recuperer)
+        lecture = BaseHistorique(Fichier).Recuperer();
+    const QString nouveau = NomDeCote(Fichier, "illisible", ".sqlite");
+    if (!QFile::rename(Fichier, nouveau))
+        return bloque(tr("le système refuse de le renommer"));
+    // The journal of a write that a crash interrupted belongs to the file.
+    if (QFileInfo::exists(Fichier + "-journal"))
+        QFile::rename(Fichier + "-journal", nouveau + "-journal");
+    bilan.Resultat = Etat::MisDeCote;
+    bilan.Detail = nouveau;
+    bilan.Recuperees = int(lecture.Parties.size());
+    if (!lecture.Illisibles.isEmpty()) {
+        bilan.Ecartees = lecture.Raisons;
+        bilan.FichierEcartees = nouveau;
+    }
+    // Every game known goes into the new database.
+    Fusionner(lecture.Parties);
+    AEcrire = LesParties;
+    DernierNumero = 0;
+    return bilan;
 }
 
 Historique::Bilan Historique::Ajouter(Partie partie)
 {
     if (partie.Id.isEmpty())
         partie.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    LesParties.append(partie);
-    return Enregistrer();
+    Integrer(partie);
+    AEcrire.append(partie);
+    return Ecrire();
 }
 
 Historique::Bilan Historique::Enregistrer()
 {
-    Bilan bilan = Ecrire();
-    Attente = !bilan.Erreur.isEmpty();
-    return bilan;
+    return Ecrire();
 }
 
-Historique::Bilan Historique::Ecrire()
-{
-    Bilan bilan;
-    if (!QDir().mkpath(Dossier)) {
-        bilan.Erreur = tr("le dossier ne peut pas être créé");
-        return bilan;
-    }
-    QLockFile verrou(Fichier + ".lock");
-    verrou.setStaleLockTime(PeremptionVerrouMs);
-    const bool verrouille = verrou.tryLock(AttenteVerrouMs);
-
-    // Without the lock, the file is still read, for the games to show, but nothing is written.
-    const Lecture lecture = Lire(Fichier);
-    const atelier::ContenuHistorique &contenu = lecture.Contenu;
-    bilan.Resultat = lecture.Existe ? Etat::Charge : Etat::Nouveau;
-    bilan.Raison = contenu.Raison;
-    bilan.Ecartees = contenu.Raisons;
-    Fusionner(contenu.Parties);
-    if (!verrouille) {
-        bilan.Erreur = RaisonVerrou(verrou.error());
-        if (!contenu.Raison.isEmpty() || !contenu.Illisibles.isEmpty()) {
-            bilan.Resultat = Etat::Bloque;
-            bilan.Detail = bilan.Erreur;
-        }
-        return bilan;
-    }
-    if (!MettreDeCote(contenu, bilan))
-        return bilan;
-    // A file set aside with nothing to keep leaves the place empty until the first game.
-    if (LesParties.isEmpty() && !QFileInfo::exists(Fichier))
-        return bilan;
-    EcrireFichier(Fichier, atelier::EcrireHistorique(LesParties), &bilan.Erreur);
-    return bilan;
-}
-
-bool Historique::MettreDeCote(const atelier::ContenuHistorique &contenu, Bilan &bilan)
-{
-    const auto bloque = [&](const QString &pourquoi) {
-        bilan.Resultat = Etat::Bloque;
-        bilan.Detail = pourquoi;
-        bilan.Erreur = pourquoi;
-        return false;
-    };
-    if (!contenu.Raison.isEmpty()) {
-        const QString nouveau = NomDeCote(Fichier);
-        if (!QFile::rename(Fichier, nouveau))
-            return bloque(tr("le système refuse de le renommer"));
-        bilan.Resultat = Etat::MisDeCote;
-        bilan.Detail = nouveau;
-        bilan.Recuperees = int(contenu.Parties.size());
-        if (!contenu.Illisibles.isEmpty())
-            bilan.FichierEcartees = nouveau;
-    } else if (!contenu.Illisibles.isEmpty()) {
-        const QString nouveau = NomDeCote(Fichier);
-        QString erreur;
-        if (!EcrireFichier(nouveau, atelier::EcrireIllisibles(contenu.Illisibles), &erreur))
-            return bloque(erreur);
-        bilan.FichierEcartees = nouveau;
-    }
-    return true;
-}
-
-// The games of both, each once (by its id), in the order they were played; those of the file
-// first among games of the same moment.
-void Historique::Completer(const QHash<QString, Evaluation> &evaluations)
+Historique::Bilan Historique::Completer(const QHash<QString, Evaluation> &evaluations)
 {
     for (Partie &partie : LesParties)
         if (const auto trouvee = evaluations.constFind(partie.Id); trouvee != evaluations.cend()) {
+            if (partie.Niveau && partie.EcartOptimal)
+                continue;
             if (!partie.Niveau)
                 partie.Niveau = trouvee->Niveau;
             if (!partie.EcartOptimal)
                 partie.EcartOptimal = trouvee->EcartOptimal;
+            ACompleter.insert(partie.Id, *trouvee);
         }
+    if (ACompleter.isEmpty()) {
+        Bilan bilan;
+        bilan.Fichier = Fichier;
+        bilan.Resultat = Etat::Charge;
+        return bilan;
+    }
+    return Ecrire();
 }
 
-void Historique::Fusionner(const QList<Partie> &duFichier)
+Historique::Bilan Historique::Ecrire()
 {
-    QList<Partie> toutes;
-    QHash<QString, qsizetype> connues;
-    for (const QList<Partie> *liste : {&duFichier, &std::as_const(LesParties)})
-        for (const Partie &partie : *liste) {
-            if (const auto deja = connues.constFind(partie.Id); deja != connues.cend()) {
-                // The file's copy is kept, with what was worked out here since.
-                Partie &gardee = toutes[*deja];
-                if (!gardee.Niveau)
-                    gardee.Niveau = partie.Niveau;
-                if (!gardee.EcartOptimal)
-                    gardee.EcartOptimal = partie.EcartOptimal;
-                continue;
-            }
-            connues.insert(partie.Id, toutes.size());
-            toutes.append(partie);
+    using Statut = BaseHistorique::Statut;
+    Bilan bilan;
+    bilan.Fichier = Fichier;
+    bilan.Resultat = Existe(Fichier) ? Etat::Charge : Etat::Nouveau;
+    if (!QDir().mkpath(Dossier)) {
+        bilan.Erreur = tr("le dossier ne peut pas être créé");
+        return bilan;
+    }
+    for (int essai = 0; essai < 3; ++essai) {
+        if (Existe(Fichier) && !QFileInfo(Fichier).isFile()) {
+            if (auto misDeCote = MettreDeCoteBase(tr("ce n'est pas un fichier ordinaire"), false))
+                Combiner(bilan, *misDeCote);
+            if (bilan.Resultat == Etat::Bloque)
+                return bilan;
         }
-    std::stable_sort(toutes.begin(), toutes.end(),
-        [](const Partie &a, const Partie &b) { return a.Date < b.Date; });
-    LesParties = std::move(toutes);
+        // A file set aside with nothing to keep leaves the place empty until the first game.
+        if (!EnAttente() && !JsonAMerger && !Existe(Fichier))
+            return bilan;
+        Annulation annulation;
+        Statut statut = Statut::Prete;
+        QString raison;
+        {
+            BaseHistorique base(Fichier);
+            statut = base.Commencer(true);
+            if (statut == Statut::Prete) {
+                // What this write sets aside, told only once it is done.
+                Bilan fait = JsonAMerger ? MergerJson(&annulation, {}) : Bilan {};
+                BaseHistorique::Lecture lecture;
+                if (base.Inserer(AEcrire) && base.Completer(ACompleter)) {
+                    lecture = base.Lire(DernierNumero);
+                    // The rows other workshops added since the last write; this one's are known.
+                    for (const Partie &partie : std::as_const(lecture.Parties))
+                        if (!Ids.contains(partie.Id))
+                            Integrer(partie);
+                }
+                if (base.Defaut() == Statut::Prete
+                    && Ecarter(base, lecture, Fichier, fait, annulation) && base.Valider()) {
+                    AEcrire.clear();
+                    ACompleter.clear();
+                    DernierNumero = lecture.Dernier;
+                    JsonAMerger = false;
+                    Combiner(bilan, fait);
+                    return bilan;
+                }
+                annulation.Defaire();
+                statut = base.Defaut();
+                if (statut == Statut::Prete) // the rows could not be set aside
+                    statut = Statut::Echec;
+            }
+            raison = base.Raison();
+        }
+        if (statut == Statut::Abimee || statut == Statut::MiseDeCote
+            || statut == Statut::Etrangere || statut == Statut::Recente) {
+            const bool lisible = statut == Statut::Abimee || statut == Statut::MiseDeCote;
+            if (auto misDeCote = MettreDeCoteBase(raison, lisible))
+                Combiner(bilan, *misDeCote);
+            if (bilan.Resultat == Etat::Bloque)
+                return bilan;
+            continue;
+        }
+        // Without the lock, the JSON file is still read, for its games to show, but nothing is
+        // set aside.
+        if (JsonAMerger)
+            Combiner(bilan, MergerJson(nullptr, raison));
+        bilan.Erreur = raison;
+        return bilan;
+    }
+    bilan.Erreur = tr("un autre atelier ouvert l'enregistre en ce moment");
+    return bilan;
 }
 
 int Historique::MeilleurScore() const
@@ -299,4 +468,100 @@ QList<Partie> Historique::MeilleuresParties(int nombre, std::optional<int> nivea
         return a.Date < b.Date;
     });
     return parties.mid(0, std::min<qsizetype>(nombre, parties.size()));
+}
+
+Historique::Bilan Historique::MergerJson(Annulation *annulation, const QString &sansVerrou)
+{
+    Bilan bilan;
+    bilan.Fichier = FichierJson;
+    bilan.Resultat = Etat::Charge;
+    const Lecture lecture = Lire(FichierJson);
+    if (!lecture.Existe)
+        return bilan; // merged meanwhile by another workshop
+    const atelier::ContenuHistorique &contenu = lecture.Contenu;
+    for (const Partie &partie : contenu.Parties)
+        if (!Ids.contains(partie.Id))
+            AEcrire.append(partie);
+    Fusionner(contenu.Parties);
+    bilan.Raison = contenu.Raison;
+    const bool illisibles = !contenu.Illisibles.isEmpty();
+    if (illisibles)
+        bilan.Ecartees = contenu.Raisons;
+    const auto bloque = [&](const QString &pourquoi) {
+        bilan.Resultat = Etat::Bloque;
+        bilan.Detail = pourquoi;
+        return bilan;
+    };
+    if (!annulation)
+        return contenu.Raison.isEmpty() && !illisibles ? bilan : bloque(sansVerrou);
+    if (!contenu.Raison.isEmpty()) {
+        const QString nouveau = NomDeCote(FichierJson, "illisible", ".json");
+        if (!annulation->Renommer(FichierJson, nouveau))
+            return bloque(tr("le système refuse de le renommer"));
+        bilan.Resultat = Etat::MisDeCote;
+        bilan.Detail = nouveau;
+        bilan.Recuperees = int(contenu.Parties.size());
+        if (illisibles)
+            bilan.FichierEcartees = nouveau;
+        return bilan;
+    }
+    if (illisibles) {
+        const QString nouveau = NomDeCote(FichierJson, "illisible", ".json");
+        QString erreur;
+        if (!EcrireFichier(nouveau, atelier::EcrireIllisibles(contenu.Illisibles), &erreur))
+            return bloque(erreur);
+        annulation->Crees.append(nouveau);
+        bilan.FichierEcartees = nouveau;
+    }
+    // Kept beside the database, under a name that no workshop merges again.
+    if (!annulation->Renommer(FichierJson, NomDeCote(FichierJson, "importe", ".json"))
+        && illisibles) {
+        QFile::remove(bilan.FichierEcartees);
+        annulation->Crees.removeLast();
+        bilan.FichierEcartees.clear();
+        return bloque(tr("le système refuse de le renommer"));
+    }
+    return bilan;
+}
+
+// The games of both, each once (by its id), in the order they were played; those of the file
+// first among games of the same moment.
+void Historique::Fusionner(const QList<Partie> &duFichier)
+{
+    QList<Partie> toutes;
+    QHash<QString, qsizetype> connues;
+    for (const QList<Partie> *liste : {&duFichier, &std::as_const(LesParties)})
+        for (const Partie &partie : *liste) {
+            if (const auto deja = connues.constFind(partie.Id); deja != connues.cend()) {
+                // The file's copy is kept, with what was worked out here since.
+                Partie &gardee = toutes[*deja];
+                if (!gardee.Niveau)
+                    gardee.Niveau = partie.Niveau;
+                if (!gardee.EcartOptimal)
+                    gardee.EcartOptimal = partie.EcartOptimal;
+                continue;
+            }
+            connues.insert(partie.Id, toutes.size());
+            toutes.append(partie);
+        }
+    std::stable_sort(toutes.begin(), toutes.end(),
+        [](const Partie &a, const Partie &b) { return a.Date < b.Date; });
+    LesParties = std::move(toutes);
+    Ids = QSet<QString>(connues.keyBegin(), connues.keyEnd());
+}
+
+// One game more, after those of the same moment: most often at the end.
+void Historique::Integrer(const Partie &partie)
+{
+    const auto place = std::upper_bound(LesParties.begin(), LesParties.end(), partie.Date,
+        [](const QDateTime &date, const Partie &autre) { return date < autre.Date; });
+    LesParties.insert(place, partie);
+    Ids.insert(partie.Id);
+}
+
+QString Historique::Exporter(const QString &chemin) const
+{
+    QString erreur;
+    EcrireFichier(chemin, atelier::EcrireHistorique(LesParties), &erreur);
+    return erreur;
 }

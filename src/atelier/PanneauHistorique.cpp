@@ -67,7 +67,7 @@ bool PanneauHistorique::Ajouter(const Partie &partie)
 void PanneauHistorique::Signaler(const Historique::Bilan &bilan)
 {
     using Etat = Historique::Etat;
-    const QString chemin = Histo.Chemin();
+    const QString chemin = bilan.Fichier.isEmpty() ? Histo.Chemin() : bilan.Fichier;
     const QString enAttente = tr("les parties de cette session sont gardées en mémoire et "
                                  "l'enregistrement sera retenté après chaque partie.");
     QStringList textes;
