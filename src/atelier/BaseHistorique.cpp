@@ -8,7 +8,10 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlDriver>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 #include <array>
 #include <cstring>
@@ -103,15 +106,24 @@ QString RaisonEcriture(QFileDevice::FileError erreur)
     }
 }
 
-BaseHistorique::BaseHistorique(const QString &chemin)
+BaseHistorique::BaseHistorique(const QString &chemin, Fermeture fermeture)
     : Chemin(chemin)
     , Connexion(QStringLiteral("historique-%1").arg(++Connexions))
 {
     QSqlDatabase base = QSqlDatabase::addDatabase("QSQLITE", Connexion);
     base.setDatabaseName(Chemin);
     base.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(AttenteVerrouMs));
-    if (!base.open())
+    if (!base.open()) {
         Echoue(base.lastError());
+        return;
+    }
+    // Closing the last connection would copy the journal into the file and delete the journal by
+    // its name, which, were the file set aside meanwhile, would be the new file's.
+    const QVariant pointeur = base.driver()->handle();
+    if (fermeture == Fermeture::GarderJournal && pointeur.isValid()
+        && qstrcmp(pointeur.typeName(), "sqlite3*") == 0)
+        if (sqlite3 *sqlite = *static_cast<sqlite3 *const *>(pointeur.constData()))
+            sqlite3_db_config(sqlite, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 BaseHistorique::~BaseHistorique()
@@ -166,8 +178,11 @@ BaseHistorique::Statut BaseHistorique::Commencer(bool ecriture)
 {
     if (LeDefaut != Statut::Prete)
         return LeDefaut;
-    // A writing transaction takes the lock now, or waits for it: taken later, when a read one
-    // first writes, it could not wait without risking a deadlock.
+    // A write appends to the journal beside the file (SQLite's write-ahead log), with one flush
+    // to the disk. A writing transaction takes the lock now, or waits for it: taken later, when a
+    // read one first writes, it could not wait without risking a deadlock.
+    if (ecriture)
+        QSqlQuery(QSqlDatabase::database(Connexion, false)).exec("PRAGMA journal_mode = WAL");
     if (!Executer(ecriture ? "BEGIN IMMEDIATE" : "BEGIN"))
         return LeDefaut;
     QSqlQuery requete(QSqlDatabase::database(Connexion, false));
@@ -288,8 +303,8 @@ bool BaseHistorique::Inserer(const QList<Partie> &parties)
     for (std::size_t i = 0; i < Colonnes.size(); ++i)
         marques << "?";
     QSqlQuery requete(QSqlDatabase::database(Connexion, false));
-    if (!requete.prepare("INSERT OR IGNORE INTO parties (" + ListeColonnes() + ") VALUES ("
-            + marques.join(", ") + ")"))
+    if (!requete.prepare("INSERT INTO parties (" + ListeColonnes() + ") VALUES ("
+            + marques.join(", ") + ") ON CONFLICT (id) DO NOTHING"))
         return Echoue(requete.lastError());
     const auto facultatif = [](const auto &valeur) {
         return valeur ? QVariant(qint64(*valeur)) : QVariant();
@@ -299,7 +314,7 @@ bool BaseHistorique::Inserer(const QList<Partie> &parties)
         for (const QVariant &valeur : {QVariant(partie.Id),
                  QVariant(partie.Date.toUTC().toString(Qt::ISODateWithMs)),
                  QVariant(int(partie.Regle)), QVariant(TexteTirage(partie.Plaques)),
-                 QVariant(partie.Cible), QVariant(partie.Reponse), QVariant(partie.Points),
+                 QVariant(partie.Cible), QVariant(partie.Reponse.isNull() ? QString("") : partie.Reponse), QVariant(partie.Points),
                  QVariant(partie.TempsMs), QVariant(partie.Indices), facultatif(partie.Valeur),
                  QVariant(partie.DureeMs), facultatif(partie.Niveau),
                  facultatif(partie.EcartOptimal),

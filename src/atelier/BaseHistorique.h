@@ -1,8 +1,11 @@
 // The history's database, historique.sqlite: one row a round in the table `parties`, written by
 // SQLite's transactions, which lock the file between the workshops that share it (a crash in the
-// middle of a write is rolled back by the next one to open it). One object is one connection, for
-// one operation: the file is opened again each time, so that a file set aside and replaced by
-// another workshop is never written through a connection that still holds the old one.
+// middle of a write is rolled back by the next one to open it). Writes go to SQLite's write-ahead
+// log, historique.sqlite-wal (with its index -shm), copied into the file now and then and when
+// the workshop stops; the folder must be on this machine's own disk, as the user's data folder is.
+// One object is one connection, for one operation: the file is opened again each time, so that a
+// file set aside and replaced by another workshop is never written through a connection that
+// still holds the old one.
 //
 // The rows are read through the same checks as the JSON file's games (LirePartie): a row that is
 // no game is returned apart, with why, for the caller to set aside.
@@ -39,7 +42,13 @@ public:
         Echec, // cannot be opened or written: Raison says why
     };
 
-    explicit BaseHistorique(const QString &chemin);
+    enum class Fermeture {
+        GarderJournal, // leaves the journal files as they are when the connection closes
+        // Copies the journal into the file and deletes its files when this is the last
+        // connection: for when the workshop stops.
+        Ranger,
+    };
+    explicit BaseHistorique(const QString &chemin, Fermeture fermeture = Fermeture::GarderJournal);
     ~BaseHistorique();
     BaseHistorique(const BaseHistorique &) = delete;
     BaseHistorique &operator=(const BaseHistorique &) = delete;

@@ -66,12 +66,13 @@ std::optional<Partie> LirePartie(const Champs &champ, int position, QString *rai
 {
     Partie partie;
     partie.Date = QDateTime::fromString(champ("date").toString(), Qt::ISODateWithMs);
-    const QString nom = partie.Date.isValid()
-        ? Historique::tr("la partie %1 (%2)")
-              .arg(position)
-              .arg(QLocale().toString(partie.Date.toLocalTime().date(), "d MMMM yyyy"))
-        : Historique::tr("la partie %1").arg(position);
+    // Named only when refused: the local date costs more than reading the rest of the game.
     const auto refus = [&](const QString &defaut) -> std::optional<Partie> {
+        const QString nom = partie.Date.isValid()
+            ? Historique::tr("la partie %1 (%2)")
+                  .arg(position)
+                  .arg(QLocale().toString(partie.Date.toLocalTime().date(), "d MMMM yyyy"))
+            : Historique::tr("la partie %1").arg(position);
         *raison = nom + ' ' + defaut;
         return std::nullopt;
     };
@@ -172,31 +173,35 @@ std::optional<Partie> LirePartie(const Champs &champ, int position, QString *rai
 
 namespace {
 
-    QJsonObject EcrirePartie(const Partie &partie)
-    {
-        QJsonArray plaques;
-        for (const std::int32_t plaque : partie.Plaques)
-            plaques.append(plaque);
-        QJsonObject objet {{"id", partie.Id},
-            {"date", partie.Date.toUTC().toString(Qt::ISODateWithMs)},
-            {"jeu", static_cast<int>(partie.Regle)}, {"plaques", plaques}, {"cible", partie.Cible},
-            {"reponse", partie.Reponse}, {"points", partie.Points}, {"temps_ms", partie.TempsMs},
-            {"indices", partie.Indices}, {"duree_ms", partie.DureeMs}};
-        if (partie.Valeur)
-            objet.insert("valeur", qint64(*partie.Valeur));
-        if (partie.Niveau)
-            objet.insert("niveau", *partie.Niveau);
-        if (partie.EcartOptimal)
-            objet.insert("ecart_optimal", qint64(*partie.EcartOptimal));
-        if (partie.Defi.isValid()) {
-            objet.insert("defi", partie.Defi.toString(Qt::ISODate));
-            objet.insert("epreuve", partie.Epreuve);
-        }
-        // For other programs reading the file: the workshop reads the puzzle from its numbers.
-        if (const QString code = CodePartie(partie); !code.isEmpty())
-            objet.insert("code", code);
-        return objet;
+} // namespace
+
+QJsonObject EcrirePartie(const Partie &partie)
+{
+    QJsonArray plaques;
+    for (const std::int32_t plaque : partie.Plaques)
+        plaques.append(plaque);
+    QJsonObject objet {{"id", partie.Id},
+        {"date", partie.Date.toUTC().toString(Qt::ISODateWithMs)},
+        {"jeu", static_cast<int>(partie.Regle)}, {"plaques", plaques}, {"cible", partie.Cible},
+        {"reponse", partie.Reponse}, {"points", partie.Points}, {"temps_ms", partie.TempsMs},
+        {"indices", partie.Indices}, {"duree_ms", partie.DureeMs}};
+    if (partie.Valeur)
+        objet.insert("valeur", qint64(*partie.Valeur));
+    if (partie.Niveau)
+        objet.insert("niveau", *partie.Niveau);
+    if (partie.EcartOptimal)
+        objet.insert("ecart_optimal", qint64(*partie.EcartOptimal));
+    if (partie.Defi.isValid()) {
+        objet.insert("defi", partie.Defi.toString(Qt::ISODate));
+        objet.insert("epreuve", partie.Epreuve);
     }
+    // For other programs reading the file: the workshop reads the puzzle from its numbers.
+    if (const QString code = CodePartie(partie); !code.isEmpty())
+        objet.insert("code", code);
+    return objet;
+}
+
+namespace {
 
     QByteArray EcrireDocument(const QJsonArray &parties)
     {

@@ -7,6 +7,7 @@
 #include "Historique.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QStringList>
@@ -39,6 +40,8 @@ using Champs = std::function<QJsonValue(const char *nom)>;
 // is wrong with it, naming it by its position (from 1) and its date when it has one.
 std::optional<Partie> LirePartie(const Champs &champ, int position, QString *raison);
 
+// A game as the file holds it, with its id.
+QJsonObject EcrirePartie(const Partie &partie);
 // The file of `parties`, compact, each with its id.
 QByteArray EcrireHistorique(const QList<Partie> &parties);
 // A file of the same form for games set aside, as they were read.

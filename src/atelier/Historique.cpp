@@ -200,6 +200,18 @@ Historique::Historique(const QString &dossier)
     , FichierJson(QDir(dossier).filePath("historique.json"))
 { }
 
+Historique::~Historique()
+{
+    // Not while another workshop is setting the file aside.
+    QLockFile verrou(Fichier + ".lock");
+    verrou.setStaleLockTime(PeremptionVerrouMs);
+    if (QFileInfo(Fichier).isFile() && verrou.tryLock(0)) {
+        BaseHistorique base(Fichier, BaseHistorique::Fermeture::Ranger);
+        if (base.Commencer(false) == BaseHistorique::Statut::Prete)
+            base.Annuler();
+    }
+}
+
 Historique::Bilan Historique::Charger()
 {
     LesParties.clear();
@@ -313,9 +325,10 @@ std::optional<Historique::Bilan> Historique::MettreDeCoteBase(const QString &rai
     const QString nouveau = NomDeCote(Fichier, "illisible", ".sqlite");
     if (!QFile::rename(Fichier, nouveau))
         return bloque(tr("le système refuse de le renommer"));
-    // The journal of a write that a crash interrupted belongs to the file.
-    if (QFileInfo::exists(Fichier + "-journal"))
-        QFile::rename(Fichier + "-journal", nouveau + "-journal");
+    // SQLite's journal files belong to the file: its last writes may be in them.
+    for (const char *suffixe : {"-wal", "-shm", "-journal"})
+        if (QFileInfo::exists(Fichier + suffixe))
+            QFile::rename(Fichier + suffixe, nouveau + suffixe);
     bilan.Resultat = Etat::MisDeCote;
     bilan.Detail = nouveau;
     bilan.Recuperees = int(lecture.Parties.size());
@@ -397,10 +410,7 @@ Historique::Bilan Historique::Ecrire()
                 BaseHistorique::Lecture lecture;
                 if (base.Inserer(AEcrire) && base.Completer(ACompleter)) {
                     lecture = base.Lire(DernierNumero);
-                    // The rows other workshops added since the last write; this one's are known.
-                    for (const Partie &partie : std::as_const(lecture.Parties))
-                        if (!Ids.contains(partie.Id))
-                            Integrer(partie);
+                    Placer(lecture.Parties);
                 }
                 if (base.Defaut() == Statut::Prete
                     && Ecarter(base, lecture, Fichier, fait, annulation) && base.Valider()) {
@@ -557,6 +567,37 @@ void Historique::Integrer(const Partie &partie)
         [](const QDateTime &date, const Partie &autre) { return date < autre.Date; });
     LesParties.insert(place, partie);
     Ids.insert(partie.Id);
+}
+
+// The rows written since the last write, this workshop's and others', placed as a reading would
+// place them: games of the same moment in the order they were written.
+void Historique::Placer(const QList<Partie> &ecrites)
+{
+    QSet<QString> connues;
+    for (const Partie &partie : ecrites)
+        if (Ids.contains(partie.Id))
+            connues.insert(partie.Id);
+    // Most often this workshop's last game alone, at the end.
+    if (connues.size() <= 16)
+        for (const QString &id : std::as_const(connues)) {
+            auto place = LesParties.end();
+            while (place != LesParties.begin() && (--place)->Id != id)
+                continue;
+            if (place->Id == id)
+                LesParties.erase(place);
+        }
+    else
+        LesParties.removeIf([&](const Partie &partie) { return connues.contains(partie.Id); });
+    if (ecrites.size() <= 16)
+        for (const Partie &partie : ecrites)
+            Integrer(partie);
+    else {
+        LesParties.append(ecrites);
+        std::stable_sort(LesParties.begin(), LesParties.end(),
+            [](const Partie &a, const Partie &b) { return a.Date < b.Date; });
+        for (const Partie &partie : ecrites)
+            Ids.insert(partie.Id);
+    }
 }
 
 QString Historique::Exporter(const QString &chemin) const

@@ -70,6 +70,9 @@ public:
     // merged into it when there is one. Nothing is read before Charger. An object is used from
     // one thread only (SQLite's connections are those of the thread that opens them).
     explicit Historique(const QString &dossier);
+    // Copies SQLite's journal into the file and deletes it, when no other workshop has the file
+    // open, for the folder to hold the history alone.
+    ~Historique();
 
     enum class Etat {
         Nouveau, // no history yet
@@ -147,6 +150,7 @@ private:
     Bilan MergerJson(atelier::Annulation *annulation, const QString &sansVerrou);
     void Fusionner(const QList<Partie> &duFichier);
     void Integrer(const Partie &partie);
+    void Placer(const QList<Partie> &ecrites);
 
     QString Dossier;
     QString Fichier;
