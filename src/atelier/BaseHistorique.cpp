@@ -3,6 +3,7 @@
 #include "FichierHistorique.h"
 
 #include <QAtomicInteger>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSqlDatabase>
@@ -10,6 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlDriver>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -265,12 +267,49 @@ BaseHistorique::Lecture BaseHistorique::Lire(qint64 apres)
     return lecture;
 }
 
-BaseHistorique::Lecture BaseHistorique::Recuperer()
+BaseHistorique::Lecture BaseHistorique::Recuperer(const QString &chemin)
 {
-    // Under the lock when SQLite can still take it. The rows before the damage, then every row
-    // after it that can be read alone: a row's own page may be intact when one before it is not.
-    // The last number given is in SQLite's own small table, which the damage may have spared.
-    Executer("BEGIN IMMEDIATE");
+    // Workshops that opened the file before it is renamed see the mark and leave it.
+    {
+        BaseHistorique original(chemin);
+        original.Executer("BEGIN IMMEDIATE")
+            && original.Executer(QStringLiteral("PRAGMA user_version = %1").arg(MarqueMiseDeCote))
+            && original.Executer("COMMIT");
+    }
+    // Read from a copy, as long as its header says it was: SQLite reads nothing of a file cut
+    // short, and the pages of a cut that are zeros again are damaged ones like any other.
+    QTemporaryDir dossier;
+    const QString copie = dossier.filePath("historique.sqlite");
+    Lecture lecture;
+    lecture.Complete = false;
+    if (!QFile::copy(chemin, copie))
+        return lecture;
+    QFile::copy(chemin + "-wal", copie + "-wal");
+    QFile fichier(copie);
+    if (fichier.open(QIODevice::ReadWrite)) {
+        const QByteArray entete = fichier.read(32);
+        if (entete.size() == 32) {
+            const auto grand = [&](int debut, int taille) {
+                qint64 nombre = 0;
+                for (int i = debut; i < debut + taille; ++i)
+                    nombre = nombre << 8 | quint8(entete[i]);
+                return nombre;
+            };
+            const qint64 page = grand(16, 2) == 1 ? 65536 : grand(16, 2);
+            if (const qint64 taille = page * grand(28, 4); taille > fichier.size())
+                fichier.resize(taille);
+        }
+        fichier.close();
+    }
+    BaseHistorique base(copie);
+    return base.LireRecuperables();
+}
+
+BaseHistorique::Lecture BaseHistorique::LireRecuperables()
+{
+    // The rows before the damage, then every row after it that can be read alone: a row's own
+    // page may be intact when one before it is not. The last number given is in SQLite's own
+    // small table, which the damage may have spared.
     LeFormat = FormatBase;
     Lecture lecture = Lire(0);
     lecture.Complete = false;
@@ -288,10 +327,6 @@ BaseHistorique::Lecture BaseHistorique::Recuperer()
                 LireLigne(requete, lecture);
             requete.finish();
         }
-    requete.finish();
-    // Workshops that opened the file before it is renamed see the mark and leave it.
-    Executer(QStringLiteral("PRAGMA user_version = %1").arg(MarqueMiseDeCote));
-    Executer("COMMIT");
     return lecture;
 }
 

@@ -74,9 +74,9 @@ public:
     };
     // The rows numbered after `apres`, in their order.
     Lecture Lire(qint64 apres);
-    // Every row that can still be read from a damaged file, one by one; the file is then marked
-    // set aside, for the workshops that opened it before it is renamed.
-    Lecture Recuperer();
+    // Marks the damaged file `chemin` set aside, for the workshops that opened it before it is
+    // renamed, and reads every row that can still be read from it, one by one.
+    static Lecture Recuperer(const QString &chemin);
 
     // Adds the games whose id is not in the table yet.
     bool Inserer(const QList<Partie> &parties);
@@ -86,6 +86,7 @@ public:
     std::optional<QList<QJsonValue>> Retirer(const QList<qint64> &numeros);
 
 private:
+    Lecture LireRecuperables();
     bool Executer(const QString &requete);
     bool Echoue(const QSqlError &erreur);
 

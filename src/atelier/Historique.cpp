@@ -163,6 +163,8 @@ void Combiner(Historique::Bilan &bilan, const Historique::Bilan &autre)
         bilan.Detail = autre.Detail;
         bilan.Recuperees = autre.Recuperees;
     }
+    if (!autre.Ecartees.isEmpty() && bilan.Ecartees.isEmpty() && !grave(bilan.Resultat))
+        bilan.Fichier = autre.Fichier;
     bilan.Ecartees += autre.Ecartees;
     if (bilan.FichierEcartees.isEmpty())
         bilan.FichierEcartees = autre.FichierEcartees;
@@ -321,7 +323,7 @@ std::optional<Historique::Bilan> Historique::MettreDeCoteBase(const QString &rai
     }
     BaseHistorique::Lecture lecture;
     if (recuperer)
-        lecture = BaseHistorique(Fichier).Recuperer();
+        lecture = BaseHistorique::Recuperer(Fichier);
     const QString nouveau = NomDeCote(Fichier, "illisible", ".sqlite");
     if (!QFile::rename(Fichier, nouveau))
         return bloque(tr("le système refuse de le renommer"));

@@ -13,11 +13,12 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -147,22 +148,26 @@ private slots:
     void PanneauEnregistreEnPartant()
     {
         QTemporaryDir dossier;
-        auto autre = std::make_unique<QLockFile>(dossier.filePath("historique.json.lock"));
-        QVERIFY(autre->tryLock(0));
-        auto panneau = std::make_unique<PanneauHistorique>(dossier.path());
-        QSignalSpy avertissements(panneau.get(), &PanneauHistorique::Avertissement);
-        panneau->Charger();
-        QVERIFY(!panneau->Ajouter(UnePartie(7, 1)));
-        QCOMPARE(avertissements.size(), 1);
-        QCOMPARE(avertissements[0][0].toString(),
-            QString("L'historique n'a pas pu être enregistré dans « %1 » : un autre atelier ouvert "
-                    "l'enregistre en ce moment. Les parties non enregistrées restent en mémoire "
-                    "et le seront avec la prochaine. La partie continue.")
-                .arg(dossier.filePath("historique.json")));
-        QVERIFY(!QFile::exists(dossier.filePath("historique.json")));
-
-        autre.reset();
-        panneau.reset();
+        const QString chemin = dossier.filePath("historique.sqlite");
+        {
+            QSqlDatabase autre = QSqlDatabase::addDatabase("QSQLITE", "autre");
+            autre.setDatabaseName(chemin);
+            QVERIFY(autre.open());
+            QVERIFY(QSqlQuery(autre).exec("BEGIN IMMEDIATE"));
+            auto panneau = std::make_unique<PanneauHistorique>(dossier.path());
+            QSignalSpy avertissements(panneau.get(), &PanneauHistorique::Avertissement);
+            panneau->Charger();
+            QVERIFY(!panneau->Ajouter(UnePartie(7, 1)));
+            QCOMPARE(avertissements.size(), 1);
+            QCOMPARE(avertissements[0][0].toString(),
+                QString("L'historique n'a pas pu être enregistré dans « %1 » : un autre atelier "
+                        "ouvert l'enregistre en ce moment. Les parties non enregistrées restent "
+                        "en mémoire et le seront avec la prochaine. La partie continue.")
+                    .arg(chemin));
+            autre.close();
+            panneau.reset();
+        }
+        QSqlDatabase::removeDatabase("autre");
         Historique relu(dossier.path());
         QCOMPARE(relu.Charger().Resultat, Historique::Etat::Charge);
         QCOMPARE(relu.Parties().size(), 1);

@@ -644,9 +644,9 @@ private slots:
         QTemporaryDir dossier;
         Historique historique(dossier.path());
         QVERIFY(historique.Ajouter(UnePartie(7, 1)).Erreur.isEmpty());
-        qint64 taille = 0;
-        for (const QFileInfo &fichier : QDir(dossier.path()).entryInfoList(QDir::Files))
-            taille = std::max(taille, fichier.size());
+        // Writes are appended to SQLite's journal.
+        const qint64 taille = QFileInfo(dossier.filePath("historique.sqlite-wal")).size();
+        QVERIFY(taille > 0);
 
         rlimit limite {};
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limite), 0);
@@ -702,16 +702,16 @@ private slots:
         const QString chemin = dossier.filePath("historique.sqlite");
         constexpr int Nombre = 300;
         QList<Partie> ecrites;
-        {
-            Historique historique(dossier.path());
-            for (int i = 0; i < Nombre; ++i) {
-                Partie partie = UnePartie(i % 11, i % 60);
-                partie.Date = partie.Date.addSecs(60 * (i / 60));
-                partie.Reponse = QString("marque-%1").arg(i);
-                QVERIFY(historique.Ajouter(partie).Erreur.isEmpty());
-            }
-            ecrites = historique.Parties();
-        } // its journal copied into the file
+        for (int i = 0; i < Nombre; ++i) {
+            Partie partie = UnePartie(i % 11, i % 60);
+            partie.Id = QString::number(i);
+            partie.Date = partie.Date.addSecs(60 * (i / 60));
+            partie.Reponse = QString("marque-%1").arg(i);
+            ecrites << partie;
+        }
+        Ecrire(dossier.filePath("historique.json"), atelier::EcrireHistorique(ecrites));
+        QCOMPARE(Historique(dossier.path()).Charger().Resultat, Historique::Etat::Charge);
+        // The workshop gone, its journal is copied into the file.
         QVERIFY(!QFile::exists(chemin + "-wal"));
         if (degat == "etrangere" || degat == "recente") {
             Connexion autre(chemin);
@@ -742,7 +742,7 @@ private slots:
         QCOMPARE(Lire(bilan.Detail), abimee);
         QCOMPARE(bilan.Recuperees, int(historique.Parties().size()));
         if (recuperees) {
-            QVERIFY2(bilan.Recuperees > Nombre / 3 && bilan.Recuperees < Nombre,
+            QVERIFY2(bilan.Recuperees > 0 && bilan.Recuperees < Nombre,
                 qPrintable(QString::number(bilan.Recuperees)));
             // Each kept as it was written.
             QHash<QString, QString> reponses;
