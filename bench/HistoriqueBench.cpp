@@ -35,8 +35,8 @@ const QDateTime Debut(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC);
 // The `numero`th round: a day's rounds a few minutes apart, every field filled in.
 Partie UnePartie(int numero)
 {
-    Partie partie {Debut.addSecs(qint64(numero) * 600), {1, 3, 7, 25, 50, 100},
-        100 + numero % 900, "50 * 7 = 350\n350 + 75 = 425\n425 - 3 = 422", numero % 11, 21400};
+    Partie partie {Debut.addSecs(qint64(numero) * 600), {1, 3, 7, 25, 50, 100}, 100 + numero % 900,
+        "50 * 7 = 350\n350 + 75 = 425\n425 - 3 = 422", numero % 11, 21400};
     partie.Indices = numero % 4;
     partie.Valeur = 422;
     partie.DureeMs = 45000;

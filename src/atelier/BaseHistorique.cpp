@@ -7,9 +7,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlDriver>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
@@ -40,8 +40,8 @@ namespace {
     // The columns after `numero`, named as the JSON file's fields, so that a row is read through
     // the same checks as a game of the file.
     constexpr std::array<const char *, 16> Colonnes {"id", "date", "jeu", "plaques", "cible",
-        "reponse", "points", "temps_ms", "indices", "valeur", "duree_ms", "niveau",
-        "ecart_optimal", "defi", "epreuve", "code"};
+        "reponse", "points", "temps_ms", "indices", "valeur", "duree_ms", "niveau", "ecart_optimal",
+        "defi", "epreuve", "code"};
 
     QString ListeColonnes()
     {
@@ -216,7 +216,8 @@ BaseHistorique::Statut BaseHistorique::Commencer(bool ecriture)
                           "NOT NULL, temps_ms INTEGER NOT NULL, indices INTEGER NOT NULL, valeur "
                           "INTEGER, duree_ms INTEGER NOT NULL, niveau INTEGER, ecart_optimal "
                           "INTEGER, defi TEXT, epreuve INTEGER, code TEXT)")
-                && Executer(QStringLiteral("PRAGMA application_id = %1").arg(IdentifiantApplication))
+                && Executer(
+                    QStringLiteral("PRAGMA application_id = %1").arg(IdentifiantApplication))
                 && Executer(QStringLiteral("PRAGMA user_version = %1").arg(FormatBase))))
             return Annuler(), LeDefaut;
         return Statut::Prete;
@@ -341,20 +342,20 @@ bool BaseHistorique::Inserer(const QList<Partie> &parties)
     if (!requete.prepare("INSERT INTO parties (" + ListeColonnes() + ") VALUES ("
             + marques.join(", ") + ") ON CONFLICT (id) DO NOTHING"))
         return Echoue(requete.lastError());
-    const auto facultatif = [](const auto &valeur) {
-        return valeur ? QVariant(qint64(*valeur)) : QVariant();
-    };
+    const auto facultatif
+        = [](const auto &valeur) { return valeur ? QVariant(qint64(*valeur)) : QVariant(); };
     for (const Partie &partie : parties) {
         const bool defi = partie.Defi.isValid();
-        for (const QVariant &valeur : {QVariant(partie.Id),
-                 QVariant(partie.Date.toUTC().toString(Qt::ISODateWithMs)),
-                 QVariant(int(partie.Regle)), QVariant(TexteTirage(partie.Plaques)),
-                 QVariant(partie.Cible), QVariant(partie.Reponse.isNull() ? QString("") : partie.Reponse), QVariant(partie.Points),
-                 QVariant(partie.TempsMs), QVariant(partie.Indices), facultatif(partie.Valeur),
-                 QVariant(partie.DureeMs), facultatif(partie.Niveau),
-                 facultatif(partie.EcartOptimal),
-                 defi ? QVariant(partie.Defi.toString(Qt::ISODate)) : QVariant(),
-                 defi ? QVariant(partie.Epreuve) : QVariant(), QVariant(CodePartie(partie))})
+        for (const QVariant &valeur :
+            {QVariant(partie.Id), QVariant(partie.Date.toUTC().toString(Qt::ISODateWithMs)),
+                QVariant(int(partie.Regle)), QVariant(TexteTirage(partie.Plaques)),
+                QVariant(partie.Cible),
+                QVariant(partie.Reponse.isNull() ? QString("") : partie.Reponse),
+                QVariant(partie.Points), QVariant(partie.TempsMs), QVariant(partie.Indices),
+                facultatif(partie.Valeur), QVariant(partie.DureeMs), facultatif(partie.Niveau),
+                facultatif(partie.EcartOptimal),
+                defi ? QVariant(partie.Defi.toString(Qt::ISODate)) : QVariant(),
+                defi ? QVariant(partie.Epreuve) : QVariant(), QVariant(CodePartie(partie))})
             requete.addBindValue(valeur);
         if (!requete.exec())
             return Echoue(requete.lastError());

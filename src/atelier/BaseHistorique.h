@@ -16,8 +16,8 @@
 #include <QFileDevice>
 #include <QJsonValue>
 #include <QList>
-#include <QString>
 #include <QSqlError>
+#include <QString>
 #include <QStringList>
 
 namespace atelier {

@@ -171,17 +171,14 @@ std::optional<Partie> LirePartie(const Champs &champ, int position, QString *rai
     return partie;
 }
 
-namespace {
-
-} // namespace
+namespace { } // namespace
 
 QJsonObject EcrirePartie(const Partie &partie)
 {
     QJsonArray plaques;
     for (const std::int32_t plaque : partie.Plaques)
         plaques.append(plaque);
-    QJsonObject objet {{"id", partie.Id},
-        {"date", partie.Date.toUTC().toString(Qt::ISODateWithMs)},
+    QJsonObject objet {{"id", partie.Id}, {"date", partie.Date.toUTC().toString(Qt::ISODateWithMs)},
         {"jeu", static_cast<int>(partie.Regle)}, {"plaques", plaques}, {"cible", partie.Cible},
         {"reponse", partie.Reponse}, {"points", partie.Points}, {"temps_ms", partie.TempsMs},
         {"indices", partie.Indices}, {"duree_ms", partie.DureeMs}};

@@ -1,10 +1,11 @@
 #include "ServiceHistorique.h"
 
+#include <QDir>
 #include <QUuid>
 
 ServiceHistorique::ServiceHistorique(const QString &dossier, QObject *parent)
     : QObject(parent)
-    , LeChemin(Historique(dossier).Chemin())
+    , LeChemin(QDir(dossier).filePath("historique.sqlite"))
     , Histo(dossier)
     , Travailleur(new QObject)
 {
@@ -26,7 +27,7 @@ ServiceHistorique::~ServiceHistorique()
     delete Travailleur;
 }
 
-template<typename Travail> void ServiceHistorique::Demander(Travail travail)
+template <typename Travail> void ServiceHistorique::Demander(Travail travail)
 {
     QMetaObject::invokeMethod(Travailleur, std::move(travail), Qt::QueuedConnection);
 }
@@ -37,7 +38,8 @@ void ServiceHistorique::Repondre(
 {
     // The list is shared, not copied, until the worker next changes it.
     QMetaObject::invokeMethod(
-        this, [this, signal, parties = Histo.Parties(), bilan] { emit(this->*signal)(parties, bilan); },
+        this,
+        [this, signal, parties = Histo.Parties(), bilan] { emit(this->*signal)(parties, bilan); },
         Qt::QueuedConnection);
 }
 
@@ -55,7 +57,9 @@ void ServiceHistorique::Ajouter(Partie partie)
         const Historique::Bilan bilan = Histo.Ajouter(partie);
         QMetaObject::invokeMethod(
             this,
-            [this, partie, parties = Histo.Parties(), bilan] { emit Ajoutee(partie, parties, bilan); },
+            [this, partie, parties = Histo.Parties(), bilan] {
+                emit Ajoutee(partie, parties, bilan);
+            },
             Qt::QueuedConnection);
     });
 }

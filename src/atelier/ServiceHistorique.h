@@ -40,7 +40,8 @@ signals:
     // Each with every game known once done (other workshops' too), in the order played, and what
     // the player is told (Bilan.Erreur: not written; the games wait for the next write).
     void Lu(const QList<Partie> &parties, const Historique::Bilan &bilan);
-    void Ajoutee(const Partie &partie, const QList<Partie> &parties, const Historique::Bilan &bilan);
+    void Ajoutee(
+        const Partie &partie, const QList<Partie> &parties, const Historique::Bilan &bilan);
     void Completee(const QList<Partie> &parties, const Historique::Bilan &bilan);
     void Enregistre(const QList<Partie> &parties, const Historique::Bilan &bilan);
     // Empty `erreur` when written.
@@ -48,9 +49,10 @@ signals:
 
 private:
     // Runs `travail` on the worker thread after the requests made before.
-    template<typename Travail> void Demander(Travail travail);
+    template <typename Travail> void Demander(Travail travail);
     // Emits, on the service's thread, what `signal` says of `bilan`.
-    void Repondre(void (ServiceHistorique::*signal)(const QList<Partie> &, const Historique::Bilan &),
+    void Repondre(
+        void (ServiceHistorique::*signal)(const QList<Partie> &, const Historique::Bilan &),
         const Historique::Bilan &bilan);
 
     const QString LeChemin;

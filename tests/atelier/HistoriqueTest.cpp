@@ -4,8 +4,8 @@
 // set aside under a new name with every game that can be read kept, an unreadable game set aside
 // alone, a file cut short keeping its complete games; a folder or a write that fails reported
 // while the games stay in memory.
-#include "atelier/FichierHistorique.h"
 #include "atelier/Historique.h"
+#include "atelier/FichierHistorique.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,7 +104,8 @@ private:
 QStringList Fichiers(const QString &dossier)
 {
     QStringList fichiers = QDir(dossier).entryList(QDir::Files);
-    fichiers.removeIf([](const QString &nom) { return nom.endsWith("-wal") || nom.endsWith("-shm"); });
+    fichiers.removeIf(
+        [](const QString &nom) { return nom.endsWith("-wal") || nom.endsWith("-shm"); });
     return fichiers;
 }
 
@@ -219,8 +220,9 @@ private slots:
             QCOMPARE(partie.Epreuve, 2);
             QCOMPARE(Ids(relu.Parties()), Ids(historique.Parties()));
             QVERIFY(!QFile::exists(exporte));
-            QVERIFY(QFile::copy(dossier.filePath("b/") + QDir(dossier.filePath("b"))
-                        .entryList({"historique-importe-*.json"}).first(), exporte));
+            QVERIFY(QFile::copy(dossier.filePath("b/")
+                    + QDir(dossier.filePath("b")).entryList({"historique-importe-*.json"}).first(),
+                exporte));
         }
     }
 
@@ -681,13 +683,14 @@ private slots:
         QTest::addColumn<QString>("raison");
         QTest::addColumn<bool>("recuperees"); // some games, not all
         QTest::newRow("a page of games overwritten") << "page"
-                                                    << "la base de données est abîmée" << true;
+                                                     << "la base de données est abîmée" << true;
         QTest::newRow("cut in the middle") << "coupe"
                                            << "la base de données est abîmée" << true;
-        QTest::newRow("header overwritten")
-            << "entete" << "ce n'est pas une base de données SQLite" << false;
+        QTest::newRow("header overwritten") << "entete"
+                                            << "ce n'est pas une base de données SQLite" << false;
         QTest::newRow("another program's database")
-            << "etrangere" << "ce n'est pas un historique de parties" << false;
+            << "etrangere"
+            << "ce n'est pas un historique de parties" << false;
         QTest::newRow("a later format") << "recente"
                                         << "il vient d'une version plus récente de l'atelier "
                                            "(format 2)"
@@ -754,7 +757,8 @@ private slots:
             QCOMPARE(bilan.Recuperees, 0);
 
         Historique relu(dossier.path());
-        QCOMPARE(relu.Charger().Resultat, recuperees ? Historique::Etat::Charge : Historique::Etat::Nouveau);
+        QCOMPARE(relu.Charger().Resultat,
+            recuperees ? Historique::Etat::Charge : Historique::Etat::Nouveau);
         QCOMPARE(Ids(relu.Parties()), Ids(historique.Parties()));
         QVERIFY(relu.Ajouter(UnePartie(5)).Erreur.isEmpty());
     }

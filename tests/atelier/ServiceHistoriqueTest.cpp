@@ -55,7 +55,8 @@ private slots:
                 fil = QThread::currentThread();
             });
         connect(&service, &ServiceHistorique::Ajoutee, this,
-            [&](const Partie &partie, const QList<Partie> &parties, const Historique::Bilan &bilan) {
+            [&](const Partie &partie, const QList<Partie> &parties,
+                const Historique::Bilan &bilan) {
                 recus << "Ajoutee";
                 ajoutees << partie.Date.time().second();
                 listes << Secondes(parties);
@@ -89,8 +90,8 @@ private slots:
 
         QTRY_COMPARE(recus.size(), 8);
         QCOMPARE(recus,
-            (QStringList {"Lu", "Ajoutee", "Ajoutee", "Ajoutee", "Ajoutee", "Ajoutee",
-                "Completee", "Exporte"}));
+            (QStringList {"Lu", "Ajoutee", "Ajoutee", "Ajoutee", "Ajoutee", "Ajoutee", "Completee",
+                "Exporte"}));
         QCOMPARE(ajoutees, (QList<int> {1, 2, 3, 4, 5}));
         QCOMPARE(listes,
             (QList<QList<int>> {{}, {1}, {1, 2}, {1, 2, 3}, {1, 2, 3, 4}, {1, 2, 3, 4, 5}}));

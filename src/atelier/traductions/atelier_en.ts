@@ -798,192 +798,213 @@
 <context>
     <name>Historique</name>
     <message>
-        <location filename="../Historique.cpp" line="38"/>
+        <location filename="../BaseHistorique.cpp" line="103"/>
         <source>le fichier ne peut pas être créé dans ce dossier</source>
         <translation>the file cannot be created in this folder</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="40"/>
+        <location filename="../BaseHistorique.cpp" line="105"/>
         <source>l&apos;ancien fichier ne peut pas être remplacé</source>
         <translation>the old file cannot be replaced</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="42"/>
+        <location filename="../BaseHistorique.cpp" line="107"/>
         <source>l&apos;écriture a échoué (le disque est peut-être plein)</source>
         <translation>writing failed (the disk may be full)</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="50"/>
+        <location filename="../BaseHistorique.cpp" line="154"/>
+        <source>la base de données est abîmée</source>
+        <translation>the database is damaged</translation>
+    </message>
+    <message>
+        <location filename="../BaseHistorique.cpp" line="158"/>
+        <source>ce n&apos;est pas une base de données SQLite</source>
+        <translation>it is not an SQLite database</translation>
+    </message>
+    <message>
+        <location filename="../Historique.cpp" line="61"/>
+        <location filename="../Historique.cpp" line="298"/>
+        <location filename="../Historique.cpp" line="449"/>
+        <location filename="../BaseHistorique.cpp" line="150"/>
         <source>un autre atelier ouvert l&apos;enregistre en ce moment</source>
         <translation>another open workshop is saving it right now</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="88"/>
+        <location filename="../Historique.cpp" line="105"/>
+        <location filename="../Historique.cpp" line="243"/>
+        <location filename="../Historique.cpp" line="395"/>
         <source>ce n&apos;est pas un fichier ordinaire</source>
         <translation>it is not a regular file</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="90"/>
+        <location filename="../Historique.cpp" line="107"/>
         <source>le fichier ne peut pas être lu</source>
         <translation>the file cannot be read</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="93"/>
+        <location filename="../Historique.cpp" line="110"/>
         <source>plus de %1 Mo, bien plus qu&apos;un historique réel</source>
         <translation>over %1 MB, far more than a real history</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="56"/>
+        <location filename="../FichierHistorique.cpp" line="72"/>
         <source>la partie %1 (%2)</source>
         <translation>game %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="59"/>
+        <location filename="../FichierHistorique.cpp" line="75"/>
+        <location filename="../FichierHistorique.cpp" line="292"/>
         <source>la partie %1</source>
         <translation>game %1</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="65"/>
+        <location filename="../FichierHistorique.cpp" line="293"/>
         <source>n&apos;est pas décrite comme une partie</source>
         <translation>is not written as a game</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="67"/>
+        <location filename="../FichierHistorique.cpp" line="80"/>
         <source>n&apos;a pas de date lisible</source>
         <translation>has no readable date</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="71"/>
+        <location filename="../FichierHistorique.cpp" line="84"/>
         <source>n&apos;a pas six plaques</source>
         <translation>does not have six plates</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="75"/>
+        <location filename="../FichierHistorique.cpp" line="88"/>
         <source>a une plaque qui n&apos;existe pas (%1)</source>
         <translation>has a plate that does not exist (%1)</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="84"/>
+        <location filename="../FichierHistorique.cpp" line="96"/>
         <source>a une règle de jeu inconnue (%1 plaques au lieu de 28 ou 24)</source>
         <translation>has an unknown game rule (%1 plates instead of 28 or 24)</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="90"/>
+        <location filename="../FichierHistorique.cpp" line="102"/>
         <source>a un tirage impossible au jeu de %1 plaques : %2</source>
         <translation>has a draw the %1-plate game cannot give: %2</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="96"/>
+        <location filename="../FichierHistorique.cpp" line="108"/>
         <source>n&apos;a pas de cible lisible</source>
         <translation>has no readable target</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="98"/>
+        <location filename="../FichierHistorique.cpp" line="110"/>
         <source>a la cible %1, hors de %2 à %3</source>
         <translation>has the target %1, outside %2 to %3</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="104"/>
+        <location filename="../FichierHistorique.cpp" line="117"/>
         <source>n&apos;a pas de réponse lisible</source>
         <translation>has no readable answer</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="110"/>
+        <location filename="../FichierHistorique.cpp" line="123"/>
         <source>n&apos;a pas de nombre de points lisible</source>
         <translation>has no readable number of points</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="112"/>
+        <location filename="../FichierHistorique.cpp" line="126"/>
         <source>a %1 points, plus que le maximum de %2</source>
         <translation>has %1 points, more than the maximum of %2</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="118"/>
+        <location filename="../FichierHistorique.cpp" line="130"/>
         <source>n&apos;a pas de temps de jeu lisible</source>
         <translation>has no readable time used</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="125"/>
+        <location filename="../FichierHistorique.cpp" line="136"/>
         <source>n&apos;a pas de nombre d&apos;indices lisible</source>
         <translation>has no readable number of hints</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="127"/>
+        <location filename="../FichierHistorique.cpp" line="138"/>
         <source>a %1 indices, plus que le maximum de %2</source>
         <translation>has %1 hints, more than the maximum of %2</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="136"/>
+        <location filename="../FichierHistorique.cpp" line="144"/>
         <source>n&apos;a pas de valeur atteinte lisible</source>
         <translation>has no readable value reached</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="141"/>
+        <location filename="../FichierHistorique.cpp" line="146"/>
         <source>n&apos;a pas de durée lisible</source>
         <translation>has no readable length</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="147"/>
+        <location filename="../FichierHistorique.cpp" line="149"/>
         <source>n&apos;a pas de niveau lisible</source>
         <translation>has no readable level</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="149"/>
+        <location filename="../FichierHistorique.cpp" line="151"/>
         <source>a le niveau %1, hors de %2 à %3</source>
         <translation>has the level %1, outside %2 to %3</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="158"/>
+        <location filename="../FichierHistorique.cpp" line="157"/>
         <source>n&apos;a pas de meilleur écart lisible</source>
         <translation>has no readable best difference</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="165"/>
+        <location filename="../FichierHistorique.cpp" line="162"/>
         <source>n&apos;est pas une épreuve lisible d&apos;un défi du jour</source>
         <translation>is no readable puzzle of a daily challenge</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="171"/>
+        <location filename="../FichierHistorique.cpp" line="168"/>
         <source>n&apos;a pas d&apos;identifiant lisible</source>
         <translation>has no readable id</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="253"/>
+        <location filename="../FichierHistorique.cpp" line="256"/>
         <source>le fichier est vide</source>
         <translation>the file is empty</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="255"/>
+        <location filename="../FichierHistorique.cpp" line="258"/>
         <source>le fichier est incomplet : il s&apos;arrête au milieu, sans doute coupé pendant qu&apos;il était écrit</source>
         <translation>the file is incomplete: it stops in the middle, probably cut short while it was being written</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="261"/>
+        <location filename="../FichierHistorique.cpp" line="264"/>
         <source>le fichier est abîmé : il n&apos;est plus lisible vers l&apos;octet %1</source>
         <translation>the file is damaged: it cannot be read past about byte %1</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="271"/>
+        <location filename="../FichierHistorique.cpp" line="274"/>
+        <location filename="../BaseHistorique.cpp" line="225"/>
         <source>ce n&apos;est pas un historique de parties</source>
         <translation>it is not a history of games</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="274"/>
+        <location filename="../FichierHistorique.cpp" line="277"/>
+        <location filename="../BaseHistorique.cpp" line="228"/>
         <source>il vient d&apos;une version plus récente de l&apos;atelier (format %1)</source>
         <translation>it comes from a newer version of the workshop (format %1)</translation>
     </message>
     <message>
-        <location filename="../FichierHistorique.cpp" line="277"/>
+        <location filename="../FichierHistorique.cpp" line="280"/>
+        <location filename="../BaseHistorique.cpp" line="231"/>
         <source>format inconnu</source>
         <translation>unknown format</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="220"/>
+        <location filename="../Historique.cpp" line="329"/>
+        <location filename="../Historique.cpp" line="512"/>
+        <location filename="../Historique.cpp" line="534"/>
         <source>le système refuse de le renommer</source>
         <translation>the system refuses to rename it</translation>
     </message>
     <message>
-        <location filename="../Historique.cpp" line="178"/>
+        <location filename="../Historique.cpp" line="390"/>
         <source>le dossier ne peut pas être créé</source>
         <translation>the folder cannot be created</translation>
     </message>
