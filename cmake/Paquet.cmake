@@ -100,9 +100,11 @@ montre.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The dependencies come from the programs' shared libraries, through dpkg-shlibdeps. Qt's own
-# French texts (context menus) come from a package of data that no library names.
+# The dependencies come from the programs' shared libraries, through dpkg-shlibdeps, and Qt SQL's
+# SQLite driver, a plugin that no library names, which the workshop's history is kept with. Qt's
+# own French texts (context menus) come from a package of data that no library names.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6sql6-sqlite)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

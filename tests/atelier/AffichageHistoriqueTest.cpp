@@ -13,11 +13,12 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -151,31 +152,36 @@ private slots:
     void PanneauEnregistreEnPartant()
     {
         QTemporaryDir dossier;
-        auto autre = std::make_unique<QLockFile>(dossier.filePath("historique.json.lock"));
-        QVERIFY(autre->tryLock(0));
-        auto session = std::make_unique<atelier::Session>(nullptr, dossier.path());
-        auto panneau = std::make_unique<PanneauHistorique>(session->LHistorique());
-        connect(session.get(), &atelier::Session::HistoriqueSignale, panneau.get(),
-            &PanneauHistorique::Signaler);
-        QSignalSpy avertissements(panneau.get(), &PanneauHistorique::Avertissement);
-        session->ChargerHistorique();
-        atelier::DemandeManche manche;
-        manche.Probleme = {{1, 3, 7, 25, 50, 100}, 423};
-        manche.Secondes = 30;
-        QVERIFY(session->CommencerManche(manche));
-        session->Arreter();
-        QVERIFY(!session->DerniereManche()->Enregistree);
-        QCOMPARE(avertissements.size(), 1);
-        QCOMPARE(avertissements[0][0].toString(),
-            QString("L'historique n'a pas pu être enregistré dans « %1 » : un autre atelier ouvert "
-                    "l'enregistre en ce moment. Les parties non enregistrées restent en mémoire "
-                    "et le seront avec la prochaine. La partie continue.")
-                .arg(dossier.filePath("historique.json")));
-        QVERIFY(!QFile::exists(dossier.filePath("historique.json")));
-
-        autre.reset();
-        panneau.reset();
-        session.reset();
+        const QString chemin = dossier.filePath("historique.sqlite");
+        {
+            QSqlDatabase autre = QSqlDatabase::addDatabase("QSQLITE", "autre");
+            autre.setDatabaseName(chemin);
+            QVERIFY(autre.open());
+            QVERIFY(QSqlQuery(autre).exec("BEGIN IMMEDIATE"));
+            auto session = std::make_unique<atelier::Session>(nullptr, dossier.path());
+            auto panneau = std::make_unique<PanneauHistorique>(session->LHistorique());
+            connect(session.get(), &atelier::Session::HistoriqueSignale, panneau.get(),
+                &PanneauHistorique::Signaler);
+            QSignalSpy avertissements(panneau.get(), &PanneauHistorique::Avertissement);
+            session->ChargerHistorique();
+            atelier::DemandeManche manche;
+            manche.Probleme = {{1, 3, 7, 25, 50, 100}, 423};
+            manche.Secondes = 30;
+            QVERIFY(session->CommencerManche(manche));
+            session->Arreter();
+            QTRY_VERIFY(!session->HistoriqueEnAttente());
+            QCOMPARE(avertissements.size(), 1);
+            QCOMPARE(avertissements[0][0].toString(),
+                QString("L'historique n'a pas pu être enregistré dans « %1 » : un autre atelier "
+                        "ouvert l'enregistre en ce moment. Les parties non enregistrées restent "
+                        "en mémoire et le seront avec la prochaine. La partie continue.")
+                    .arg(chemin));
+            QCOMPARE(session->LHistorique().Parties().size(), 1); // kept in sight meanwhile
+            autre.close();
+            panneau.reset();
+            session.reset();
+        }
+        QSqlDatabase::removeDatabase("autre");
         Historique relu(dossier.path());
         QCOMPARE(relu.Charger().Resultat, Historique::Etat::Charge);
         QCOMPARE(relu.Parties().size(), 1);

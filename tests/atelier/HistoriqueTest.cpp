@@ -1,16 +1,19 @@
-// The history file: written whole, compactly and atomically, read back with every field, older
-// files too; two workshops writing in turn under the lock, a lock held or left behind; a damaged
-// file or anything but a file set aside under a new name, an unreadable game set aside alone, a
-// file cut short keeping its complete games; a folder or a write that fails reported while the
-// games stay in memory.
+// The history's database: read back with every field; the JSON files of every version merged into
+// it, and the export read back; two workshops writing in turn, at once from two processes, the lock
+// held, a write cut off by a crash; a damaged JSON file, a damaged database or anything but a file
+// set aside under a new name with every game that can be read kept, an unreadable game set aside
+// alone, a file cut short keeping its complete games; a folder or a write that fails reported
+// while the games stay in memory.
 #include "atelier/session/Historique.h"
+#include "atelier/session/FichierHistorique.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,6 +31,13 @@ Partie UnePartie(int points, int seconde = 30)
 {
     return {QDateTime(QDate(2026, 12, 16), QTime(2, 15, seconde, 250), Qt::UTC),
         {1, 3, 7, 25, 50, 100}, 423, "50 * 7 = 350\n350 + 75", points, 21400};
+}
+
+Partie UnePartieNumerotee(int numero)
+{
+    Partie partie = UnePartie(numero, numero);
+    partie.Id = QString::number(numero);
+    return partie;
 }
 
 void Ecrire(const QString &chemin, const QByteArray &octets)
@@ -63,6 +73,40 @@ QStringList Ids(const QList<Partie> &parties)
     for (const Partie &partie : parties)
         ids << partie.Id;
     return ids;
+}
+
+// Another program's connection to the database, to hold its lock or write a row of its own.
+class Connexion
+{
+public:
+    explicit Connexion(const QString &chemin)
+    {
+        QSqlDatabase base = QSqlDatabase::addDatabase("QSQLITE", Nom);
+        base.setDatabaseName(chemin);
+        base.open();
+    }
+    ~Connexion()
+    {
+        QSqlDatabase::database(Nom).close();
+        QSqlDatabase::removeDatabase(Nom);
+    }
+    bool Executer(const QString &requete)
+    {
+        QSqlQuery q(QSqlDatabase::database(Nom));
+        return q.exec(requete);
+    }
+
+private:
+    const QString Nom = "autre";
+};
+
+// The files of the folder, SQLite's own write-ahead journal left aside.
+QStringList Fichiers(const QString &dossier)
+{
+    QStringList fichiers = QDir(dossier).entryList(QDir::Files);
+    fichiers.removeIf(
+        [](const QString &nom) { return nom.endsWith("-wal") || nom.endsWith("-shm"); });
+    return fichiers;
 }
 
 QList<int> Secondes(const QList<Partie> &parties)
@@ -102,14 +146,9 @@ private slots:
         Partie refusee = UnePartie(0, 40);
         refusee.Reponse.clear();
         QVERIFY(historique.Ajouter(refusee).Erreur.isEmpty());
-        // Nothing but the file itself: the temporary file of the atomic write and the lock are
-        // gone.
-        QCOMPARE(QDir(sousDossier).entryList(QDir::Files), QStringList {"historique.json"});
-        // Written compactly: a long history stays as small as its games.
-        const QByteArray octets = Lire(QDir(sousDossier).filePath("historique.json"));
-        QVERIFY(!octets.contains('\n'));
-        // The puzzle's code, for whoever reads the file.
-        QVERIFY(octets.contains("\"code\":\"" + CodePartie(complete).toLatin1() + '"'));
+        // Nothing but the database: no lock file is left.
+        QCOMPARE(Fichiers(sousDossier), QStringList {"historique.sqlite"});
+        QCOMPARE(historique.Chemin(), QDir(sousDossier).filePath("historique.sqlite"));
 
         Historique relu(sousDossier);
         QCOMPARE(relu.Charger().Resultat, Historique::Etat::Charge);
@@ -135,6 +174,56 @@ private slots:
         QVERIFY(!partie.Id.isEmpty() && partie.Id != relu.Parties()[1].Id);
         QCOMPARE(relu.MeilleurScore(), 7);
         QCOMPARE(relu.ScoreMoyen(), 3.5);
+    }
+
+    // The export, compact JSON with each game's code for other programs, reads back as the same
+    // games, every field, when put in another workshop's folder: it is merged into its database,
+    // once however often it is put there.
+    void ExportRelu()
+    {
+        QTemporaryDir dossier;
+        Historique historique(dossier.filePath("a"));
+        Partie complete = UnePartie(7);
+        complete.Indices = 2;
+        complete.Valeur = 420;
+        complete.DureeMs = 45000;
+        complete.Niveau = 4;
+        complete.EcartOptimal = 3;
+        complete.Regle = jeu::Jeu::Plaques24;
+        complete.Defi = QDate(2026, 12, 16);
+        complete.Epreuve = 2;
+        QVERIFY(historique.Ajouter(complete).Erreur.isEmpty());
+        QVERIFY(historique.Ajouter(UnePartie(0, 40)).Erreur.isEmpty());
+        const QString exporte = dossier.filePath("b/historique.json");
+        QVERIFY(QDir().mkpath(dossier.filePath("b")));
+        QCOMPARE(historique.Exporter(exporte), QString());
+        const QByteArray octets = Lire(exporte);
+        QVERIFY(!octets.contains('\n'));
+        QVERIFY(octets.contains("\"code\":\"" + CodePartie(complete).toLatin1() + '"'));
+
+        for (int fois = 0; fois < 2; ++fois) {
+            Historique relu(dossier.filePath("b"));
+            QCOMPARE(relu.Charger().Resultat, Historique::Etat::Charge);
+            QCOMPARE(relu.Parties().size(), 2);
+            const Partie &partie = relu.Parties()[0];
+            QCOMPARE(partie.Id, historique.Parties()[0].Id);
+            QCOMPARE(partie.Date, complete.Date);
+            QCOMPARE(partie.Regle, jeu::Jeu::Plaques24);
+            QCOMPARE(partie.Plaques, complete.Plaques);
+            QCOMPARE(partie.Reponse, complete.Reponse);
+            QCOMPARE(partie.Indices, 2);
+            QCOMPARE(partie.Valeur, std::optional<std::int64_t>(420));
+            QCOMPARE(partie.DureeMs, 45000);
+            QCOMPARE(partie.Niveau, std::optional<int>(4));
+            QCOMPARE(partie.EcartOptimal, std::optional<std::int64_t>(3));
+            QCOMPARE(partie.Defi, QDate(2026, 12, 16));
+            QCOMPARE(partie.Epreuve, 2);
+            QCOMPARE(Ids(relu.Parties()), Ids(historique.Parties()));
+            QVERIFY(!QFile::exists(exporte));
+            QVERIFY(QFile::copy(dossier.filePath("b/")
+                    + QDir(dossier.filePath("b")).entryList({"historique-importe-*.json"}).first(),
+                exporte));
+        }
     }
 
     // Older games get their level and best distance worked out after reading; they stay when the
@@ -168,6 +257,10 @@ private slots:
         Historique second(dossier.path());
         QCOMPARE(premier.Charger().Resultat, Historique::Etat::Charge);
         QCOMPARE(second.Charger().Resultat, Historique::Etat::Charge);
+        // Merged once into the database, and kept beside it under a name no workshop merges.
+        QCOMPARE(Fichiers(dossier.path()).size(), 2);
+        QVERIFY(!QFile::exists(dossier.filePath("historique.json")));
+        QCOMPARE(QDir(dossier.path()).entryList({"historique-importe-*.json"}).size(), 1);
         QCOMPARE(premier.Parties().size(), 2); // the game written twice is one game
         const Partie &ancienne = premier.Parties()[0];
         QCOMPARE(ancienne.Indices, 0);
@@ -182,6 +275,45 @@ private slots:
         Historique relu(dossier.path());
         QCOMPARE(relu.Charger().Resultat, Historique::Etat::Charge);
         QCOMPARE(Secondes(relu.Parties()), (QList<int> {10, 20, 50, 55}));
+    }
+
+    // A file holding a game of each version, each field as it was first written: all are merged.
+    void FichiersDeChaqueVersion()
+    {
+        const auto avec = [](int seconde, const QJsonObject &champs) {
+            QJsonObject entree = EntreeAncienne(seconde);
+            for (auto champ = champs.begin(); champ != champs.end(); ++champ)
+                entree.insert(champ.key(), champ.value());
+            return entree;
+        };
+        QTemporaryDir dossier;
+        Ecrire(dossier.filePath("historique.json"),
+            Fichier({EntreeAncienne(1), avec(2, {{"indices", 2}}),
+                avec(3, {{"valeur", QJsonValue::Null}, {"duree_ms", 45000}}),
+                avec(4, {{"valeur", 420}, {"niveau", 3}, {"ecart_optimal", 0}}),
+                avec(5, {{"jeu", 24}, {"plaques", QJsonArray {1, 1, 10, 25, 50, 75}}}),
+                avec(6, {{"defi", "2026-12-17"}, {"epreuve", 3}}),
+                avec(7, {{"id", "5b0e0d6a-3c3e-4f43-8c9b-0d52f1d0e001"}, {"code", "5WBCXEBC"}})}));
+        Historique historique(dossier.path());
+        const Historique::Bilan bilan = historique.Charger();
+        QCOMPARE(bilan.Resultat, Historique::Etat::Charge);
+        QVERIFY(bilan.Ecartees.isEmpty());
+        Historique relu(dossier.path());
+        relu.Charger();
+        const QList<Partie> &parties = relu.Parties();
+        QCOMPARE(Secondes(parties), (QList<int> {1, 2, 3, 4, 5, 6, 7}));
+        QCOMPARE(parties[0].Indices, 0);
+        QCOMPARE(parties[1].Indices, 2);
+        QCOMPARE(parties[2].Valeur, std::nullopt);
+        QCOMPARE(parties[2].DureeMs, 45000);
+        QCOMPARE(parties[3].Valeur, std::optional<std::int64_t>(420));
+        QCOMPARE(parties[3].Niveau, std::optional<int>(3));
+        QCOMPARE(parties[3].EcartOptimal, std::optional<std::int64_t>(0));
+        QCOMPARE(parties[4].Regle, jeu::Jeu::Plaques24);
+        QCOMPARE(parties[5].Defi, QDate(2026, 12, 17));
+        QCOMPARE(parties[5].Epreuve, 3);
+        QCOMPARE(parties[6].Id, QString("5b0e0d6a-3c3e-4f43-8c9b-0d52f1d0e001"));
+        QCOMPARE(Ids(parties), Ids(historique.Parties()));
     }
 
     // Two workshops on the same folder, each adding games in turn: every game ends in the file,
@@ -210,6 +342,46 @@ private slots:
         QCOMPARE(Ids(premier.Parties()), Ids(relu.Parties()));
     }
 
+    // Two workshops in two processes recording games as fast as they can, each given a set of
+    // seconds: every game of both is in the database, once.
+    void DeuxProcessusEnMemeTemps()
+    {
+        QTemporaryDir dossier;
+        QVERIFY(Historique(dossier.path()).Ajouter(UnePartie(0, 0)).Erreur.isEmpty());
+        QList<pid_t> enfants;
+        for (int premiere : {1, 31}) {
+            const pid_t enfant = ::fork();
+            QVERIFY(enfant >= 0);
+            if (enfant == 0) {
+                bool ecrites = false;
+                {
+                    Historique historique(dossier.path());
+                    historique.Charger();
+                    for (int seconde = premiere; seconde < premiere + 25; ++seconde)
+                        historique.Ajouter(UnePartie(seconde % 11, seconde));
+                    // A game kept waiting by the other's lock goes with a later write.
+                    for (int essai = 0; essai < 50 && historique.EnAttente(); ++essai)
+                        historique.Enregistrer();
+                    ecrites = !historique.EnAttente();
+                }
+                std::_Exit(ecrites ? 0 : 1);
+            }
+            enfants << enfant;
+        }
+        for (const pid_t enfant : enfants) {
+            int etat = 0;
+            QCOMPARE(::waitpid(enfant, &etat, 0), enfant);
+            QVERIFY(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+        }
+        Historique relu(dossier.path());
+        QCOMPARE(relu.Charger().Resultat, Historique::Etat::Charge);
+        QList<int> attendues {0};
+        for (int seconde = 1; seconde < 56; ++seconde)
+            if (seconde < 26 || seconde >= 31)
+                attendues << seconde;
+        QCOMPARE(Secondes(relu.Parties()), attendues);
+    }
+
     // Another workshop holds the lock: the interface does not wait for it, the game stays in
     // memory, the file as it was, and the next write takes the game with it.
     void VerrouTenu()
@@ -217,15 +389,16 @@ private slots:
         QTemporaryDir dossier;
         Historique historique(dossier.path());
         QVERIFY(historique.Ajouter(UnePartie(7, 1)).Erreur.isEmpty());
-        const QByteArray avant = Lire(dossier.filePath("historique.json"));
 
-        auto autre = std::make_unique<QLockFile>(dossier.filePath("historique.json.lock"));
-        QVERIFY(autre->tryLock(0));
+        auto autre = std::make_unique<Connexion>(dossier.filePath("historique.sqlite"));
+        QVERIFY(autre->Executer("BEGIN IMMEDIATE"));
         const Historique::Bilan bilan = historique.Ajouter(UnePartie(8, 2));
         QCOMPARE(bilan.Erreur, QString("un autre atelier ouvert l'enregistre en ce moment"));
         QCOMPARE(historique.Parties().size(), 2);
         QVERIFY(historique.EnAttente());
-        QCOMPARE(Lire(dossier.filePath("historique.json")), avant);
+        Historique lecteur(dossier.path()); // reading does not wait for the lock
+        QCOMPARE(lecteur.Charger().Erreur, QString());
+        QCOMPARE(Secondes(lecteur.Parties()), QList<int> {1});
 
         autre.reset();
         QVERIFY(historique.Ajouter(UnePartie(9, 3)).Erreur.isEmpty());
@@ -235,42 +408,33 @@ private slots:
         QCOMPARE(Secondes(relu.Parties()), (QList<int> {1, 2, 3}));
     }
 
-    // A lock left behind by a workshop that ended in the middle of a write, on this machine or on
-    // another one sharing the folder long ago, is taken over.
-    void VerrouAbandonne_data()
+    // A workshop that ended in the middle of a write, its lock and its half-written game left
+    // behind: the next write rolls it back, and the games written before are there.
+    void EcritureCoupeeParUnArret()
     {
-        QTest::addColumn<bool>("ici");
-        QTest::newRow("process ended") << true;
-        QTest::newRow("another machine, an hour ago") << false;
-    }
-    void VerrouAbandonne()
-    {
-        QFETCH(bool, ici);
         QTemporaryDir dossier;
-        const QString verrou = dossier.filePath("historique.json.lock");
-        if (ici) {
-            const pid_t enfant = ::fork();
-            QVERIFY(enfant >= 0);
-            if (enfant == 0) {
-                QLockFile abandonne(verrou);
-                std::_Exit(abandonne.lock() ? 0 : 1); // no destructor: the lock file stays
-            }
-            int etat = 0;
-            QCOMPARE(::waitpid(enfant, &etat, 0), enfant);
-            QVERIFY(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
-        } else {
-            Ecrire(verrou, "4242\nhistorique_test\nune-autre-machine\n");
-            QFile fichier(verrou);
-            QVERIFY(fichier.open(QIODevice::Append));
-            QVERIFY(fichier.setFileTime(
-                QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+        const QString chemin = dossier.filePath("historique.sqlite");
+        QVERIFY(Historique(dossier.path()).Ajouter(UnePartie(7, 1)).Erreur.isEmpty());
+        const pid_t enfant = ::fork();
+        QVERIFY(enfant >= 0);
+        if (enfant == 0) {
+            Connexion arretee(chemin);
+            const bool commencee = arretee.Executer("BEGIN IMMEDIATE")
+                && arretee.Executer("UPDATE parties SET points = 0")
+                && arretee.Executer("DELETE FROM parties");
+            std::_Exit(commencee ? 0 : 1); // no destructor, no rollback
         }
-        QVERIFY(QFile::exists(verrou));
+        int etat = 0;
+        QCOMPARE(::waitpid(enfant, &etat, 0), enfant);
+        QVERIFY(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
 
         Historique historique(dossier.path());
-        QCOMPARE(historique.Ajouter(UnePartie(7)).Erreur, QString());
-        QVERIFY(!QFile::exists(verrou));
-        QCOMPARE(Historique(dossier.path()).Charger().Resultat, Historique::Etat::Charge);
+        QCOMPARE(historique.Charger().Resultat, Historique::Etat::Charge);
+        QCOMPARE(historique.Ajouter(UnePartie(8, 2)).Erreur, QString());
+        Historique relu(dossier.path());
+        relu.Charger();
+        QCOMPARE(Secondes(relu.Parties()), (QList<int> {1, 2}));
+        QCOMPARE(relu.Parties()[0].Points, 7);
     }
 
     // What is no history at all is set aside whole, under a name of its own, and said in the
@@ -318,8 +482,8 @@ private slots:
         QCOMPARE(Lire(bilan.Detail), contenu);
     }
 
-    // A file cut short wherever the cut falls: set aside whole as it was, its complete games
-    // before the cut kept in a new history.
+    // A JSON file cut short wherever the cut falls: set aside whole as it was, its complete games
+    // before the cut kept in the database.
     void FichierCoupe_data()
     {
         QTest::addColumn<QByteArray>("fin");
@@ -335,12 +499,8 @@ private slots:
         QFETCH(int, recuperees);
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath("historique.json");
-        {
-            Historique historique(dossier.path());
-            for (int i = 1; i <= 3; ++i)
-                QVERIFY(historique.Ajouter(UnePartie(i, i)).Erreur.isEmpty());
-        }
-        const QByteArray entier = Lire(chemin);
+        const QByteArray entier = atelier::EcrireHistorique(
+            {UnePartieNumerotee(1), UnePartieNumerotee(2), UnePartieNumerotee(3)});
         // Cut after the last `fin` that is not in the closing brackets: the last game's.
         const QByteArray coupe = entier.left(entier.lastIndexOf(fin, -3) + fin.size());
         QVERIFY(coupe.size() < entier.size() && coupe.endsWith(fin));
@@ -443,16 +603,21 @@ private slots:
     void FichierSpecialMisDeCote_data()
     {
         QTest::addColumn<QString>("genre");
-        QTest::newRow("named pipe") << "tube";
-        QTest::newRow("link to /dev/zero") << "zero";
-        QTest::newRow("folder") << "dossier";
-        QTest::newRow("beyond the size bound") << "enorme";
+        QTest::addColumn<QString>("nom");
+        for (const QString nom : {"historique.json", "historique.sqlite"}) {
+            QTest::addRow("%s, named pipe", qPrintable(nom)) << "tube" << nom;
+            QTest::addRow("%s, link to /dev/zero", qPrintable(nom)) << "zero" << nom;
+            QTest::addRow("%s, folder", qPrintable(nom)) << "dossier" << nom;
+        }
+        QTest::newRow("beyond the size bound") << "enorme"
+                                               << "historique.json";
     }
     void FichierSpecialMisDeCote()
     {
         QFETCH(QString, genre);
+        QFETCH(QString, nom);
         QTemporaryDir dossier;
-        const QString chemin = dossier.filePath("historique.json");
+        const QString chemin = dossier.filePath(nom);
         if (genre == "tube")
             QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
         else if (genre == "zero")
@@ -475,27 +640,159 @@ private slots:
     }
 
     // A write that fails midway (here past the process's file size limit, which holds even for
-    // root) leaves the previous history whole, and says why in French.
+    // root) leaves the history as it was, says why in French, and keeps the game for the next.
     void EcritureInterrompue()
     {
         QTemporaryDir dossier;
         Historique historique(dossier.path());
-        QVERIFY(historique.Ajouter(UnePartie(7)).Erreur.isEmpty());
-        const QByteArray avant = Lire(dossier.filePath("historique.json"));
+        QVERIFY(historique.Ajouter(UnePartie(7, 1)).Erreur.isEmpty());
+        // Writes are appended to SQLite's journal.
+        const qint64 taille = QFileInfo(dossier.filePath("historique.sqlite-wal")).size();
+        QVERIFY(taille > 0);
 
         rlimit limite {};
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limite), 0);
-        const rlimit reduite {rlim_t(avant.size()), limite.rlim_max};
+        const rlimit reduite {rlim_t(taille), limite.rlim_max};
         const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &reduite), 0);
-        const Historique::Bilan bilan = historique.Ajouter(UnePartie(10));
+        const Historique::Bilan bilan = historique.Ajouter(UnePartie(10, 2));
         ::setrlimit(RLIMIT_FSIZE, &limite);
         std::signal(SIGXFSZ, signalAvant);
 
         QCOMPARE(bilan.Erreur, QString("l'écriture a échoué (le disque est peut-être plein)"));
-        QCOMPARE(Lire(dossier.filePath("historique.json")), avant);
-        QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList {"historique.json"});
         QCOMPARE(historique.Parties().size(), 2);
+        QVERIFY(historique.EnAttente());
+        QCOMPARE(Fichiers(dossier.path()), QStringList {"historique.sqlite"});
+        {
+            Historique avant(dossier.path());
+            QCOMPARE(avant.Charger().Resultat, Historique::Etat::Charge);
+            QCOMPARE(Secondes(avant.Parties()), QList<int> {1});
+        }
+        QCOMPARE(historique.Enregistrer().Erreur, QString());
+        Historique apres(dossier.path());
+        apres.Charger();
+        QCOMPARE(Secondes(apres.Parties()), (QList<int> {1, 2}));
+    }
+
+    // A database SQLite finds damaged, or that is no history of this workshop: set aside whole,
+    // as it was, under a name of its own; every game that can still be read from it is kept in a
+    // new database, and those that cannot are named.
+    void BaseAbimeeMiseDeCote_data()
+    {
+        QTest::addColumn<QString>("degat");
+        QTest::addColumn<QString>("raison");
+        QTest::addColumn<bool>("recuperees"); // some games, not all
+        QTest::newRow("a page of games overwritten") << "page"
+                                                     << "la base de données est abîmée" << true;
+        QTest::newRow("cut in the middle") << "coupe"
+                                           << "la base de données est abîmée" << true;
+        QTest::newRow("header overwritten") << "entete"
+                                            << "ce n'est pas une base de données SQLite" << false;
+        QTest::newRow("another program's database")
+            << "etrangere"
+            << "ce n'est pas un historique de parties" << false;
+        QTest::newRow("a later format") << "recente"
+                                        << "il vient d'une version plus récente de l'atelier "
+                                           "(format 2)"
+                                        << false;
+    }
+    void BaseAbimeeMiseDeCote()
+    {
+        QFETCH(QString, degat);
+        QFETCH(QString, raison);
+        QFETCH(bool, recuperees);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("historique.sqlite");
+        constexpr int Nombre = 300;
+        QList<Partie> ecrites;
+        for (int i = 0; i < Nombre; ++i) {
+            Partie partie = UnePartie(i % 11, i % 60);
+            partie.Id = QString::number(i);
+            partie.Date = partie.Date.addSecs(60 * (i / 60));
+            partie.Reponse = QString("marque-%1").arg(i);
+            ecrites << partie;
+        }
+        Ecrire(dossier.filePath("historique.json"), atelier::EcrireHistorique(ecrites));
+        QCOMPARE(Historique(dossier.path()).Charger().Resultat, Historique::Etat::Charge);
+        // The workshop gone, its journal is copied into the file.
+        QVERIFY(!QFile::exists(chemin + "-wal"));
+        if (degat == "etrangere" || degat == "recente") {
+            Connexion autre(chemin);
+            QVERIFY(degat == "recente" ? autre.Executer("PRAGMA user_version = 2")
+                                       : autre.Executer("PRAGMA application_id = 7"));
+        } else {
+            QFile fichier(chemin);
+            QVERIFY(fichier.open(QIODevice::ReadWrite));
+            const QByteArray octets = fichier.readAll();
+            if (degat == "coupe")
+                QVERIFY(fichier.resize(octets.size() / 2));
+            else {
+                // The page holding game 150 (4,096 bytes a page), or the file's first.
+                const qint64 page = degat == "page" ? octets.indexOf("marque-150") / 4096 : 0;
+                QVERIFY(page >= 0 && fichier.seek(page * 4096));
+                fichier.write(QByteArray(4096, '\xa5'));
+            }
+        }
+        const QByteArray abimee = Lire(chemin);
+
+        Historique historique(dossier.path());
+        const Historique::Bilan bilan = historique.Charger();
+        QCOMPARE(bilan.Resultat, Historique::Etat::MisDeCote);
+        QCOMPARE(bilan.Raison, raison);
+        QCOMPARE(bilan.Fichier, chemin);
+        QVERIFY(QFileInfo(bilan.Detail).fileName().startsWith("historique-illisible-"));
+        QVERIFY(bilan.Detail.endsWith(".sqlite"));
+        QCOMPARE(Lire(bilan.Detail), abimee);
+        QCOMPARE(bilan.Recuperees, int(historique.Parties().size()));
+        if (recuperees) {
+            QVERIFY2(bilan.Recuperees > 0 && bilan.Recuperees < Nombre,
+                qPrintable(QString::number(bilan.Recuperees)));
+            // Each kept as it was written.
+            QHash<QString, QString> reponses;
+            for (const Partie &partie : ecrites)
+                reponses.insert(partie.Id, partie.Reponse);
+            for (const Partie &partie : historique.Parties())
+                QCOMPARE(partie.Reponse, reponses.value(partie.Id));
+        } else
+            QCOMPARE(bilan.Recuperees, 0);
+
+        Historique relu(dossier.path());
+        QCOMPARE(relu.Charger().Resultat,
+            recuperees ? Historique::Etat::Charge : Historique::Etat::Nouveau);
+        QCOMPARE(Ids(relu.Parties()), Ids(historique.Parties()));
+        QVERIFY(relu.Ajouter(UnePartie(5)).Erreur.isEmpty());
+    }
+
+    // A row that is no game (written by another program, or changed on the disk) is set aside
+    // alone into a file of the JSON form, named by its number and date; the others stay.
+    void LigneIllisibleMiseDeCote()
+    {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("historique.sqlite");
+        {
+            Historique historique(dossier.path());
+            for (int i = 1; i <= 3; ++i)
+                QVERIFY(historique.Ajouter(UnePartie(i, 10 * i)).Erreur.isEmpty());
+        }
+        {
+            Connexion autre(chemin);
+            QVERIFY(autre.Executer("UPDATE parties SET points = 11 WHERE numero = 2"));
+        }
+        Historique historique(dossier.path());
+        const Historique::Bilan bilan = historique.Charger();
+        QCOMPARE(bilan.Resultat, Historique::Etat::Charge);
+        QCOMPARE(bilan.Ecartees,
+            QStringList {"la partie 2 (16 décembre 2026) a 11 points, plus que le maximum de 10"});
+        QCOMPARE(Secondes(historique.Parties()), (QList<int> {10, 30}));
+        const QJsonArray misDeCote
+            = QJsonDocument::fromJson(Lire(bilan.FichierEcartees))["parties"].toArray();
+        QCOMPARE(misDeCote.size(), 1);
+        QCOMPARE(misDeCote[0]["points"].toInt(), 11);
+        QCOMPARE(misDeCote[0]["plaques"].toString(), QString("1 3 7 25 50 100"));
+
+        Historique relu(dossier.path());
+        QVERIFY(relu.Charger().Ecartees.isEmpty());
+        QCOMPARE(Secondes(relu.Parties()), (QList<int> {10, 30}));
     }
 
     // A folder that cannot be made (its parent is a file, which holds even for root): the game

@@ -196,7 +196,7 @@ private slots:
         QVERIFY(onglet.findChild<GraphiqueParJour *>()->isVisible());
     }
 
-    // The window's tab shows the history read, and follows it.
+    // The window's tab shows the history once read, and follows it.
     void DansLaFenetre()
     {
         QTemporaryDir dossier;
@@ -212,7 +212,8 @@ private slots:
         auto *onglet = fenetre.findChild<OngletStatistiques *>();
         QVERIFY(onglet);
         QCOMPARE(onglets->tabText(onglets->indexOf(onglet)), QString("Statistiques"));
-        QCOMPARE(Texte(*onglet, "ManchesJouees"), QString("Manches jouées : 9"));
+        // The history is read on its worker: the tab fills in once it is.
+        QTRY_COMPARE(Texte(*onglet, "ManchesJouees"), QString("Manches jouées : 9"));
     }
 };
 

@@ -41,6 +41,7 @@ private slots:
         Horloge.emplace();
         LaSession.emplace(&*Horloge, Dossier->path());
         LaSession->ChargerHistorique();
+        QTRY_VERIFY(!LaSession->HistoriqueEnAttente());
     }
 
     void cleanup()
@@ -144,13 +145,18 @@ private slots:
         QCOMPARE(partie.Valeur, 423);
         QCOMPARE(partie.EcartOptimal, 0);
         QVERIFY(partie.Niveau.has_value());
-        QVERIFY(manche.Compte && manche.Enregistree);
+        QVERIFY(manche.Compte);
         QCOMPARE(session.ScoreSession(), partie.Points);
         QCOMPARE(session.ManchesSession(), 1);
+        // In sight at once, written on the history's worker.
+        QCOMPARE(session.LHistorique().Parties().size(), 1);
+        QTRY_VERIFY(!session.HistoriqueEnAttente());
+        QCOMPARE(session.LHistorique().Parties().size(), 1);
 
         // Written: another session on the same folder reads it back.
         Session relue(nullptr, Dossier->path());
         relue.ChargerHistorique();
+        QTRY_VERIFY(!relue.HistoriqueEnAttente());
         QCOMPARE(relue.LHistorique().Parties().size(), 1);
         QCOMPARE(relue.LHistorique().Parties()[0].Points, partie.Points);
         QCOMPARE(relue.LHistorique().Parties()[0].Reponse, partie.Reponse);
@@ -231,7 +237,6 @@ private slots:
         QVERIFY(session.JouerEpreuve(date, 0, false));
         session.Arreter();
         QVERIFY(!session.DerniereManche()->Compte);
-        QVERIFY(!session.DerniereManche()->Enregistree);
         QCOMPARE(session.ManchesSession(), 2);
         QCOMPARE(session.LHistorique().Parties().size(), 2);
         QVERIFY(!session.JouerEpreuve(date, atelier::NbEpreuves, true));

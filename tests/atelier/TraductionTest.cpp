@@ -106,7 +106,7 @@ QStringList TextesDuVerdict()
     return textes;
 }
 
-// What the window says of a history it cannot read.
+// What the window says of a history it cannot read, once its worker has read it.
 QString AvertissementHistoriqueIllisible()
 {
     QTemporaryDir dossier;
@@ -115,6 +115,7 @@ QString AvertissementHistoriqueIllisible()
         return {};
     fichier.close();
     FenetreAtelier fenetre(nullptr, dossier.path());
+    QTest::qWaitFor([&] { return !fenetre.LaSession().HistoriqueEnAttente(); });
     return fenetre.statusBar()->currentMessage();
 }
 

@@ -368,7 +368,7 @@ void FenetreAtelier::MancheTerminee()
     ActiverCommandes();
     LaScene->LaFin().Focaliser();
     const int points = manche.Enregistrement.Points;
-    if (manche.Enregistree)
+    if (manche.Compte)
         statusBar()->showMessage(points > 1 ? tr("Manche terminée : %1 points").arg(points)
                                             : tr("Manche terminée : %1 point").arg(points),
             8000);

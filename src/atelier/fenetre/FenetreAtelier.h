@@ -52,7 +52,7 @@ public:
     VueSolutions *LesSolutions() const { return Solutions; }
     const ActionsAtelier &LesActions() const { return Actions; }
 
-    const Historique &LHistorique() const { return EnJeu->LHistorique(); }
+    const RecueilParties &LHistorique() const { return EnJeu->LHistorique(); }
     int ScoreSession() const { return EnJeu->ScoreSession(); }
 
 signals:

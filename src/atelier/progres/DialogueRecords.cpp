@@ -13,7 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-DialogueRecords::DialogueRecords(const Historique &historique, QWidget *parent)
+DialogueRecords::DialogueRecords(const RecueilParties &historique, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("DialogueRecords"));

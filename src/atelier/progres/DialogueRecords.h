@@ -23,7 +23,7 @@ class DialogueRecords : public QDialog
 public:
     static constexpr int NbRecords = 10;
 
-    explicit DialogueRecords(const Historique &historique, QWidget *parent = nullptr);
+    explicit DialogueRecords(const RecueilParties &historique, QWidget *parent = nullptr);
 
     // Shows the best games of every level (0) or of the level `niveau`.
     void ChoisirNiveau(int niveau);

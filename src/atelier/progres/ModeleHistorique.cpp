@@ -137,7 +137,7 @@ QVariant ModeleParties::headerData(int section, Qt::Orientation orientation, int
     return {};
 }
 
-ModeleHistorique::ModeleHistorique(const Historique &historique, QObject *parent)
+ModeleHistorique::ModeleHistorique(const RecueilParties &historique, QObject *parent)
     : ModeleParties({Date, Points, Temps, Niveau, Indices, Valeur, Cible, Tirage, Reponse}, parent)
     , LHistorique(historique)
 { }

@@ -38,11 +38,11 @@ class ModeleHistorique : public ModeleParties
     Q_OBJECT
 
 public:
-    explicit ModeleHistorique(const Historique &historique, QObject *parent = nullptr);
+    explicit ModeleHistorique(const RecueilParties &historique, QObject *parent = nullptr);
 
     // The history has changed: the view shows it again.
     void Actualiser();
 
 private:
-    const Historique &LHistorique;
+    const RecueilParties &LHistorique;
 };

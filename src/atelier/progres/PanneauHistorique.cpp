@@ -8,7 +8,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-PanneauHistorique::PanneauHistorique(const Historique &historique, QWidget *parent)
+PanneauHistorique::PanneauHistorique(const RecueilParties &historique, QWidget *parent)
     : QGroupBox(tr("Historique"), parent)
     , Histo(historique)
     , Modele(new ModeleHistorique(Histo, this))
@@ -35,7 +35,7 @@ PanneauHistorique::~PanneauHistorique()
 void PanneauHistorique::Signaler(const Historique::Bilan &bilan)
 {
     using Etat = Historique::Etat;
-    const QString chemin = Histo.Chemin();
+    const QString chemin = bilan.Fichier.isEmpty() ? Histo.Chemin() : bilan.Fichier;
     const QString enAttente = tr("les parties de cette session sont gardées en mémoire et "
                                  "l'enregistrement sera retenté après chaque partie.");
     QStringList textes;

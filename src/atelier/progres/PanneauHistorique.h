@@ -18,7 +18,7 @@ class PanneauHistorique : public QGroupBox
     Q_OBJECT
 
 public:
-    explicit PanneauHistorique(const Historique &historique, QWidget *parent = nullptr);
+    explicit PanneauHistorique(const RecueilParties &historique, QWidget *parent = nullptr);
     ~PanneauHistorique() override;
 
     // The games known have changed: the table and the scores follow.
@@ -33,7 +33,7 @@ signals:
     void Avertissement(const QString &texte);
 
 private:
-    const Historique &Histo;
+    const RecueilParties &Histo;
     ModeleHistorique *Modele = nullptr;
     QTableView *LaTable = nullptr;
     QLabel *Resume = nullptr;

@@ -1,8 +1,8 @@
 #include "FichierHistorique.h"
 
 #include "Defi.h"
-#include "verification/Verification.h"
 #include "atelier/textes/TraductionJeu.h"
+#include "verification/Verification.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +11,7 @@
 #include <QUuid>
 
 #include <cmath>
+#include <limits>
 
 namespace atelier {
 
@@ -46,162 +47,161 @@ namespace {
         return valeur.isUndefined() || valeur.isNull();
     }
 
-    // One game from its JSON object, or nothing, with in `raison` what is wrong with it, naming it
-    // by its position (from 1) and its date when it has one.
-    std::optional<Partie> LirePartie(const QJsonValue &valeur, int position, QString *raison)
+    // A field added after the first files: nothing when it is missing or null; its value when
+    // it is a whole number of at least `min`; false when it is anything else.
+    bool LireFacultatif(const QJsonValue &valeur, std::int64_t min, std::optional<std::int64_t> *lu)
     {
-        const QJsonObject objet = valeur.toObject();
-        Partie partie;
-        partie.Date = QDateTime::fromString(objet.value("date").toString(), Qt::ISODateWithMs);
+        lu->reset();
+        if (Absent(valeur))
+            return true;
+        const auto entier = Entier(valeur);
+        if (!entier || *entier < min)
+            return false;
+        *lu = *entier;
+        return true;
+    }
+
+} // namespace
+
+std::optional<Partie> LirePartie(const Champs &champ, int position, QString *raison)
+{
+    Partie partie;
+    partie.Date = QDateTime::fromString(champ("date").toString(), Qt::ISODateWithMs);
+    // Named only when refused: the local date costs more than reading the rest of the game.
+    const auto refus = [&](const QString &defaut) -> std::optional<Partie> {
         const QString nom = partie.Date.isValid()
             ? Historique::tr("la partie %1 (%2)")
                   .arg(position)
                   .arg(QLocale().toString(partie.Date.toLocalTime().date(), "d MMMM yyyy"))
             : Historique::tr("la partie %1").arg(position);
-        const auto refus = [&](const QString &defaut) -> std::optional<Partie> {
-            *raison = nom + ' ' + defaut;
-            return std::nullopt;
-        };
-        if (!valeur.isObject())
-            return refus(Historique::tr("n'est pas décrite comme une partie"));
-        if (!partie.Date.isValid())
-            return refus(Historique::tr("n'a pas de date lisible"));
+        *raison = nom + ' ' + defaut;
+        return std::nullopt;
+    };
+    if (!partie.Date.isValid())
+        return refus(Historique::tr("n'a pas de date lisible"));
 
-        const QJsonArray plaques = objet.value("plaques").toArray();
-        if (plaques.size() != jeu::NbPlaques)
-            return refus(Historique::tr("n'a pas %1 plaques").arg(TexteEnLettres(jeu::NbPlaques)));
-        for (int i = 0; i < jeu::NbPlaques; ++i) {
-            const auto plaque = Entier(plaques.at(i));
-            if (!plaque || !jeu::EstPlaque(static_cast<std::int32_t>(*plaque)))
-                return refus(Historique::tr("a une plaque qui n'existe pas (%1)")
-                                 .arg(plaques.at(i).toVariant().toString()));
-            partie.Plaques[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(*plaque);
-        }
-        if (const QJsonValue regle = objet.value("jeu"); !regle.isUndefined()) {
-            const auto plaquesDuJeu = Entier(regle);
-            const auto jeuConnu = plaquesDuJeu ? jeu::JeuAPlaques(*plaquesDuJeu) : std::nullopt;
-            if (!jeuConnu)
-                return refus(
-                    Historique::tr("a une règle de jeu inconnue (%1 plaques au lieu de %2 ou "
-                                   "%3)")
-                        .arg(regle.toVariant().toString())
-                        .arg(jeu::NbPlaquesDu(jeu::Jeux[0]))
-                        .arg(jeu::NbPlaquesDu(jeu::Jeux[1])));
-            partie.Regle = *jeuConnu;
-        }
-        if (!jeu::TiragePossible(partie.Plaques, partie.Regle))
-            return refus(Historique::tr("a un tirage impossible au jeu de %1 plaques : %2")
-                             .arg(static_cast<int>(partie.Regle))
-                             .arg(TexteTirage(partie.Plaques)));
-
-        const auto cible = Entier(objet.value("cible"));
-        if (!cible)
-            return refus(Historique::tr("n'a pas de cible lisible"));
-        if (!jeu::CibleValide(*cible))
-            return refus(Historique::tr("a la cible %1, hors de %2 à %3")
-                             .arg(*cible)
-                             .arg(jeu::CibleMin)
-                             .arg(jeu::CibleMax));
-        partie.Cible = static_cast<int>(*cible);
-        if (!objet.value("reponse").isString())
-            return refus(Historique::tr("n'a pas de réponse lisible"));
-        partie.Reponse = objet.value("reponse").toString();
-
-        const int pointsMax = verification::PointsTelevision(0);
-        const auto points = Entier(objet.value("points"));
-        if (!points || *points < 0)
-            return refus(Historique::tr("n'a pas de nombre de points lisible"));
-        if (*points > pointsMax)
-            return refus(Historique::tr("a %1 points, plus que le maximum de %2")
-                             .arg(*points)
-                             .arg(pointsMax));
-        partie.Points = static_cast<int>(*points);
-        const auto temps = Entier(objet.value("temps_ms"));
-        if (!temps || *temps < 0)
-            return refus(Historique::tr("n'a pas de temps de jeu lisible"));
-        partie.TempsMs = *temps;
-
-        // The fields added later: missing in older files, which take their defaults.
-        if (const QJsonValue indices = objet.value("indices"); !indices.isUndefined()) {
-            const auto nombre = Entier(indices);
-            if (!nombre || *nombre < 0)
-                return refus(Historique::tr("n'a pas de nombre d'indices lisible"));
-            if (*nombre > verification::NbIndicesMax)
-                return refus(Historique::tr("a %1 indices, plus que le maximum de %2")
-                                 .arg(*nombre)
-                                 .arg(verification::NbIndicesMax));
-            partie.Indices = static_cast<int>(*nombre);
-        }
-        if (const QJsonValue atteinte = objet.value("valeur"); !Absent(atteinte)) {
-            // Every step of the game gives a positive integer.
-            partie.Valeur = Entier(atteinte);
-            if (!partie.Valeur || *partie.Valeur < 1)
-                return refus(Historique::tr("n'a pas de valeur atteinte lisible"));
-        }
-        if (const QJsonValue duree = objet.value("duree_ms"); !duree.isUndefined()) {
-            const auto millisecondes = Entier(duree);
-            if (!millisecondes || *millisecondes < 0)
-                return refus(Historique::tr("n'a pas de durée lisible"));
-            partie.DureeMs = *millisecondes;
-        }
-        if (const QJsonValue niveau = objet.value("niveau"); !Absent(niveau)) {
-            const auto nombre = Entier(niveau);
-            if (!nombre)
-                return refus(Historique::tr("n'a pas de niveau lisible"));
-            if (*nombre < Partie::NiveauMin || *nombre > Partie::NiveauMax)
-                return refus(Historique::tr("a le niveau %1, hors de %2 à %3")
-                                 .arg(*nombre)
-                                 .arg(Partie::NiveauMin)
-                                 .arg(Partie::NiveauMax));
-            partie.Niveau = static_cast<int>(*nombre);
-        }
-        if (const QJsonValue ecart = objet.value("ecart_optimal"); !Absent(ecart)) {
-            partie.EcartOptimal = Entier(ecart);
-            if (!partie.EcartOptimal || *partie.EcartOptimal < 0)
-                return refus(Historique::tr("n'a pas de meilleur écart lisible"));
-        }
-        if (const QJsonValue defi = objet.value("defi"); !Absent(defi)) {
-            partie.Defi = QDate::fromString(defi.toString(), Qt::ISODate);
-            const auto epreuve = Entier(objet.value("epreuve"));
-            if (!partie.Defi.isValid() || !epreuve || *epreuve < 1
-                || *epreuve > atelier::NbEpreuves)
-                return refus(Historique::tr("n'est pas une épreuve lisible d'un défi du jour"));
-            partie.Epreuve = static_cast<int>(*epreuve);
-        }
-        if (const QJsonValue id = objet.value("id"); id.isUndefined())
-            partie.Id = IdentifiantDeContenu(partie);
-        else if (id.toString().isEmpty())
-            return refus(Historique::tr("n'a pas d'identifiant lisible"));
-        else
-            partie.Id = id.toString();
-        return partie;
+    const QJsonArray plaques = champ("plaques").toArray();
+    if (plaques.size() != jeu::NbPlaques)
+        return refus(Historique::tr("n'a pas %1 plaques").arg(TexteEnLettres(jeu::NbPlaques)));
+    for (int i = 0; i < jeu::NbPlaques; ++i) {
+        const auto plaque = Entier(plaques.at(i));
+        if (!plaque || !jeu::EstPlaque(static_cast<std::int32_t>(*plaque)))
+            return refus(Historique::tr("a une plaque qui n'existe pas (%1)")
+                             .arg(plaques.at(i).toVariant().toString()));
+        partie.Plaques[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(*plaque);
     }
-
-    QJsonObject EcrirePartie(const Partie &partie)
-    {
-        QJsonArray plaques;
-        for (const std::int32_t plaque : partie.Plaques)
-            plaques.append(plaque);
-        QJsonObject objet {{"id", partie.Id},
-            {"date", partie.Date.toUTC().toString(Qt::ISODateWithMs)},
-            {"jeu", static_cast<int>(partie.Regle)}, {"plaques", plaques}, {"cible", partie.Cible},
-            {"reponse", partie.Reponse}, {"points", partie.Points}, {"temps_ms", partie.TempsMs},
-            {"indices", partie.Indices}, {"duree_ms", partie.DureeMs}};
-        if (partie.Valeur)
-            objet.insert("valeur", qint64(*partie.Valeur));
-        if (partie.Niveau)
-            objet.insert("niveau", *partie.Niveau);
-        if (partie.EcartOptimal)
-            objet.insert("ecart_optimal", qint64(*partie.EcartOptimal));
-        if (partie.Defi.isValid()) {
-            objet.insert("defi", partie.Defi.toString(Qt::ISODate));
-            objet.insert("epreuve", partie.Epreuve);
-        }
-        // For other programs reading the file: the workshop reads the puzzle from its numbers.
-        if (const QString code = CodePartie(partie); !code.isEmpty())
-            objet.insert("code", code);
-        return objet;
+    if (const QJsonValue regle = champ("jeu"); !regle.isUndefined()) {
+        const auto plaquesDuJeu = Entier(regle);
+        const auto jeuConnu = plaquesDuJeu ? jeu::JeuAPlaques(*plaquesDuJeu) : std::nullopt;
+        if (!jeuConnu)
+            return refus(Historique::tr("a une règle de jeu inconnue (%1 plaques au lieu de %2 ou "
+                                        "%3)")
+                             .arg(regle.toVariant().toString())
+                             .arg(jeu::NbPlaquesDu(jeu::Jeux[0]))
+                             .arg(jeu::NbPlaquesDu(jeu::Jeux[1])));
+        partie.Regle = *jeuConnu;
     }
+    if (!jeu::TiragePossible(partie.Plaques, partie.Regle))
+        return refus(Historique::tr("a un tirage impossible au jeu de %1 plaques : %2")
+                         .arg(static_cast<int>(partie.Regle))
+                         .arg(TexteTirage(partie.Plaques)));
+
+    const auto cible = Entier(champ("cible"));
+    if (!cible)
+        return refus(Historique::tr("n'a pas de cible lisible"));
+    if (!jeu::CibleValide(*cible))
+        return refus(Historique::tr("a la cible %1, hors de %2 à %3")
+                         .arg(*cible)
+                         .arg(jeu::CibleMin)
+                         .arg(jeu::CibleMax));
+    partie.Cible = static_cast<int>(*cible);
+    const QJsonValue reponse = champ("reponse");
+    if (!reponse.isString())
+        return refus(Historique::tr("n'a pas de réponse lisible"));
+    partie.Reponse = reponse.toString();
+
+    const int pointsMax = verification::PointsTelevision(0);
+    const auto points = Entier(champ("points"));
+    if (!points || *points < 0)
+        return refus(Historique::tr("n'a pas de nombre de points lisible"));
+    if (*points > pointsMax)
+        return refus(
+            Historique::tr("a %1 points, plus que le maximum de %2").arg(*points).arg(pointsMax));
+    partie.Points = static_cast<int>(*points);
+    const auto temps = Entier(champ("temps_ms"));
+    if (!temps || *temps < 0)
+        return refus(Historique::tr("n'a pas de temps de jeu lisible"));
+    partie.TempsMs = *temps;
+
+    // The fields added later: missing in older files, which take their defaults.
+    std::optional<std::int64_t> lu;
+    if (!LireFacultatif(champ("indices"), 0, &lu))
+        return refus(Historique::tr("n'a pas de nombre d'indices lisible"));
+    if (lu > verification::NbIndicesMax)
+        return refus(Historique::tr("a %1 indices, plus que le maximum de %2")
+                         .arg(*lu)
+                         .arg(verification::NbIndicesMax));
+    partie.Indices = static_cast<int>(lu.value_or(0));
+    // Every step of the game gives a positive integer.
+    if (!LireFacultatif(champ("valeur"), 1, &partie.Valeur))
+        return refus(Historique::tr("n'a pas de valeur atteinte lisible"));
+    if (!LireFacultatif(champ("duree_ms"), 0, &lu))
+        return refus(Historique::tr("n'a pas de durée lisible"));
+    partie.DureeMs = lu.value_or(0);
+    if (!LireFacultatif(champ("niveau"), std::numeric_limits<std::int64_t>::min(), &lu))
+        return refus(Historique::tr("n'a pas de niveau lisible"));
+    if (lu && (*lu < Partie::NiveauMin || *lu > Partie::NiveauMax))
+        return refus(Historique::tr("a le niveau %1, hors de %2 à %3")
+                         .arg(*lu)
+                         .arg(Partie::NiveauMin)
+                         .arg(Partie::NiveauMax));
+    partie.Niveau = lu ? std::optional<int>(static_cast<int>(*lu)) : std::nullopt;
+    if (!LireFacultatif(champ("ecart_optimal"), 0, &partie.EcartOptimal))
+        return refus(Historique::tr("n'a pas de meilleur écart lisible"));
+    if (const QJsonValue defi = champ("defi"); !Absent(defi)) {
+        partie.Defi = QDate::fromString(defi.toString(), Qt::ISODate);
+        const auto epreuve = Entier(champ("epreuve"));
+        if (!partie.Defi.isValid() || !epreuve || *epreuve < 1 || *epreuve > atelier::NbEpreuves)
+            return refus(Historique::tr("n'est pas une épreuve lisible d'un défi du jour"));
+        partie.Epreuve = static_cast<int>(*epreuve);
+    }
+    if (const QJsonValue id = champ("id"); id.isUndefined())
+        partie.Id = IdentifiantDeContenu(partie);
+    else if (id.toString().isEmpty())
+        return refus(Historique::tr("n'a pas d'identifiant lisible"));
+    else
+        partie.Id = id.toString();
+    return partie;
+}
+
+namespace { } // namespace
+
+QJsonObject EcrirePartie(const Partie &partie)
+{
+    QJsonArray plaques;
+    for (const std::int32_t plaque : partie.Plaques)
+        plaques.append(plaque);
+    QJsonObject objet {{"id", partie.Id}, {"date", partie.Date.toUTC().toString(Qt::ISODateWithMs)},
+        {"jeu", static_cast<int>(partie.Regle)}, {"plaques", plaques}, {"cible", partie.Cible},
+        {"reponse", partie.Reponse}, {"points", partie.Points}, {"temps_ms", partie.TempsMs},
+        {"indices", partie.Indices}, {"duree_ms", partie.DureeMs}};
+    if (partie.Valeur)
+        objet.insert("valeur", qint64(*partie.Valeur));
+    if (partie.Niveau)
+        objet.insert("niveau", *partie.Niveau);
+    if (partie.EcartOptimal)
+        objet.insert("ecart_optimal", qint64(*partie.EcartOptimal));
+    if (partie.Defi.isValid()) {
+        objet.insert("defi", partie.Defi.toString(Qt::ISODate));
+        objet.insert("epreuve", partie.Epreuve);
+    }
+    // For other programs reading the file: the workshop reads the puzzle from its numbers.
+    if (const QString code = CodePartie(partie); !code.isEmpty())
+        objet.insert("code", code);
+    return objet;
+}
+
+namespace {
 
     QByteArray EcrireDocument(const QJsonArray &parties)
     {
@@ -286,7 +286,15 @@ ContenuHistorique LireHistorique(const QByteArray &octets)
     int position = 0;
     for (const QJsonValue &valeur : racine.value("parties").toArray()) {
         QString raison;
-        if (const auto partie = LirePartie(valeur, ++position, &raison))
+        const QJsonObject objet = valeur.toObject();
+        std::optional<Partie> partie;
+        if (!valeur.isObject())
+            raison = Historique::tr("la partie %1").arg(++position) + ' '
+                + Historique::tr("n'est pas décrite comme une partie");
+        else
+            partie = LirePartie([&](const char *nom) { return objet.value(QLatin1String(nom)); },
+                ++position, &raison);
+        if (partie)
             contenu.Parties.append(*partie);
         else {
             contenu.Illisibles.append(valeur);

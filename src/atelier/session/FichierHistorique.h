@@ -1,14 +1,19 @@
-// The history file's format: one JSON object {"format": 1, "parties": [...]}, one object a game
-// (see docs/atelier.md). Fields added since the first files are optional, with defaults, so that
-// every file written since reads back. No file access here: bytes in, bytes out.
+// The history's JSON form: one JSON object {"format": 1, "parties": [...]}, one object a game (see
+// docs/atelier.md), as the first versions kept the history and as it is exported for other
+// programs. Fields added since the first files are optional, with defaults, so that every file
+// written since reads back. No file access here: bytes in, bytes out.
 #pragma once
 
 #include "Historique.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
 
 namespace atelier {
 
@@ -28,6 +33,15 @@ struct ContenuHistorique
 
 ContenuHistorique LireHistorique(const QByteArray &octets);
 
+// A game's fields by their names in the file ("date", "plaques", "niveau"...), whether from a JSON
+// object or from a row of the database: undefined when missing, null when empty.
+using Champs = std::function<QJsonValue(const char *nom)>;
+// The game those fields describe, checked as every game read is; or nothing, with in `raison` what
+// is wrong with it, naming it by its position (from 1) and its date when it has one.
+std::optional<Partie> LirePartie(const Champs &champ, int position, QString *raison);
+
+// A game as the file holds it, with its id.
+QJsonObject EcrirePartie(const Partie &partie);
 // The file of `parties`, compact, each with its id.
 QByteArray EcrireHistorique(const QList<Partie> &parties);
 // A file of the same form for games set aside, as they were read.

@@ -1,115 +1,25 @@
 #include "Historique.h"
 
+#include "BaseHistorique.h"
 #include "FichierHistorique.h"
+#include "MiseDeCoteHistorique.h"
 #include "jeu/Code.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
-#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
 #include <numeric>
 
-namespace {
-
-// Far above any real history (a game takes some 250 bytes: this is sixty thousand games), and
-// small enough to read at once.
-constexpr qint64 TailleMax = 16 * 1024 * 1024;
-
-// A write holds the lock for some milliseconds. A lock whose workshop has ended is taken over at
-// once (QLockFile knows the process is gone); one this old was left by a workshop that stopped on
-// another machine sharing the folder.
-constexpr int PeremptionVerrouMs = 15000;
-// The interface waits no longer than this for another workshop's write; past it, the games wait
-// in memory for the next write.
-constexpr int AttenteVerrouMs = 300;
-
-// Why the history could not be written, in the player's words: Qt's own texts name the
-// temporary file and are not all translated.
-QString RaisonEcriture(QFileDevice::FileError erreur)
-{
-    switch (erreur) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-        return Historique::tr("le fichier ne peut pas être créé dans ce dossier");
-    case QFileDevice::RenameError:
-        return Historique::tr("l'ancien fichier ne peut pas être remplacé");
-    default:
-        return Historique::tr("l'écriture a échoué (le disque est peut-être plein)");
-    }
-}
-
-QString RaisonVerrou(QLockFile::LockError erreur)
-{
-    switch (erreur) {
-    case QLockFile::LockFailedError:
-        return Historique::tr("un autre atelier ouvert l'enregistre en ce moment");
-    case QLockFile::PermissionError:
-        return RaisonEcriture(QFileDevice::PermissionsError);
-    default:
-        return RaisonEcriture(QFileDevice::WriteError);
-    }
-}
-
-// `octets` in the file `chemin`, replacing it whole or not at all.
-bool EcrireFichier(const QString &chemin, const QByteArray &octets, QString *erreur)
-{
-    QSaveFile fichier(chemin);
-    // Qt 6.4's commit() renames the file into place even when the flush it makes fails (a full
-    // disk, a file size limit), which would replace the history with its truncated copy: the
-    // flush is made and checked first, and a failed one leaves the old file as it was.
-    if (fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size()
-        && fichier.flush() && fichier.commit())
-        return true;
-    *erreur = RaisonEcriture(fichier.error());
-    return false;
-}
-
-struct Lecture
-{
-    bool Existe = false;
-    atelier::ContenuHistorique Contenu;
-};
-
-Lecture Lire(const QString &chemin)
-{
-    Lecture lecture;
-    const QFileInfo info(chemin);
-    if (!info.exists())
-        return lecture;
-    lecture.Existe = true;
-    // A pipe or a device in its place is never opened: reading it could wait or never end.
-    QFile fichier(chemin);
-    if (!info.isFile())
-        lecture.Contenu.Raison = Historique::tr("ce n'est pas un fichier ordinaire");
-    else if (!fichier.open(QIODevice::ReadOnly))
-        lecture.Contenu.Raison = Historique::tr("le fichier ne peut pas être lu");
-    else if (const QByteArray octets = fichier.read(TailleMax + 1); octets.size() > TailleMax)
-        lecture.Contenu.Raison
-            = Historique::tr("plus de %1 Mo, bien plus qu'un historique réel").arg(TailleMax >> 20);
-    else
-        lecture.Contenu = atelier::LireHistorique(octets);
-    return lecture;
-}
-
-// A name beside `fichier` that no file has yet: historique-illisible-20261216-021500.json, then
-// with -2, -3 ... if that one is taken.
-QString NomDeCote(const QString &fichier)
-{
-    const QFileInfo info(fichier);
-    const QString base = info.dir().filePath(info.completeBaseName() + "-illisible-"
-        + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
-    QString nom = base + ".json";
-    for (int n = 2; QFileInfo::exists(nom); ++n)
-        nom = base + '-' + QString::number(n) + ".json";
-    return nom;
-}
-
-} // namespace
+using atelier::Annulation;
+using atelier::BaseHistorique;
+using atelier::Combiner;
+using atelier::Ecarter;
+using atelier::Existe;
+using atelier::PeremptionVerrouMs;
 
 QString TexteTirage(const jeu::Tirage &plaques)
 {
@@ -134,118 +44,247 @@ bool Reussie(const Partie &partie)
 }
 
 Historique::Historique(const QString &dossier)
-    : Dossier(dossier)
-    , Fichier(QDir(dossier).filePath("historique.json"))
+    : RecueilParties(QDir(dossier).filePath("historique.sqlite"), {})
+    , Dossier(dossier)
+    , FichierJson(QDir(dossier).filePath("historique.json"))
 { }
+
+Historique::~Historique()
+{
+    // Not while another workshop is setting the file aside.
+    QLockFile verrou(Fichier + ".lock");
+    verrou.setStaleLockTime(PeremptionVerrouMs);
+    if (QFileInfo(Fichier).isFile() && verrou.tryLock(0)) {
+        BaseHistorique base(Fichier, BaseHistorique::Fermeture::Ranger);
+        if (base.Commencer(false) == BaseHistorique::Statut::Prete)
+            base.Annuler();
+    }
+}
 
 Historique::Bilan Historique::Charger()
 {
     LesParties.clear();
-    // Read without the lock: the file is only ever replaced whole, by a rename.
-    const Lecture lecture = Lire(Fichier);
+    Ids.clear();
+    AEcrire.clear();
+    ACompleter.clear();
+    DernierNumero = 0;
     Bilan bilan;
-    if (!lecture.Existe)
-        return bilan;
-    LesParties = lecture.Contenu.Parties;
-    Fusionner({}); // the same game twice in the file is one game
-    if (lecture.Contenu.Raison.isEmpty() && lecture.Contenu.Illisibles.isEmpty()) {
-        bilan.Resultat = Etat::Charge;
+    bilan.Fichier = Fichier;
+    if (Existe(Fichier))
+        bilan = LireBase();
+    // The file of the first versions, or an export put in its place, is merged by a write.
+    JsonAMerger = Existe(FichierJson);
+    if (JsonAMerger || EnAttente())
+        Combiner(bilan, Ecrire());
+    return bilan;
+}
+
+Historique::Bilan Historique::LireBase()
+{
+    Bilan bilan;
+    bilan.Fichier = Fichier;
+    bilan.Resultat = Etat::Charge;
+    for (int essai = 0; essai < 2; ++essai) {
+        // A pipe or a device in its place is never opened: reading it could wait or never end.
+        if (!QFileInfo(Fichier).isFile()) {
+            if (auto misDeCote = MettreDeCoteBase(tr("ce n'est pas un fichier ordinaire"), false))
+                return *misDeCote;
+            continue;
+        }
+        BaseHistorique::Lecture lecture;
+        BaseHistorique::Statut statut = BaseHistorique::Statut::Prete;
+        QString raison;
+        {
+            BaseHistorique base(Fichier);
+            statut = base.Commencer(false);
+            if (statut == BaseHistorique::Statut::Prete) {
+                lecture = base.Lire(0);
+                statut = base.Defaut();
+                base.Annuler();
+            }
+            raison = base.Raison();
+        }
+        using Statut = BaseHistorique::Statut;
+        if (statut == Statut::Occupee || statut == Statut::Echec) {
+            // Read with the next write.
+            bilan.Erreur = raison;
+            return bilan;
+        }
+        if (statut != Statut::Prete) {
+            const bool lisible = statut == Statut::Abimee || statut == Statut::MiseDeCote;
+            if (auto misDeCote = MettreDeCoteBase(raison, lisible))
+                return *misDeCote;
+            continue;
+        }
+        LesParties = std::move(lecture.Parties);
+        const auto avant = [](const Partie &a, const Partie &b) { return a.Date < b.Date; };
+        if (!std::is_sorted(LesParties.cbegin(), LesParties.cend(), avant))
+            std::stable_sort(LesParties.begin(), LesParties.end(), avant);
+        Ids.reserve(LesParties.size());
+        for (const Partie &partie : std::as_const(LesParties))
+            Ids.insert(partie.Id);
+        DernierNumero = lecture.Dernier;
+        if (!lecture.Illisibles.isEmpty()) {
+            BaseHistorique base(Fichier);
+            Annulation annulation;
+            if (base.Commencer(true) != Statut::Prete) {
+                bilan.Resultat = Etat::Bloque;
+                bilan.Ecartees = lecture.Raisons;
+                bilan.Detail = base.Raison();
+            } else if (!Ecarter(base, lecture, Fichier, bilan, annulation) || !base.Valider()) {
+                annulation.Defaire();
+                bilan.Resultat = Etat::Bloque;
+                bilan.FichierEcartees.clear();
+                bilan.Ecartees = lecture.Raisons;
+                if (bilan.Detail.isEmpty())
+                    bilan.Detail = base.Raison();
+            }
+        }
         return bilan;
     }
-    // What cannot be read is set aside under the lock, and what can is written back at once.
-    return Enregistrer();
+    bilan.Erreur = tr("un autre atelier ouvert l'enregistre en ce moment");
+    return bilan;
 }
 
 Historique::Bilan Historique::Ajouter(Partie partie)
 {
     if (partie.Id.isEmpty())
         partie.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    LesParties.append(partie);
-    return Enregistrer();
+    Integrer(partie);
+    AEcrire.append(partie);
+    return Ecrire();
 }
 
 Historique::Bilan Historique::Enregistrer()
 {
-    Bilan bilan = Ecrire();
-    Attente = !bilan.Erreur.isEmpty();
-    return bilan;
+    return Ecrire();
 }
 
-Historique::Bilan Historique::Ecrire()
-{
-    Bilan bilan;
-    if (!QDir().mkpath(Dossier)) {
-        bilan.Erreur = tr("le dossier ne peut pas être créé");
-        return bilan;
-    }
-    QLockFile verrou(Fichier + ".lock");
-    verrou.setStaleLockTime(PeremptionVerrouMs);
-    const bool verrouille = verrou.tryLock(AttenteVerrouMs);
-
-    // Without the lock, the file is still read, for the games to show, but nothing is written.
-    const Lecture lecture = Lire(Fichier);
-    const atelier::ContenuHistorique &contenu = lecture.Contenu;
-    bilan.Resultat = lecture.Existe ? Etat::Charge : Etat::Nouveau;
-    bilan.Raison = contenu.Raison;
-    bilan.Ecartees = contenu.Raisons;
-    Fusionner(contenu.Parties);
-    if (!verrouille) {
-        bilan.Erreur = RaisonVerrou(verrou.error());
-        if (!contenu.Raison.isEmpty() || !contenu.Illisibles.isEmpty()) {
-            bilan.Resultat = Etat::Bloque;
-            bilan.Detail = bilan.Erreur;
-        }
-        return bilan;
-    }
-    if (!MettreDeCote(contenu, bilan))
-        return bilan;
-    // A file set aside with nothing to keep leaves the place empty until the first game.
-    if (LesParties.isEmpty() && !QFileInfo::exists(Fichier))
-        return bilan;
-    EcrireFichier(Fichier, atelier::EcrireHistorique(LesParties), &bilan.Erreur);
-    return bilan;
-}
-
-bool Historique::MettreDeCote(const atelier::ContenuHistorique &contenu, Bilan &bilan)
-{
-    const auto bloque = [&](const QString &pourquoi) {
-        bilan.Resultat = Etat::Bloque;
-        bilan.Detail = pourquoi;
-        bilan.Erreur = pourquoi;
-        return false;
-    };
-    if (!contenu.Raison.isEmpty()) {
-        const QString nouveau = NomDeCote(Fichier);
-        if (!QFile::rename(Fichier, nouveau))
-            return bloque(tr("le système refuse de le renommer"));
-        bilan.Resultat = Etat::MisDeCote;
-        bilan.Detail = nouveau;
-        bilan.Recuperees = int(contenu.Parties.size());
-        if (!contenu.Illisibles.isEmpty())
-            bilan.FichierEcartees = nouveau;
-    } else if (!contenu.Illisibles.isEmpty()) {
-        const QString nouveau = NomDeCote(Fichier);
-        QString erreur;
-        if (!EcrireFichier(nouveau, atelier::EcrireIllisibles(contenu.Illisibles), &erreur))
-            return bloque(erreur);
-        bilan.FichierEcartees = nouveau;
-    }
-    return true;
-}
-
-// The games of both, each once (by its id), in the order they were played; those of the file
-// first among games of the same moment.
-void Historique::Completer(const QHash<QString, Evaluation> &evaluations)
+Historique::Bilan Historique::Completer(const QHash<QString, Evaluation> &evaluations)
 {
     for (Partie &partie : LesParties)
         if (const auto trouvee = evaluations.constFind(partie.Id); trouvee != evaluations.cend()) {
+            if (partie.Niveau && partie.EcartOptimal)
+                continue;
             if (!partie.Niveau)
                 partie.Niveau = trouvee->Niveau;
             if (!partie.EcartOptimal)
                 partie.EcartOptimal = trouvee->EcartOptimal;
+            ACompleter.insert(partie.Id, *trouvee);
         }
+    if (ACompleter.isEmpty()) {
+        Bilan bilan;
+        bilan.Fichier = Fichier;
+        bilan.Resultat = Etat::Charge;
+        return bilan;
+    }
+    return Ecrire();
 }
 
+Historique::Bilan Historique::Ecrire()
+{
+    using Statut = BaseHistorique::Statut;
+    Bilan bilan;
+    bilan.Fichier = Fichier;
+    bilan.Resultat = Existe(Fichier) ? Etat::Charge : Etat::Nouveau;
+    if (!QDir().mkpath(Dossier)) {
+        bilan.Erreur = tr("le dossier ne peut pas être créé");
+        return bilan;
+    }
+    for (int essai = 0; essai < 3; ++essai) {
+        if (Existe(Fichier) && !QFileInfo(Fichier).isFile()) {
+            if (auto misDeCote = MettreDeCoteBase(tr("ce n'est pas un fichier ordinaire"), false))
+                Combiner(bilan, *misDeCote);
+            if (bilan.Resultat == Etat::Bloque)
+                return bilan;
+        }
+        // A file set aside with nothing to keep leaves the place empty until the first game.
+        if (!EnAttente() && !JsonAMerger && !Existe(Fichier))
+            return bilan;
+        Annulation annulation;
+        Statut statut = Statut::Prete;
+        QString raison;
+        {
+            BaseHistorique base(Fichier);
+            statut = base.Commencer(true);
+            if (statut == Statut::Prete) {
+                // What this write sets aside, told only once it is done.
+                Bilan fait = JsonAMerger ? MergerJson(&annulation, {}) : Bilan {};
+                BaseHistorique::Lecture lecture;
+                if (base.Inserer(AEcrire) && base.Completer(ACompleter)) {
+                    lecture = base.Lire(DernierNumero);
+                    Placer(lecture.Parties);
+                }
+                if (base.Defaut() == Statut::Prete
+                    && Ecarter(base, lecture, Fichier, fait, annulation) && base.Valider()) {
+                    AEcrire.clear();
+                    ACompleter.clear();
+                    DernierNumero = lecture.Dernier;
+                    JsonAMerger = false;
+                    Combiner(bilan, fait);
+                    return bilan;
+                }
+                annulation.Defaire();
+                statut = base.Defaut();
+                if (statut == Statut::Prete) // the rows could not be set aside
+                    statut = Statut::Echec;
+            }
+            raison = base.Raison();
+        }
+        if (statut == Statut::Abimee || statut == Statut::MiseDeCote || statut == Statut::Etrangere
+            || statut == Statut::Recente) {
+            const bool lisible = statut == Statut::Abimee || statut == Statut::MiseDeCote;
+            if (auto misDeCote = MettreDeCoteBase(raison, lisible))
+                Combiner(bilan, *misDeCote);
+            if (bilan.Resultat == Etat::Bloque)
+                return bilan;
+            continue;
+        }
+        // Without the lock, the JSON file is still read, for its games to show, but nothing is
+        // set aside.
+        if (JsonAMerger)
+            Combiner(bilan, MergerJson(nullptr, raison));
+        bilan.Erreur = raison;
+        return bilan;
+    }
+    bilan.Erreur = tr("un autre atelier ouvert l'enregistre en ce moment");
+    return bilan;
+}
+
+int RecueilParties::MeilleurScore() const
+{
+    int meilleur = 0;
+    for (const Partie &partie : LesParties)
+        meilleur = std::max(meilleur, partie.Points);
+    return meilleur;
+}
+
+double RecueilParties::ScoreMoyen() const
+{
+    if (LesParties.isEmpty())
+        return 0;
+    const int total = std::accumulate(LesParties.begin(), LesParties.end(), 0,
+        [](int somme, const Partie &partie) { return somme + partie.Points; });
+    return double(total) / double(LesParties.size());
+}
+
+QList<Partie> RecueilParties::MeilleuresParties(int nombre, std::optional<int> niveau) const
+{
+    QList<Partie> parties = LesParties;
+    if (niveau)
+        parties.removeIf([&](const Partie &partie) { return partie.Niveau != niveau; });
+    std::stable_sort(parties.begin(), parties.end(), [](const Partie &a, const Partie &b) {
+        if (a.Points != b.Points)
+            return a.Points > b.Points;
+        if (a.TempsMs != b.TempsMs)
+            return a.TempsMs < b.TempsMs;
+        return a.Date < b.Date;
+    });
+    return parties.mid(0, std::min<qsizetype>(nombre, parties.size()));
+}
+
+// The games of both, each once (by its id), in the order they were played; those of the file
+// first among games of the same moment.
 void Historique::Fusionner(const QList<Partie> &duFichier)
 {
     QList<Partie> toutes;
@@ -267,36 +306,45 @@ void Historique::Fusionner(const QList<Partie> &duFichier)
     std::stable_sort(toutes.begin(), toutes.end(),
         [](const Partie &a, const Partie &b) { return a.Date < b.Date; });
     LesParties = std::move(toutes);
+    Ids = QSet<QString>(connues.keyBegin(), connues.keyEnd());
 }
 
-int Historique::MeilleurScore() const
+// One game more, after those of the same moment: most often at the end.
+void Historique::Integrer(const Partie &partie)
 {
-    int meilleur = 0;
-    for (const Partie &partie : LesParties)
-        meilleur = std::max(meilleur, partie.Points);
-    return meilleur;
+    const auto place = std::upper_bound(LesParties.begin(), LesParties.end(), partie.Date,
+        [](const QDateTime &date, const Partie &autre) { return date < autre.Date; });
+    LesParties.insert(place, partie);
+    Ids.insert(partie.Id);
 }
 
-double Historique::ScoreMoyen() const
+// The rows written since the last write, this workshop's and others', placed as a reading would
+// place them: games of the same moment in the order they were written.
+void Historique::Placer(const QList<Partie> &ecrites)
 {
-    if (LesParties.isEmpty())
-        return 0;
-    const int total = std::accumulate(LesParties.begin(), LesParties.end(), 0,
-        [](int somme, const Partie &partie) { return somme + partie.Points; });
-    return double(total) / double(LesParties.size());
-}
-
-QList<Partie> Historique::MeilleuresParties(int nombre, std::optional<int> niveau) const
-{
-    QList<Partie> parties = LesParties;
-    if (niveau)
-        parties.removeIf([&](const Partie &partie) { return partie.Niveau != niveau; });
-    std::stable_sort(parties.begin(), parties.end(), [](const Partie &a, const Partie &b) {
-        if (a.Points != b.Points)
-            return a.Points > b.Points;
-        if (a.TempsMs != b.TempsMs)
-            return a.TempsMs < b.TempsMs;
-        return a.Date < b.Date;
-    });
-    return parties.mid(0, std::min<qsizetype>(nombre, parties.size()));
+    QSet<QString> connues;
+    for (const Partie &partie : ecrites)
+        if (Ids.contains(partie.Id))
+            connues.insert(partie.Id);
+    // Most often this workshop's last game alone, at the end.
+    if (connues.size() <= 16)
+        for (const QString &id : std::as_const(connues)) {
+            auto place = LesParties.end();
+            while (place != LesParties.begin() && (--place)->Id != id)
+                continue;
+            if (place->Id == id)
+                LesParties.erase(place);
+        }
+    else
+        LesParties.removeIf([&](const Partie &partie) { return connues.contains(partie.Id); });
+    if (ecrites.size() <= 16)
+        for (const Partie &partie : ecrites)
+            Integrer(partie);
+    else {
+        LesParties.append(ecrites);
+        std::stable_sort(LesParties.begin(), LesParties.end(),
+            [](const Partie &a, const Partie &b) { return a.Date < b.Date; });
+        for (const Partie &partie : ecrites)
+            Ids.insert(partie.Id);
+    }
 }

@@ -1,27 +1,32 @@
-// The history of timed games, kept as one compact JSON file in the user's data folder, which
-// several workshops open at once share. Every write takes a lock file beside it, reads the file
-// again, adds the games it holds to this one's and replaces it whole and atomically: no workshop
-// loses another's games. What cannot be read is set aside under a new name before anything is
-// written over it: the whole file when it is no history at all (damaged, cut short, far too large,
-// not a regular file), or the unreadable games alone, the others being kept.
+// The history of timed games, kept in an SQLite database in the user's data folder
+// (BaseHistorique), which several workshops open at once share: a write adds the new games' rows
+// in one transaction, under SQLite's lock, and reads the rows other workshops added since, so that
+// its cost does not grow with the history and no workshop loses another's games. The JSON file of
+// the first versions, or one exported and put in its place, is merged into it when found and then
+// renamed. What cannot be read is set aside under a new name: a whole file that is no history at
+// all (damaged, cut short, far too large, not a regular file), its readable games being kept, or
+// the unreadable games alone.
 #pragma once
 
+#include "analyse/Difficulte.h"
 #include "jeu/Regles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 struct Partie
 {
-    static constexpr int NiveauMin = 1;
-    static constexpr int NiveauMax = 5;
+    static constexpr int NiveauMin = analyse::NiveauFacile;
+    static constexpr int NiveauMax = analyse::NiveauExpert;
 
     QDateTime Date; // UTC
     jeu::Tirage Plaques {};
@@ -44,7 +49,7 @@ struct Partie
 };
 
 namespace atelier {
-struct ContenuHistorique;
+struct Annulation;
 }
 
 // The draw as the workshop writes it: "1 3 7 25 50 100".
@@ -57,27 +62,61 @@ QString CodePartie(const Partie &partie);
 // possible one, or, when that is not known, the target itself.
 bool Reussie(const Partie &partie);
 
-class Historique
+// The games known, in the order they were played, and what is read from them: what the interface
+// shows of the history, as the history last gave it. A value: a copy shares the list.
+class RecueilParties
+{
+public:
+    RecueilParties() = default;
+    RecueilParties(QString fichier, QList<Partie> parties)
+        : Fichier(std::move(fichier))
+        , LesParties(std::move(parties))
+    { }
+
+    // Every game known, the file's and this workshop's, in the order they were played.
+    const QList<Partie> &Parties() const { return LesParties; }
+    QString Chemin() const { return Fichier; }
+    int MeilleurScore() const; // 0 without games
+    double ScoreMoyen() const; // 0 without games
+    // The best `nombre` games, of the level `niveau` alone when given: the most points, then the
+    // shortest time, then the earliest.
+    QList<Partie> MeilleuresParties(int nombre, std::optional<int> niveau = std::nullopt) const;
+
+protected:
+    QString Fichier;
+    QList<Partie> LesParties;
+};
+
+class Historique : public RecueilParties
 {
     Q_DECLARE_TR_FUNCTIONS(Historique)
 
 public:
-    // The history of `dossier`, in its file historique.json. Nothing is read before Charger.
+    // The history of `dossier`: its database historique.sqlite, and the file historique.json
+    // merged into it when there is one. Nothing is read before Charger. An object is used from
+    // one thread only (SQLite's connections are those of the thread that opens them).
     explicit Historique(const QString &dossier);
+    // Copies SQLite's journal into the file and deletes it, when no other workshop has the file
+    // open, for the folder to hold the history alone.
+    ~Historique();
 
     enum class Etat {
-        Nouveau, // no file yet
+        Nouveau, // no history yet
         Charge, // read; its unreadable games, if any, were set aside alone
-        MisDeCote, // the file could not be read; renamed to Detail, a new history starts
-        Bloque, // something unreadable could not be set aside: nothing is written over it
+        // The file named by Fichier could not be read; renamed to Detail, with the games that
+        // could be read kept in the database.
+        MisDeCote,
+        Bloque, // something unreadable could not be set aside: it is left as it is
     };
-    // What reading the file, or writing it, found and did: what the player is told.
+    // What reading the history, or writing it, found and did: what the player is told.
     struct Bilan
     {
         Etat Resultat = Etat::Nouveau;
+        QString Fichier; // the file spoken of: the database, or the JSON file being merged
         QString Raison; // why the whole file could not be read
         QString Detail; // MisDeCote: the new name; Bloque: why it could not be set aside
-        // MisDeCote: the complete games read before the place where the file was cut, kept.
+        // MisDeCote: the games that could be read, kept: those before the place where a JSON file
+        // was cut, or every row of a damaged database that SQLite could still read.
         int Recuperees = 0;
         // The games that could not be read, one sentence each, and the file they were saved to
         // (empty when Bloque).
@@ -90,14 +129,14 @@ public:
 
     Bilan Charger();
 
-    // Adds a game (giving it an id if it has none) and writes the history, with the games other
+    // Adds a game (giving it an id if it has none) and writes it, reading the games other
     // workshops wrote meanwhile. The game stays in memory even when writing fails: the next write
     // takes it again.
     Bilan Ajouter(Partie partie);
 
-    // Whether games in memory are not in the file yet, the last write having failed; and writing
-    // them, with the games other workshops wrote meanwhile.
-    bool EnAttente() const { return Attente; }
+    // Whether games or levels in memory are not in the database yet, the last write having
+    // failed; and writing them, with the games other workshops wrote meanwhile.
+    bool EnAttente() const { return !AEcrire.isEmpty() || !ACompleter.isEmpty(); }
     Bilan Enregistrer();
 
     // A game's level and best distance, worked out after reading (older files lack them).
@@ -106,28 +145,35 @@ public:
         int Niveau = Partie::NiveauMin;
         std::int64_t EcartOptimal = 0;
     };
-    // Gives the games of those ids what was worked out for them, where they lack it: kept in
-    // memory, written with the next write.
-    void Completer(const QHash<QString, Evaluation> &evaluations);
+    // Gives the games of those ids what was worked out for them, where they lack it, and writes
+    // it; kept in memory for the next write when it cannot be written.
+    Bilan Completer(const QHash<QString, Evaluation> &evaluations);
 
-    // Every game known, the file's and this workshop's, in the order they were played.
-    const QList<Partie> &Parties() const { return LesParties; }
-    QString Chemin() const { return Fichier; }
-    int MeilleurScore() const; // 0 without games
-    double ScoreMoyen() const; // 0 without games
-    // The best `nombre` games, of the level `niveau` alone when given: the most points, then the
-    // shortest time, then the earliest.
-    QList<Partie> MeilleuresParties(int nombre, std::optional<int> niveau = std::nullopt) const;
+    // Writes every game known to `chemin`, whole and atomically, in the JSON form of
+    // docs/atelier.md, for other programs (and for another workshop to merge, put in the place of
+    // its historique.json). Empty when written, else why not, in the player's words.
+    QString Exporter(const QString &chemin) const;
 
 private:
+    Bilan LireBase();
     Bilan Ecrire();
-    // Under the lock: sets aside what the file holds that cannot be read, and says so in
-    // `bilan`; false when it could not be, and nothing may be written over it.
-    bool MettreDeCote(const atelier::ContenuHistorique &contenu, Bilan &bilan);
+    // Sets the database aside under a new name, under a lock file that keeps two workshops from
+    // doing it at once, keeping the rows that can be read when `recuperer`; nothing when the file
+    // in its place is sound by then (another workshop set it aside first).
+    std::optional<Bilan> MettreDeCoteBase(const QString &raison, bool recuperer);
+    // Reads historique.json, takes its games, and, under the database's lock (when `annulation`
+    // is given, which can undo it), renames it, setting aside what cannot be read; without the
+    // lock, says it is blocked by `sansVerrou`.
+    Bilan MergerJson(atelier::Annulation *annulation, const QString &sansVerrou);
     void Fusionner(const QList<Partie> &duFichier);
+    void Integrer(const Partie &partie);
+    void Placer(const QList<Partie> &ecrites);
 
     QString Dossier;
-    QString Fichier;
-    QList<Partie> LesParties;
-    bool Attente = false;
+    QString FichierJson;
+    QSet<QString> Ids;
+    QList<Partie> AEcrire; // the games not in the database yet
+    QHash<QString, Evaluation> ACompleter; // the levels not in the database yet
+    qint64 DernierNumero = 0; // the last row read from the database
+    bool JsonAMerger = false; // a historique.json was found and is not merged yet
 };

@@ -7,6 +7,7 @@
 
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace atelier {
@@ -26,25 +27,35 @@ Session::Session(Horloge *horloge, const QString &dossier, QObject *parent)
     , Optimum(new SuiviOptimum(this))
     , LeCalculEnCours(new Calcul(this))
     , LeChrono(new Manche(horloge ? horloge : new HorlogeSysteme(this), this))
-    , Histo(DossierDonnees(dossier))
+    , Service(new ServiceHistorique(DossierDonnees(dossier), this))
+    , Recueil(Service->Chemin(), {})
     , Generateur(QRandomGenerator::global()->generate())
 {
     connect(Optimum, &SuiviOptimum::Connu, this, &Session::MeilleurConnu);
     connect(LeChrono, &Manche::TempsEcoule, this, [this] { Finir(FinManche::TempsEcoule); });
     connect(&Evaluations, &QFutureWatcherBase::finished, this, [this] {
-        Histo.Completer(Evaluations.result());
-        emit HistoriqueModifie();
-        Evaluer();
+        ++Requetes;
+        Service->Completer(Evaluations.result());
     });
+    connect(Service, &ServiceHistorique::Lu, this, &Session::Recevoir);
+    connect(Service, &ServiceHistorique::Completee, this,
+        [this](const QList<Partie> &parties, const Historique::Bilan &bilan) {
+            Evaluation = false;
+            Recevoir(parties, bilan);
+        });
+    connect(Service, &ServiceHistorique::Ajoutee, this,
+        [this](const Partie &partie, const QList<Partie> &parties, const Historique::Bilan &bilan) {
+            EnRoute.removeIf([&](const Partie &p) { return p.Id == partie.Id; });
+            Recevoir(parties, bilan);
+        });
     LeCalculEnCours->Commencer(LesPlaques);
 }
 
-// Rounds that another workshop's write kept waiting get a last chance.
+// The service, going, writes what is waiting: rounds that another workshop's write kept waiting
+// get a last chance.
 Session::~Session()
 {
     Evaluations.waitForFinished();
-    if (Histo.EnAttente())
-        Histo.Enregistrer();
 }
 
 std::optional<Donne> Session::DonneCourante() const
@@ -218,16 +229,24 @@ void Session::Finir(FinManche fin)
     Demande.reset();
     NiveauManche.reset();
     EcartManche.reset();
+    // The round shows in the history at once; the worker writes it and answers with the games
+    // every workshop wrote.
     if (manche.Compte) {
         PointsSession += partie.Points;
         ++NbManchesSession;
-        const Historique::Bilan bilan = Histo.Ajouter(partie);
-        manche.Enregistree = bilan.Erreur.isEmpty();
-        SignalerHistorique(bilan);
+        partie.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        EnRoute << partie;
+        QList<Partie> parties = Recueil.Parties();
+        parties << partie;
+        Recueil = RecueilParties(Recueil.Chemin(), parties);
+        ++Requetes;
+        Service->Ajouter(partie);
     }
     Derniere = manche;
     Fin = true;
     emit MancheTerminee();
+    if (manche.Compte)
+        emit HistoriqueModifie();
 }
 
 int Session::IndicesVisibles() const
@@ -248,11 +267,21 @@ CommandesPermises Session::Permises() const
 
 void Session::ChargerHistorique()
 {
-    SignalerHistorique(Histo.Charger());
+    ++Requetes;
+    Service->Charger();
 }
 
-void Session::SignalerHistorique(const Historique::Bilan &bilan)
+// The worker's list, and the rounds it has not answered for yet after it: what was played here
+// is never out of sight, whatever the order of the answers.
+void Session::Recevoir(const QList<Partie> &parties, const Historique::Bilan &bilan)
 {
+    --Requetes;
+    QList<Partie> connues = parties;
+    for (const Partie &partie : std::as_const(EnRoute))
+        if (std::none_of(connues.cbegin(), connues.cend(),
+                [&](const Partie &p) { return p.Id == partie.Id; }))
+            connues << partie;
+    Recueil = RecueilParties(Service->Chemin(), connues);
     emit HistoriqueSignale(bilan);
     emit HistoriqueModifie();
     Evaluer();
@@ -260,14 +289,15 @@ void Session::SignalerHistorique(const Historique::Bilan &bilan)
 
 void Session::Evaluer()
 {
-    if (Evaluations.isRunning())
-        return; // its end looks again
+    if (Evaluation)
+        return; // its answer looks again
     QList<Partie> aEvaluer;
-    for (const Partie &partie : Histo.Parties())
+    for (const Partie &partie : Recueil.Parties())
         if (!partie.Niveau || !partie.EcartOptimal)
             aEvaluer << partie;
     if (aEvaluer.isEmpty())
         return;
+    Evaluation = true;
     Evaluations.setFuture(QtConcurrent::run([aEvaluer] {
         QHash<QString, Historique::Evaluation> evaluations;
         for (const Partie &partie : aEvaluer) {

@@ -14,6 +14,7 @@
 #include "atelier/session/CommandesPermises.h"
 #include "atelier/session/Historique.h"
 #include "atelier/session/Manche.h"
+#include "atelier/session/ServiceHistorique.h"
 #include "atelier/session/Tirages.h"
 #include "verification/Verification.h"
 
@@ -49,7 +50,6 @@ struct MancheJouee
     Partie Enregistrement;
     verification::Verdict Verdict; // of the calculation on screen at the end
     bool Compte = true; // scored and recorded
-    bool Enregistree = false; // and written to the history file
 };
 
 class Session : public QObject
@@ -58,7 +58,8 @@ class Session : public QObject
 
 public:
     // `horloge` drives the rounds (the system clock when null); the history lives in `dossier`
-    // (the user's data folder when empty). Nothing is read before ChargerHistorique.
+    // (the user's data folder when empty), read and written on a worker thread, so that nothing
+    // here waits for it. Nothing is read before ChargerHistorique.
     explicit Session(
         Horloge *horloge = nullptr, const QString &dossier = {}, QObject *parent = nullptr);
     ~Session() override;
@@ -122,8 +123,12 @@ public:
     CommandesPermises Permises() const;
 
     // ---- The history
+    // Reads the history on its worker: HistoriqueModifie once read.
     void ChargerHistorique();
-    const Historique &LHistorique() const { return Histo; }
+    // The games known, as the history last gave them, with the rounds played since.
+    const RecueilParties &LHistorique() const { return Recueil; }
+    // Requests made to the history's worker that it has not answered yet.
+    bool HistoriqueEnAttente() const { return Requetes > 0; }
 
 signals:
     // The draw changed: a new calculation, no verdict, the best possible unknown.
@@ -135,7 +140,8 @@ signals:
     void IndicesModifies();
     // The round ended: DerniereManche holds it.
     void MancheTerminee();
-    // The rounds known changed (read, added, written with other workshops', or rated).
+    // The rounds known changed (a round played, the history read or written with other
+    // workshops' rounds, older rounds rated).
     void HistoriqueModifie();
     // What reading or writing the history file found, to tell the player.
     void HistoriqueSignale(const Historique::Bilan &bilan);
@@ -143,7 +149,8 @@ signals:
 private:
     void Installer(const jeu::Tirage &plaques, int cible, jeu::Jeu regle);
     void Finir(FinManche fin);
-    void SignalerHistorique(const Historique::Bilan &bilan);
+    // The history's worker answered: the games it knows, and what it found.
+    void Recevoir(const QList<Partie> &parties, const Historique::Bilan &bilan);
     // Works out, on a worker thread, the level and best distance of the rounds that lack them.
     void Evaluer();
 
@@ -164,7 +171,12 @@ private:
     int PointsSession = 0;
     int NbManchesSession = 0;
 
-    Historique Histo;
+    ServiceHistorique *Service;
+    RecueilParties Recueil;
+    // The rounds played here that the worker has not answered for yet, kept in Recueil meanwhile.
+    QList<Partie> EnRoute;
+    int Requetes = 0; // the requests the worker has not answered yet
+    bool Evaluation = false; // rounds are being rated, or their ratings written
     QFutureWatcher<QHash<QString, Historique::Evaluation>> Evaluations;
     std::mt19937 Generateur;
 };

@@ -783,152 +783,168 @@
 <context>
     <name>Historique</name>
     <message>
-        <location filename="../../session/Historique.cpp" line="38"/>
+        <location filename="../../session/BaseHistorique.cpp" line="103"/>
         <source>le fichier ne peut pas être créé dans ce dossier</source>
         <translation>the file cannot be created in this folder</translation>
     </message>
     <message>
-        <location filename="../../session/Historique.cpp" line="40"/>
+        <location filename="../../session/BaseHistorique.cpp" line="105"/>
         <source>l&apos;ancien fichier ne peut pas être remplacé</source>
         <translation>the old file cannot be replaced</translation>
     </message>
     <message>
-        <location filename="../../session/Historique.cpp" line="42"/>
+        <location filename="../../session/BaseHistorique.cpp" line="107"/>
         <source>l&apos;écriture a échoué (le disque est peut-être plein)</source>
         <translation>writing failed (the disk may be full)</translation>
     </message>
     <message>
-        <location filename="../../session/Historique.cpp" line="50"/>
+        <location filename="../../session/BaseHistorique.cpp" line="154"/>
+        <source>la base de données est abîmée</source>
+        <translation>the database is damaged</translation>
+    </message>
+    <message>
+        <location filename="../../session/BaseHistorique.cpp" line="158"/>
+        <source>ce n&apos;est pas une base de données SQLite</source>
+        <translation>it is not an SQLite database</translation>
+    </message>
+    <message>
+        <location filename="../../session/Historique.cpp" line="145"/>
+        <location filename="../../session/Historique.cpp" line="250"/>
+        <location filename="../../session/BaseHistorique.cpp" line="150"/>
+        <location filename="../../session/MiseDeCoteHistorique.cpp" line="24"/>
         <source>un autre atelier ouvert l&apos;enregistre en ce moment</source>
         <translation>another open workshop is saving it right now</translation>
     </message>
     <message>
-        <location filename="../../session/Historique.cpp" line="88"/>
+        <location filename="../../session/Historique.cpp" line="90"/>
+        <location filename="../../session/Historique.cpp" line="196"/>
+        <location filename="../../session/MiseDeCoteHistorique.cpp" line="62"/>
         <source>ce n&apos;est pas un fichier ordinaire</source>
         <translation>it is not a regular file</translation>
     </message>
     <message>
-        <location filename="../../session/Historique.cpp" line="90"/>
+        <location filename="../../session/MiseDeCoteHistorique.cpp" line="64"/>
         <source>le fichier ne peut pas être lu</source>
         <translation>the file cannot be read</translation>
     </message>
     <message>
-        <location filename="../../session/Historique.cpp" line="93"/>
+        <location filename="../../session/MiseDeCoteHistorique.cpp" line="67"/>
         <source>plus de %1 Mo, bien plus qu&apos;un historique réel</source>
         <translation>over %1 MB, far more than a real history</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="57"/>
+        <location filename="../../session/FichierHistorique.cpp" line="73"/>
         <source>la partie %1 (%2)</source>
         <translation>game %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="60"/>
+        <location filename="../../session/FichierHistorique.cpp" line="76"/>
+        <location filename="../../session/FichierHistorique.cpp" line="292"/>
         <source>la partie %1</source>
         <translation>game %1</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="66"/>
+        <location filename="../../session/FichierHistorique.cpp" line="293"/>
         <source>n&apos;est pas décrite comme une partie</source>
         <translation>is not written as a game</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="68"/>
+        <location filename="../../session/FichierHistorique.cpp" line="81"/>
         <source>n&apos;a pas de date lisible</source>
         <translation>has no readable date</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="76"/>
+        <location filename="../../session/FichierHistorique.cpp" line="89"/>
         <source>a une plaque qui n&apos;existe pas (%1)</source>
         <translation>has a plate that does not exist (%1)</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="72"/>
+        <location filename="../../session/FichierHistorique.cpp" line="85"/>
         <source>n&apos;a pas %1 plaques</source>
         <translation>does not have %1 plates</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="85"/>
+        <location filename="../../session/FichierHistorique.cpp" line="97"/>
         <source>a une règle de jeu inconnue (%1 plaques au lieu de %2 ou %3)</source>
         <translation>has an unknown game rule (%1 plates instead of %2 or %3)</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="93"/>
+        <location filename="../../session/FichierHistorique.cpp" line="105"/>
         <source>a un tirage impossible au jeu de %1 plaques : %2</source>
         <translation>has a draw the %1-plate game cannot give: %2</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="99"/>
+        <location filename="../../session/FichierHistorique.cpp" line="111"/>
         <source>n&apos;a pas de cible lisible</source>
         <translation>has no readable target</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="101"/>
+        <location filename="../../session/FichierHistorique.cpp" line="113"/>
         <source>a la cible %1, hors de %2 à %3</source>
         <translation>has the target %1, outside %2 to %3</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="107"/>
+        <location filename="../../session/FichierHistorique.cpp" line="120"/>
         <source>n&apos;a pas de réponse lisible</source>
         <translation>has no readable answer</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="113"/>
+        <location filename="../../session/FichierHistorique.cpp" line="126"/>
         <source>n&apos;a pas de nombre de points lisible</source>
         <translation>has no readable number of points</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="115"/>
+        <location filename="../../session/FichierHistorique.cpp" line="129"/>
         <source>a %1 points, plus que le maximum de %2</source>
         <translation>has %1 points, more than the maximum of %2</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="121"/>
+        <location filename="../../session/FichierHistorique.cpp" line="133"/>
         <source>n&apos;a pas de temps de jeu lisible</source>
         <translation>has no readable time used</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="128"/>
+        <location filename="../../session/FichierHistorique.cpp" line="139"/>
         <source>n&apos;a pas de nombre d&apos;indices lisible</source>
         <translation>has no readable number of hints</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="130"/>
+        <location filename="../../session/FichierHistorique.cpp" line="141"/>
         <source>a %1 indices, plus que le maximum de %2</source>
         <translation>has %1 hints, more than the maximum of %2</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="139"/>
+        <location filename="../../session/FichierHistorique.cpp" line="147"/>
         <source>n&apos;a pas de valeur atteinte lisible</source>
         <translation>has no readable value reached</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="144"/>
+        <location filename="../../session/FichierHistorique.cpp" line="149"/>
         <source>n&apos;a pas de durée lisible</source>
         <translation>has no readable length</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="150"/>
+        <location filename="../../session/FichierHistorique.cpp" line="152"/>
         <source>n&apos;a pas de niveau lisible</source>
         <translation>has no readable level</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="152"/>
+        <location filename="../../session/FichierHistorique.cpp" line="154"/>
         <source>a le niveau %1, hors de %2 à %3</source>
         <translation>has the level %1, outside %2 to %3</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="161"/>
+        <location filename="../../session/FichierHistorique.cpp" line="160"/>
         <source>n&apos;a pas de meilleur écart lisible</source>
         <translation>has no readable best difference</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="168"/>
+        <location filename="../../session/FichierHistorique.cpp" line="165"/>
         <source>n&apos;est pas une épreuve lisible d&apos;un défi du jour</source>
         <translation>is no readable puzzle of a daily challenge</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="174"/>
+        <location filename="../../session/FichierHistorique.cpp" line="171"/>
         <source>n&apos;a pas d&apos;identifiant lisible</source>
         <translation>has no readable id</translation>
     </message>
@@ -949,26 +965,31 @@
     </message>
     <message>
         <location filename="../../session/FichierHistorique.cpp" line="274"/>
+        <location filename="../../session/BaseHistorique.cpp" line="226"/>
         <source>ce n&apos;est pas un historique de parties</source>
         <translation>it is not a history of games</translation>
     </message>
     <message>
         <location filename="../../session/FichierHistorique.cpp" line="277"/>
+        <location filename="../../session/BaseHistorique.cpp" line="229"/>
         <source>il vient d&apos;une version plus récente de l&apos;atelier (format %1)</source>
         <translation>it comes from a newer version of the workshop (format %1)</translation>
     </message>
     <message>
         <location filename="../../session/FichierHistorique.cpp" line="280"/>
+        <location filename="../../session/BaseHistorique.cpp" line="232"/>
         <source>format inconnu</source>
         <translation>unknown format</translation>
     </message>
     <message>
-        <location filename="../../session/Historique.cpp" line="220"/>
+        <location filename="../../session/MiseDeCoteHistorique.cpp" line="169"/>
+        <location filename="../../session/MiseDeCoteHistorique.cpp" line="215"/>
+        <location filename="../../session/MiseDeCoteHistorique.cpp" line="237"/>
         <source>le système refuse de le renommer</source>
         <translation>the system refuses to rename it</translation>
     </message>
     <message>
-        <location filename="../../session/Historique.cpp" line="178"/>
+        <location filename="../../session/Historique.cpp" line="191"/>
         <source>le dossier ne peut pas être créé</source>
         <translation>the folder cannot be created</translation>
     </message>
