@@ -79,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Connus, Mesures, testing::ValuesIn(Connus),
 
 // Puzzles on the edges of the rating, each with its score, its level and every reason a player
 // reads: in each game a score on each threshold (808, 930, 1050, 1220 with 28 plates; 812, 944,
-// 1057, 1227 with 24) and one below it, or the closest below where no deal scores one less; and
-// each reason from the value where it starts (100 solutions, three plates, cost 6 or 18, five
-// solutions) next to the value beside it. Found by rating seeded random deals; a recalibration
-// moves the thresholds, and these rows with them.
+// 1057, 1227 with 24) and one below it (1055 below 1057: none of 2,000,000 deals of the 24-plate
+// game scored 1056); and each reason at the value where it starts (100 solutions, three plates,
+// cost 6 or 18, five solutions) beside the value next to it. Found by rating seeded random deals
+// (analyse::DonneAuHasard); a recalibration moves the thresholds, and these rows with them.
 struct Bord
 {
     const char *Nom;
@@ -125,8 +125,8 @@ const Bord Bords[] = {
         {"cinq plaques nécessaires", "35 solutions", "calcul de tête lourd"}},
     {"Plaques24At1057", Jeu::Plaques24, {1, 3, 5, 7, 8, 10}, 896, 1057, 4,
         {"cinq plaques nécessaires", "6 solutions"}},
-    {"Plaques24Below1227", Jeu::Plaques24, {1, 1, 2, 3, 50, 100}, 898, 1224, 4,
-        {"cinq plaques nécessaires", "15 solutions", "calcul de tête lourd"}},
+    {"Plaques24Below1227", Jeu::Plaques24, {5, 9, 10, 25, 50, 75}, 799, 1226, 4,
+        {"pas de compte exact", "trois plaques suffisent", "beaucoup de solutions"}},
     {"Plaques24At1227", Jeu::Plaques24, {4, 5, 7, 7, 8, 9}, 491, 1227, 5,
         {"six plaques nécessaires", "seulement 5 solutions"}},
     {"Exactly100Solutions", Jeu::Plaques28, {2, 4, 5, 6, 9, 100}, 168, 734, 1,
