@@ -80,20 +80,34 @@ endfunction()
 
 # The GoogleTest suite of executable `cible`, one CTest test a case, in the fixed environment.
 # LONGS gives the cases that take longer their own limits, as "Suite.Cas=seconds".
+#
+# A parameterised case is named by its suite's name generator alone (NO_PRETTY_VALUES): the value
+# of its parameter, which GoogleTest may print as an object's bytes, pointers among them, would make
+# a name that changes at every run, that LONGS and `ctest -R` cannot give.
 function(calcivore_gtest cible)
   cmake_parse_arguments(ARG "" "DELAI" "LONGS" ${ARGN})
-  gtest_discover_tests(${cible} DISCOVERY_MODE PRE_TEST)
+  gtest_discover_tests(${cible} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
   calcivore_proprietes_test(${cible} DELAI "${ARG_DELAI}")
   # The cases are only known when CTest runs: the file gtest_discover_tests generates lists them
-  # in ${cible}_TESTS, and this second file, read after it, sets their properties.
-  set(contenu "set_tests_properties(\${${cible}_TESTS} PROPERTIES ENVIRONMENT [==[${environnement}]==]
-  ENVIRONMENT_MODIFICATION [==[${retirees}]==] TIMEOUT ${delai}
-  FIXTURES_REQUIRED environnement_tests)\n")
+  # in ${cible}_TESTS once the suite is built, and this second file, read after it, sets their
+  # properties. A name in LONGS that no case has would leave its case on the common limit unseen:
+  # CTest stops there, before any test runs, and says which name.
+  set(contenu "")
+  set(limites "")
   foreach(long IN LISTS ARG_LONGS)
-    string(REGEX MATCH "^(.+)=([0-9]+)$" _ "${long}")
+    if(NOT long MATCHES "^(.+)=([0-9]+)$")
+      message(FATAL_ERROR "calcivore_gtest(${cible}): \"${long}\" in LONGS is not Suite.Cas=seconds")
+    endif()
     math(EXPR delai_long "${CMAKE_MATCH_2} * ${CALCIVORE_FACTEUR_DELAI}")
-    string(APPEND contenu "set_tests_properties([==[${CMAKE_MATCH_1}]==] PROPERTIES TIMEOUT ${delai_long})\n")
+    string(APPEND contenu "list(FIND ${cible}_TESTS [==[${CMAKE_MATCH_1}]==] rang_long)
+if(DEFINED ${cible}_TESTS AND rang_long EQUAL -1)
+  message(FATAL_ERROR [==[${cible}: no case is named \"${CMAKE_MATCH_1}\", given a limit in LONGS (${CMAKE_CURRENT_LIST_FILE})]==])
+endif()\n")
+    string(APPEND limites "set_tests_properties([==[${CMAKE_MATCH_1}]==] PROPERTIES TIMEOUT ${delai_long})\n")
   endforeach()
+  string(APPEND contenu "set_tests_properties(\${${cible}_TESTS} PROPERTIES ENVIRONMENT [==[${environnement}]==]
+  ENVIRONMENT_MODIFICATION [==[${retirees}]==] TIMEOUT ${delai}
+  FIXTURES_REQUIRED environnement_tests)\n" "${limites}")
   set(fichier ${CMAKE_CURRENT_BINARY_DIR}/${cible}_environnement.cmake)
   file(WRITE ${fichier} "${contenu}")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${fichier})

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -74,6 +76,102 @@ TEST_P(Mesures, AreTheEnginesAndGiveTheirReasons)
 
 INSTANTIATE_TEST_SUITE_P(Connus, Mesures, testing::ValuesIn(Connus),
     [](const testing::TestParamInfo<Connu> &info) { return std::string(info.param.Nom); });
+
+// Puzzles on the edges of the rating, each with its score, its level and every reason a player
+// reads: in each game a score on each threshold (808, 930, 1050, 1220 with 28 plates; 812, 944,
+// 1057, 1227 with 24) and one below it (1055 below 1057: none of 2,000,000 deals of the 24-plate
+// game scored 1056); and each reason at the value where it starts (100 solutions, three plates,
+// cost 6 or 18, five solutions) beside the value next to it. Found by rating seeded random deals
+// (analyse::DonneAuHasard); a recalibration moves the thresholds, and these rows with them.
+struct Bord
+{
+    const char *Nom;
+    jeu::Jeu Regles;
+    jeu::Tirage Plaques;
+    std::int32_t Cible;
+    int Score;
+    int Niveau;
+    std::vector<std::string> Raisons;
+};
+
+using jeu::Jeu;
+
+const Bord Bords[] = {
+    {"Plaques28Below808", Jeu::Plaques28, {2, 4, 6, 10, 75, 100}, 692, 807, 1,
+        {"quatre plaques nécessaires", "40 solutions"}},
+    {"Plaques28At808", Jeu::Plaques28, {5, 6, 7, 8, 50, 75}, 312, 808, 2,
+        {"quatre plaques nécessaires", "28 solutions"}},
+    {"Plaques28Below930", Jeu::Plaques28, {1, 2, 3, 4, 7, 25}, 291, 929, 2,
+        {"cinq plaques nécessaires", "39 solutions"}},
+    {"Plaques28At930", Jeu::Plaques28, {1, 2, 4, 8, 8, 100}, 149, 930, 3,
+        {"cinq plaques nécessaires", "19 solutions"}},
+    {"Plaques28Below1050", Jeu::Plaques28, {1, 2, 2, 9, 50, 100}, 375, 1049, 3,
+        {"cinq plaques nécessaires", "39 solutions", "calcul de tête lourd"}},
+    {"Plaques28At1050", Jeu::Plaques28, {4, 5, 7, 7, 8, 10}, 445, 1050, 4,
+        {"cinq plaques nécessaires", "19 solutions"}},
+    {"Plaques28Below1220", Jeu::Plaques28, {6, 8, 25, 50, 50, 75}, 246, 1219, 4,
+        {"cinq plaques nécessaires", "23 solutions", "calcul de tête lourd"}},
+    {"Plaques28At1220", Jeu::Plaques28, {3, 5, 8, 8, 9, 25}, 886, 1220, 5,
+        {"cinq plaques nécessaires", "une seule solution"}},
+    {"Plaques24Below812", Jeu::Plaques24, {1, 3, 9, 10, 25, 75}, 187, 811, 1,
+        {"cinq plaques nécessaires", "beaucoup de solutions"}},
+    {"Plaques24At812", Jeu::Plaques24, {3, 5, 5, 7, 8, 9}, 285, 812, 2,
+        {"quatre plaques nécessaires", "52 solutions"}},
+    {"Plaques24Below944", Jeu::Plaques24, {2, 6, 7, 8, 9, 10}, 784, 943, 2,
+        {"cinq plaques nécessaires", "43 solutions"}},
+    {"Plaques24At944", Jeu::Plaques24, {3, 6, 8, 9, 75, 100}, 474, 944, 3,
+        {"quatre plaques nécessaires", "21 solutions"}},
+    {"Plaques24Below1057", Jeu::Plaques24, {1, 2, 4, 6, 10, 25}, 984, 1055, 3,
+        {"cinq plaques nécessaires", "35 solutions", "calcul de tête lourd"}},
+    {"Plaques24At1057", Jeu::Plaques24, {1, 3, 5, 7, 8, 10}, 896, 1057, 4,
+        {"cinq plaques nécessaires", "6 solutions"}},
+    {"Plaques24Below1227", Jeu::Plaques24, {5, 9, 10, 25, 50, 75}, 799, 1226, 4,
+        {"pas de compte exact", "trois plaques suffisent", "beaucoup de solutions"}},
+    {"Plaques24At1227", Jeu::Plaques24, {4, 5, 7, 7, 8, 9}, 491, 1227, 5,
+        {"six plaques nécessaires", "seulement 5 solutions"}},
+    {"Exactly100Solutions", Jeu::Plaques28, {2, 4, 5, 6, 9, 100}, 168, 734, 1,
+        {"quatre plaques nécessaires", "beaucoup de solutions"}},
+    {"Solutions99", Jeu::Plaques28, {1, 2, 5, 6, 75, 100}, 475, 655, 1,
+        {"trois plaques suffisent", "99 solutions"}},
+    {"ThreePlates", Jeu::Plaques28, {3, 4, 8, 25, 50, 100}, 325, 589, 1,
+        {"trois plaques suffisent", "beaucoup de solutions"}},
+    {"FourPlates", Jeu::Plaques28, {1, 9, 10, 50, 50, 100}, 508, 888, 2,
+        {"quatre plaques nécessaires", "7 solutions"}},
+    {"FiveSolutions", Jeu::Plaques28, {5, 6, 9, 9, 50, 75}, 533, 1187, 4,
+        {"six plaques nécessaires", "seulement 5 solutions"}},
+    {"SixSolutions", Jeu::Plaques28, {3, 8, 9, 10, 75, 100}, 439, 1277, 5,
+        {"six plaques nécessaires", "6 solutions", "calcul de tête lourd"}},
+    {"Cost6", Jeu::Plaques28, {1, 7, 10, 25, 100, 100}, 224, 800, 1,
+        {"quatre plaques nécessaires", "8 solutions", "calcul simple"}},
+    {"Cost7", Jeu::Plaques28, {3, 4, 5, 8, 10, 100}, 810, 604, 1,
+        {"trois plaques suffisent", "60 solutions"}},
+    {"Cost17", Jeu::Plaques28, {2, 5, 7, 10, 25, 100}, 536, 1092, 4,
+        {"cinq plaques nécessaires", "13 solutions"}},
+    {"Cost18", Jeu::Plaques28, {1, 1, 2, 2, 3, 75}, 208, 1320, 5,
+        {"six plaques nécessaires", "seulement 2 solutions", "calcul de tête lourd"}},
+};
+
+// A failure names its row, not the row's bytes.
+void PrintTo(const Bord &bord, std::ostream *os)
+{
+    *os << bord.Nom;
+}
+
+class SurLesBords : public testing::TestWithParam<Bord>
+{
+};
+
+TEST_P(SurLesBords, RateAsTheyShould)
+{
+    const Bord &b = GetParam();
+    const Difficulte d = EvaluerDifficulte(b.Plaques, b.Cible, b.Regles);
+    EXPECT_EQ(d.Score, b.Score);
+    EXPECT_EQ(d.Niveau, b.Niveau) << "score " << d.Score;
+    EXPECT_EQ(d.Raisons, b.Raisons);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bords, SurLesBords, testing::ValuesIn(Bords),
+    [](const testing::TestParamInfo<Bord> &info) { return std::string(info.param.Nom); });
 
 TEST(Niveaux, TheEasiestAndTheHardestPuzzlesAreAtTheEnds)
 {

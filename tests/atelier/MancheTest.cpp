@@ -102,7 +102,9 @@ private slots:
     // or none, does not end the round; the best possible stays hidden until the end; the pause
     // hides the board and stops the clock; time running out shows the round's end, recorded with
     // 0 points. A second round, won with the best possible's own steps after two hints, ends at
-    // once with its points, less the hints.
+    // once with its points, less the hints. The rounds are easy ones: an easy puzzle always has an
+    // exact count (its score is under the first threshold), so the hints' cost shows whatever the
+    // draw.
     void MancheDansLaFenetre()
     {
         QTemporaryDir dossier;
@@ -117,6 +119,8 @@ private slots:
         auto *verdict = fenetre.findChild<QPlainTextEdit *>("Verdict");
         auto *scene = fenetre.findChild<QStackedWidget *>("Scene");
         const auto valider = [&] { QTest::keyClick(reponse, Qt::Key_Return, Qt::ControlModifier); };
+        auto *niveau = fenetre.findChild<QComboBox *>("Niveau");
+        niveau->setCurrentIndex(niveau->findData(analyse::NiveauFacile));
 
         QTest::keyClick(&fenetre, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(compte->text(), QString("30"));
@@ -181,17 +185,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(fenetre.MeilleurPossible().has_value(), 120000);
         QTest::keyClick(&fenetre, Qt::Key_H);
         const analyse::Optimum meilleur = *fenetre.MeilleurPossible();
-        QCOMPARE(indices->text().section('\n', 0, 0),
-            meilleur.Difference == 0
-                ? QString("Un compte exact existe.")
-                : QString("Pas de compte exact : au mieux à %1 près.").arg(meilleur.Difference));
+        QCOMPARE(meilleur.Difference, 0);
+        QCOMPARE(indices->text().section('\n', 0, 0), QString("Un compte exact existe."));
         QTest::keyClick(&fenetre, Qt::Key_H);
         QVERIFY(indices->text().contains(
             QString("utilise %1 plaque").arg(meilleur.LaPlusSimple.NbPlaques)));
         QVERIFY(indices->text().endsWith("Coût des indices : 3 sur 10"));
 
-        // The answer is the best possible's own steps: its points are the television rule's less
-        // the two hints.
+        // The answer is the best possible's own steps: its points are an exact count's 10, less
+        // the two hints' 3.
         horloge.Avancer(12300);
         QStringList etapes;
         for (const std::string &etape : meilleur.LaPlusSimple.Etapes)
@@ -205,9 +207,7 @@ private slots:
             QTest::keyClicks(reponse, etapes[i]);
         }
         valider();
-        const int television = verification::PointsTelevision(meilleur.Difference);
-        const int points = verification::PointsManche(television, 2);
-        QCOMPARE(points, std::max(0, television - 3));
+        const int points = 10 - 3;
         const QString resultat = fenetre.findChild<QLabel *>("ResultatFin")->text();
         QCOMPARE(fenetre.findChild<QLabel *>("TitreFin")->text(), QString("Manche terminée"));
         QVERIFY2(resultat.contains(QString("Calcul accepté\nValeur atteinte : %1\n")
