@@ -70,9 +70,15 @@ endfunction()
 
 # A Qt Test suite, built as executable `nom`, on the offscreen platform under each font
 # configuration of the suite: DejaVu alone (test `nom`), monospace resolved to the dual-width Noto
-# Sans Mono (`nom.noto-mono`), and to a proportional face (`nom.mono-proportionnel`).
+# Sans Mono (`nom.noto-mono`), and to a proportional face (`nom.mono-proportionnel`). A suite whose
+# results cannot depend on the fonts (it checks texts, states, files or figures, not how text is
+# laid out or drawn) says UNE_POLICE and runs once, under DejaVu alone. Without a word, three runs.
 function(calcivore_test_qt nom)
+  cmake_parse_arguments(ARG "UNE_POLICE" "" "" ${ARGN})
   calcivore_test(${nom} ECRAN offscreen DELAI 30 COMMAND ${nom})
+  if(ARG_UNE_POLICE)
+    return()
+  endif()
   foreach(polices noto-mono mono-proportionnel)
     calcivore_test(${nom}.${polices} ECRAN offscreen POLICES ${polices} DELAI 30 COMMAND ${nom})
   endforeach()

@@ -1,0 +1,46 @@
+# Precompiled headers for what includes Qt's: parsing Qt's headers, QtTest's above all (it brings
+# the whole of QtCore), is most of the work of a test of the windows. The workshop's library has
+# its own; the test programs of a folder that link the same libraries share one, made once. GCC
+# uses a precompiled header only where every macro is defined as it was for it, hence the
+# sharing by folder and libraries: the tests of a folder have the same definitions. The CLI11 and
+# JSON code of the command line gains nothing: its time goes into optimising, not parsing.
+function(calcivore_precompiler)
+  set(entetes_qt <QApplication> <QWidget> <QLabel> <QPushButton> <QBoxLayout> <QGridLayout>
+    <QComboBox> <QGroupBox> <QDialog> <QDialogButtonBox> <QLineEdit> <QPlainTextEdit> <QTabWidget>
+    <QTableView> <QHeaderView> <QMessageBox> <QAction> <QCheckBox> <QStackedWidget> <QLocale> <QList>
+    <QString> <QTimer> <QDate> <QFile> <QDir> <QSettings> <algorithm> <optional> <array> <vector>)
+  target_precompile_headers(atelier PRIVATE ${entetes_qt})
+
+  # The Qt Test programs of the windows, grouped by folder, by the libraries they link and by their
+  # own definitions; a program alone in its group gains nothing from one.
+  foreach(dossier tests/window tests/atelier tests/atelier/vues)
+    get_property(cibles DIRECTORY ${dossier} PROPERTY BUILDSYSTEM_TARGETS)
+    set(groupes)
+    foreach(cible IN LISTS cibles)
+      get_target_property(bibliotheques ${cible} LINK_LIBRARIES)
+      if(NOT bibliotheques MATCHES "(^|;)(ami|atelier|atelier_vues)(;|$)"
+          OR NOT bibliotheques MATCHES "Qt6::Test")
+        continue()
+      endif()
+      get_target_property(definitions ${cible} COMPILE_DEFINITIONS)
+      list(SORT bibliotheques)
+      string(MD5 groupe "${bibliotheques} ${definitions}")
+      list(APPEND groupes ${groupe})
+      list(APPEND membres_${groupe} ${cible})
+    endforeach()
+    list(REMOVE_DUPLICATES groupes)
+    foreach(groupe IN LISTS groupes)
+      list(POP_FRONT membres_${groupe} premier)
+      if(membres_${groupe})
+        target_precompile_headers(${premier} PRIVATE <QtTest> ${entetes_qt})
+        foreach(cible IN LISTS membres_${groupe})
+          target_precompile_headers(${cible} REUSE_FROM ${premier})
+        endforeach()
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+if(CALCIVORE_PCH)
+  calcivore_precompiler()
+endif()
