@@ -108,13 +108,13 @@ QString RaisonEcriture(QFileDevice::FileError erreur)
     }
 }
 
-BaseHistorique::BaseHistorique(const QString &chemin, Fermeture fermeture)
+BaseHistorique::BaseHistorique(const QString &chemin, Fermeture fermeture, int attenteVerrouMs)
     : Chemin(chemin)
     , Connexion(QStringLiteral("historique-%1").arg(++Connexions))
 {
     QSqlDatabase base = QSqlDatabase::addDatabase("QSQLITE", Connexion);
     base.setDatabaseName(Chemin);
-    base.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(AttenteVerrouMs));
+    base.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(attenteVerrouMs));
     if (!base.open()) {
         Echoue(base.lastError());
         return;
