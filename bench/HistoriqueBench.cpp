@@ -10,6 +10,7 @@
 // each append.
 #include "atelier/session/FichierHistorique.h"
 #include "atelier/session/Historique.h"
+#include "atelier/session/ServiceHistorique.h"
 #include "atelier/session/Statistiques.h"
 
 #include <QCoreApplication>
@@ -82,12 +83,14 @@ void BaseChargement(benchmark::State &state)
 }
 
 // One round recorded, in a history of `state.range(0)` rounds, with another process recording
-// rounds in the same folder all along when `state.range(1)`.
+// rounds in the same folder all along when `state.range(1)`, waiting for it as long as the
+// interface does (1) or as the worker thread does (2).
 void BaseAjout(benchmark::State &state)
 {
     const int nombre = int(state.range(0));
     const QString &dossier = DossierBase(nombre);
-    Historique historique(dossier);
+    Historique historique(dossier,
+        state.range(1) == 2 ? ServiceHistorique::AttenteFilMs : Historique::AttenteInterfaceMs);
     historique.Charger();
     QProcess autre;
     if (state.range(1)) {
@@ -99,7 +102,7 @@ void BaseAjout(benchmark::State &state)
     int echecs = 0;
     for (auto _ : state)
         echecs += !historique.Ajouter(UnePartie(numero++)).Erreur.isEmpty();
-    state.counters["echecs"] = echecs;
+    state.counters["echecs"] = benchmark::Counter(echecs, benchmark::Counter::kAvgIterations);
     if (state.range(1)) {
         autre.kill();
         autre.waitForFinished();
@@ -172,10 +175,12 @@ public:
             LireSuite(fichier);
     }
 
-    void Ajouter(const Partie &partie)
+    // False when another workshop held the lock all along (the workshop's 300 ms).
+    bool Ajouter(const Partie &partie)
     {
         QLockFile verrou(Chemin + ".lock");
-        verrou.lock();
+        if (!verrou.tryLock(300))
+            return false;
         QFile fichier(Chemin);
         fichier.open(QIODevice::ReadWrite);
         LireSuite(fichier);
@@ -187,6 +192,7 @@ public:
         ::fdatasync(fichier.handle());
         Lu += ligne.size();
         Parties.append(partie);
+        return true;
     }
 
     QList<Partie> Parties;
@@ -247,8 +253,10 @@ void JournalAjout(benchmark::State &state)
         autre.waitForReadyRead();
     }
     int numero = 1'000'000;
+    int echecs = 0;
     for (auto _ : state)
-        journal.Ajouter(UnePartie(numero++));
+        echecs += !journal.Ajouter(UnePartie(numero++));
+    state.counters["echecs"] = benchmark::Counter(echecs, benchmark::Counter::kAvgIterations);
     if (state.range(1)) {
         autre.kill();
         autre.waitForFinished();
@@ -265,7 +273,8 @@ int Ecrivain(const QString &mode, const QString &chemin)
     const bool base = mode == "--ecrivain";
     base ? void(historique.Charger()) : journal.Charger();
     for (bool premiere = true;; premiere = false) {
-        base ? void(historique.Ajouter(UnePartie(numero++))) : journal.Ajouter(UnePartie(numero++));
+        base ? void(historique.Ajouter(UnePartie(numero++)))
+             : void(journal.Ajouter(UnePartie(numero++)));
         if (premiere && ::write(STDOUT_FILENO, "\n", 1) != 1)
             return 1;
     }
@@ -274,7 +283,7 @@ int Ecrivain(const QString &mode, const QString &chemin)
 const std::vector<int64_t> Tailles {500, 5000, 50000};
 
 BENCHMARK(BaseChargement)->ArgsProduct({Tailles})->Unit(benchmark::kMillisecond);
-BENCHMARK(BaseAjout)->ArgsProduct({Tailles, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BaseAjout)->ArgsProduct({Tailles, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BaseStatistiques)->ArgsProduct({Tailles})->Unit(benchmark::kMillisecond);
 BENCHMARK(FichierEntierChargement)->ArgsProduct({Tailles})->Unit(benchmark::kMillisecond);
 BENCHMARK(FichierEntierAjout)->ArgsProduct({Tailles})->Unit(benchmark::kMillisecond);

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstring>
+#include <string_view>
 
 namespace atelier {
 
@@ -53,13 +54,15 @@ namespace {
 
     const QString Selection = "SELECT numero, " + ListeColonnes() + " FROM parties ";
 
-    // The value of a column as the JSON file would hold it: the plates, "1 3 7 25 50 100" in the
-    // table, as an array; an empty cell as null.
-    QJsonValue ValeurJson(const QString &nom, const QVariant &valeur)
+    // The value of column `colonne` as the JSON file would hold it: the plates, "1 3 7 25 50 100"
+    // in the table, as an array; an empty cell as null.
+    QJsonValue ValeurJson(std::size_t colonne, const QVariant &valeur)
     {
+        constexpr std::size_t ColonnePlaques = 3;
+        static_assert(std::string_view(Colonnes[ColonnePlaques]) == "plaques");
         if (valeur.isNull())
             return QJsonValue::Null;
-        if (nom == QLatin1String("plaques") && valeur.typeId() == QMetaType::QString) {
+        if (colonne == ColonnePlaques && valeur.typeId() == QMetaType::QString) {
             QJsonArray plaques;
             for (const QString &texte : valeur.toString().split(' ', Qt::SkipEmptyParts)) {
                 bool nombre = false;
@@ -78,7 +81,7 @@ namespace {
         const Champs champ = [&](const char *nom) -> QJsonValue {
             for (std::size_t i = 0; i < Colonnes.size(); ++i)
                 if (std::strcmp(nom, Colonnes[i]) == 0)
-                    return ValeurJson(QLatin1String(nom), requete.value(int(i) + 1));
+                    return ValeurJson(i, requete.value(int(i) + 1));
             return QJsonValue::Undefined;
         };
         QString raison;
@@ -108,13 +111,13 @@ QString RaisonEcriture(QFileDevice::FileError erreur)
     }
 }
 
-BaseHistorique::BaseHistorique(const QString &chemin, Fermeture fermeture)
+BaseHistorique::BaseHistorique(const QString &chemin, Fermeture fermeture, int attenteVerrouMs)
     : Chemin(chemin)
     , Connexion(QStringLiteral("historique-%1").arg(++Connexions))
 {
     QSqlDatabase base = QSqlDatabase::addDatabase("QSQLITE", Connexion);
     base.setDatabaseName(Chemin);
-    base.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(AttenteVerrouMs));
+    base.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(attenteVerrouMs));
     if (!base.open()) {
         Echoue(base.lastError());
         return;
@@ -259,6 +262,11 @@ BaseHistorique::Lecture BaseHistorique::Lire(qint64 apres)
     if (!requete.exec()) {
         lecture.Complete = Echoue(requete.lastError());
         return lecture;
+    }
+    if (apres == 0) {
+        QSqlQuery compte(QSqlDatabase::database(Connexion, false));
+        if (compte.exec("SELECT count(*) FROM parties") && compte.next())
+            lecture.Parties.reserve(compte.value(0).toLongLong());
     }
     while (requete.next())
         LireLigne(requete, lecture);

@@ -29,7 +29,7 @@ QString RaisonEcriture(QFileDevice::FileError erreur);
 class BaseHistorique
 {
 public:
-    // How long a write waits for another workshop's; past it, Occupee.
+    // How long a write waits at most for another workshop's, by default; past it, Occupee.
     static constexpr int AttenteVerrouMs = 300;
 
     enum class Statut {
@@ -48,7 +48,8 @@ public:
         // connection: for when the workshop stops.
         Ranger,
     };
-    explicit BaseHistorique(const QString &chemin, Fermeture fermeture = Fermeture::GarderJournal);
+    explicit BaseHistorique(const QString &chemin, Fermeture fermeture = Fermeture::GarderJournal,
+        int attenteVerrouMs = AttenteVerrouMs);
     ~BaseHistorique();
     BaseHistorique(const BaseHistorique &) = delete;
     BaseHistorique &operator=(const BaseHistorique &) = delete;

@@ -43,10 +43,11 @@ bool Reussie(const Partie &partie)
     return ecart <= partie.EcartOptimal.value_or(0);
 }
 
-Historique::Historique(const QString &dossier)
+Historique::Historique(const QString &dossier, int attenteVerrouMs)
     : RecueilParties(QDir(dossier).filePath("historique.sqlite"), {})
     , Dossier(dossier)
     , FichierJson(QDir(dossier).filePath("historique.json"))
+    , AttenteVerrou(attenteVerrouMs)
 { }
 
 Historique::~Historique()
@@ -205,7 +206,7 @@ Historique::Bilan Historique::Ecrire()
         Statut statut = Statut::Prete;
         QString raison;
         {
-            BaseHistorique base(Fichier);
+            BaseHistorique base(Fichier, BaseHistorique::Fermeture::GarderJournal, AttenteVerrou);
             statut = base.Commencer(true);
             if (statut == Statut::Prete) {
                 // What this write sets aside, told only once it is done.

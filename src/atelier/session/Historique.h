@@ -94,8 +94,11 @@ class Historique : public RecueilParties
 public:
     // The history of `dossier`: its database historique.sqlite, and the file historique.json
     // merged into it when there is one. Nothing is read before Charger. An object is used from
-    // one thread only (SQLite's connections are those of the thread that opens them).
-    explicit Historique(const QString &dossier);
+    // one thread at a time (each operation opens its own connection to SQLite). A write waits at
+    // most `attenteVerrouMs` for another workshop's: little on the interface thread, longer on a
+    // worker thread.
+    static constexpr int AttenteInterfaceMs = 300;
+    explicit Historique(const QString &dossier, int attenteVerrouMs = AttenteInterfaceMs);
     // Copies SQLite's journal into the file and deletes it, when no other workshop has the file
     // open, for the folder to hold the history alone.
     ~Historique();
@@ -176,4 +179,5 @@ private:
     QHash<QString, Evaluation> ACompleter; // the levels not in the database yet
     qint64 DernierNumero = 0; // the last row read from the database
     bool JsonAMerger = false; // a historique.json was found and is not merged yet
+    int AttenteVerrou = AttenteInterfaceMs;
 };

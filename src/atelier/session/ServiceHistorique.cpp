@@ -6,7 +6,7 @@
 ServiceHistorique::ServiceHistorique(const QString &dossier, QObject *parent)
     : QObject(parent)
     , LeChemin(QDir(dossier).filePath("historique.sqlite"))
-    , Histo(dossier)
+    , Histo(dossier, AttenteFilMs)
     , Travailleur(new QObject)
 {
     Fil.setObjectName("historique");

@@ -18,6 +18,10 @@ class ServiceHistorique : public QObject
     Q_OBJECT
 
 public:
+    // Off the interface thread, a write waits this long for another workshop's before keeping its
+    // game for the next one.
+    static constexpr int AttenteFilMs = 2000;
+
     // The history of `dossier` (see Historique); nothing is read before Charger.
     explicit ServiceHistorique(const QString &dossier, QObject *parent = nullptr);
     ~ServiceHistorique() override;
