@@ -115,7 +115,8 @@ QString AvertissementHistoriqueIllisible()
         return {};
     fichier.close();
     FenetreAtelier fenetre(nullptr, dossier.path());
-    QTest::qWaitFor([&] { return !fenetre.LaSession().HistoriqueEnAttente(); });
+    if (!QTest::qWaitFor([&] { return !fenetre.LaSession().HistoriqueEnAttente(); }))
+        return {};
     return fenetre.statusBar()->currentMessage();
 }
 
