@@ -116,12 +116,17 @@ std::string TirageRefuse(const std::vector<std::string> &champs, jeu::Jeu regle)
     if (champs.size() != cli::NbChamps || !commandes::LireCible(champs.back()))
         return {};
     jeu::Tirage plaques {};
+    // A plate that is not a plain decimal number anywhere in the line keeps the window's message,
+    // whatever the plates before it.
     for (std::size_t p = 0; p < plaques.size(); ++p) {
         const std::string &champ = champs[p];
         const bool decimal = !champ.empty() && (champ == "0" || champ.front() != '0')
             && champ.find_first_not_of("0123456789") == std::string::npos;
         if (!decimal)
             return {};
+    }
+    for (std::size_t p = 0; p < plaques.size(); ++p) {
+        const std::string &champ = champs[p];
         const auto [fin, erreur]
             = std::from_chars(champ.data(), champ.data() + champ.size(), plaques[p]);
         if (erreur != std::errc {})
