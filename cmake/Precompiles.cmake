@@ -3,8 +3,14 @@
 # its own; the test programs of a folder that link the same libraries share one, made once. GCC
 # uses a precompiled header only where every macro is defined as it was for it, hence the
 # sharing by folder and libraries: the tests of a folder have the same definitions. The CLI11 and
-# JSON code of the command line gains nothing: its time goes into optimising, not parsing.
+# JSON code of the command line gains nothing: its time goes into optimising, not parsing. Its
+# tests, built lightly, do gain: GoogleTest's and JSON's headers are a third of each file's time.
 function(calcivore_precompiler)
+  if(TARGET cli_test)
+    target_precompile_headers(cli_test PRIVATE <gtest/gtest.h> <nlohmann/json.hpp> <sstream>
+      <string> <vector>)
+  endif()
+
   set(entetes_qt <QApplication> <QWidget> <QLabel> <QPushButton> <QBoxLayout> <QGridLayout>
     <QComboBox> <QGroupBox> <QDialog> <QDialogButtonBox> <QLineEdit> <QPlainTextEdit> <QTabWidget>
     <QTableView> <QHeaderView> <QMessageBox> <QAction> <QCheckBox> <QStackedWidget> <QLocale> <QList>

@@ -1,6 +1,7 @@
 // The analysis engine against the brute-force reference: the optimum, its simplest solution, every
 // distinct solution, the map; then the draws of the game and the atlas.
 #include "Reference.h"
+#include "SousSanitizer.h"
 
 #include "analyse/Analyse.h"
 
@@ -322,12 +323,6 @@ TEST(Atlas, SameResultWhateverTheNumberOfThreads)
         EXPECT_EQ(un[i].Cibles, analyse::CiblesAtteintes(tirages[i]));
     }
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SousSanitizer = true;
-#else
-constexpr bool SousSanitizer = false;
-#endif
 
 // The published figures of the 24-plate game: 1,226 of its 13,243 draws reach every target, and
 // the hardest target is 947, reached by 9,017 draws.

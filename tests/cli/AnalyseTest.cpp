@@ -1,6 +1,7 @@
 // The analysis modes run as a process: their text and JSON shapes, batches, the atlas whatever the
 // number of threads, and the refusals of options that do not go together.
 #include "Processus.h"
+#include "SousSanitizer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -196,12 +197,6 @@ TEST(JeuAnalyse, TwentyFourPlatesRefuseAPairOfLargePlates)
         = Lancer({"--optimal", "--jeu", "28", "25", "25", "1", "2", "3", "4", "150"});
     EXPECT_EQ(jeu28.Statut, 0);
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SousSanitizer = true;
-#else
-constexpr bool SousSanitizer = false;
-#endif
 
 TEST(AtlasAnalyse, TwentyFourPlateGameWhateverTheNumberOfJobs)
 {

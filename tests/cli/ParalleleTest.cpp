@@ -1,5 +1,6 @@
 // A batch solved on several threads writes the same output, line for line, as on one.
 #include "Processus.h"
+#include "SousSanitizer.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ std::string Entree()
         else if (ligne % 41 == 0)
             entree += "1 3 7 25 50 100 1000\r\n";
         else if (ligne % 53 == 0)
-            entree += std::string(5000, '7') + "\r";
+            entree.append(5000, '7').append("\r");
         std::vector<int> cases(std::begin(Valeurs), std::end(Valeurs));
         std::shuffle(cases.begin(), cases.end(), generateur);
         for (int p = 0; p < 6; ++p)
@@ -46,12 +47,6 @@ TEST(Jobs, OutputIsTheSameWhateverTheNumberOfThreads)
     const Execution parDefaut = Lancer({"--batch", "--progress"}, entree);
     EXPECT_EQ(parDefaut.Sortie, seul.Sortie);
 }
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool SousSanitizer = true;
-#else
-constexpr bool SousSanitizer = false;
-#endif
 
 // The threads outnumber the slices of work that are left long before the end: each run ends, with
 // the same atlas.
