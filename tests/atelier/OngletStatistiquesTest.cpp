@@ -155,7 +155,8 @@ private slots:
         QCOMPARE(Texte(onglet, "ManchesJouees"), QString("Manches jouées : 2"));
     }
 
-    // One day of rounds reads as a day among the week's, its points below the chart's top.
+    // One day of rounds reads as a day among the week's, its points below the chart's top, the
+    // longest time short of the chart's edge.
     void UnSeulJour()
     {
         OngletStatistiques onglet;
@@ -168,6 +169,11 @@ private slots:
             const auto *valeurs = qobject_cast<const QValueAxis *>(axe);
             QVERIFY(valeurs->max() > (valeurs->titleText() == "Points" ? 18 : 2));
         }
+        const auto *temps = onglet.findChild<GraphiqueParNiveau *>("GraphiqueTemps");
+        const auto *axeTemps
+            = qobject_cast<const QValueAxis *>(temps->chart()->axes(Qt::Horizontal).first());
+        QCOMPARE(temps->Valeur(1), 1.0);
+        QVERIFY(axeTemps->max() > 1.0);
     }
 
     // At the window's first size the tab has about 1000 × 520 pixels: the charts fit without

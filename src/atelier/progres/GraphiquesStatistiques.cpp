@@ -230,7 +230,8 @@ void GraphiqueParNiveau::Montrer(const Statistiques &stats)
         AxeValeurs->setTickCount(6);
         AxeValeurs->setLabelFormat(QStringLiteral("%.0f"));
     } else {
-        AxeValeurs->setRange(0, std::max(1.0, maximum));
+        // Room past the longest bar, which then never looks cut by the chart's edge.
+        AxeValeurs->setRange(0, std::max(1.0, maximum * 1.15));
         AxeValeurs->setLabelFormat(QStringLiteral("%.0f"));
         AxeValeurs->applyNiceNumbers();
     }
