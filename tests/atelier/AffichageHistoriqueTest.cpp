@@ -187,16 +187,30 @@ private slots:
         QCOMPARE(relu.Parties().size(), 1);
     }
 
-    // The ten best games, read-only, the Close button with the focus.
+    // The ten best games, read-only, every column whole, the Close button with the focus.
     void MeilleursScores()
     {
         QTemporaryDir dossier;
         Historique historique(dossier.path());
-        for (int i = 0; i < 12; ++i)
-            QVERIFY(historique.Ajouter(UnePartie(i % 11, i)).Erreur.isEmpty());
+        for (int i = 0; i < 12; ++i) {
+            Partie partie = UnePartie(i % 11, i);
+            partie.Niveau = 5;
+            QVERIFY(historique.Ajouter(partie).Erreur.isEmpty());
+        }
         DialogueRecords dialogue(historique);
         dialogue.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialogue));
+        auto *tableau = dialogue.findChild<QTableView *>("TableRecords");
+        const QHeaderView *entete = tableau->horizontalHeader();
+        const int derniere = entete->count() - 1;
+        QVERIFY(entete->sectionSize(derniere) > 0);
+        QVERIFY2(entete->sectionViewportPosition(derniere) + entete->sectionSize(derniere)
+                <= tableau->viewport()->width(),
+            qPrintable(QString("%1 + %2 > %3 (dialog %4)")
+                           .arg(entete->sectionViewportPosition(derniere))
+                           .arg(entete->sectionSize(derniere))
+                           .arg(tableau->viewport()->width())
+                           .arg(dialogue.width())));
 
         auto *table = dialogue.findChild<QTableView *>("TableRecords");
         const QAbstractItemModel *modele = table->model();
@@ -226,11 +240,12 @@ private slots:
         DialogueRecords dialogue(historique);
         QCOMPARE(dialogue.findChild<QTableView *>("TableRecords")->model()->rowCount(), 0);
         QCOMPARE(dialogue.findChild<QLabel *>("ExplicationRecords")->text(),
-            QString("Aucune &partie chronométrée jouée jusqu'ici."));
+            QString("Aucune &partie chronométrée du niveau 1 — facile jouée jusqu'ici."));
     }
 
-    // Each level has its ten best games, in the same order as every level's: the most points,
-    // then the shortest time, then the earliest. A game of unknown level is in the first alone.
+    // Each level has its ten best games: the most points, then the shortest time, then the
+    // earliest. There is no list of every level, where quick easy games would lead; a game of
+    // unknown level is in none. The dialog opens at the last game's level.
     void MeilleursScoresParNiveau()
     {
         QTemporaryDir dossier;
@@ -251,12 +266,14 @@ private slots:
         ajouter(4, 10, 30000, 2);
         ajouter(5, 5, 30000, 3);
         ajouter(6, 10, 1000, std::nullopt);
+        ajouter(40, 5, 30000, 2);
+        ajouter(41, 10, 1000, std::nullopt);
         DialogueRecords dialogue(historique);
 
         auto *niveaux = dialogue.findChild<QComboBox *>("NiveauxRecords");
-        QCOMPARE(niveaux->count(), 6);
-        QCOMPARE(niveaux->itemText(0), QString("Tous niveaux"));
-        QCOMPARE(niveaux->itemText(2), QString("2 — abordable"));
+        QCOMPARE(niveaux->count(), 5);
+        QCOMPARE(niveaux->itemText(1), QString("2 — abordable"));
+        QCOMPARE(niveaux->currentIndex(), 1);
         const QAbstractItemModel *modele
             = dialogue.findChild<QTableView *>("TableRecords")->model();
         const auto colonne = [&](int c) {
@@ -271,19 +288,15 @@ private slots:
                 fins << date.right(2);
             return fins;
         };
-        QCOMPARE(
-            minutes(), (QStringList {"06", "04", "30", "29", "02", "03", "01", "28", "27", "26"}));
-        QCOMPARE(colonne(5).first(), QString("—"));
-
-        niveaux->setCurrentIndex(2);
-        QCOMPARE(minutes(), (QStringList {"04", "02", "03", "01"}));
-        QCOMPARE(colonne(5), QStringList(4, "2"));
+        QCOMPARE(minutes(), (QStringList {"04", "02", "03", "01", "40"}));
+        QCOMPARE(colonne(5), QStringList(5, "2"));
         QCOMPARE(dialogue.findChild<QLabel *>("ExplicationRecords")->text(),
-            QString("Les 4 meilleures &parties chronométrées du niveau 2 — abordable : le plus de "
+            QString("Les 5 meilleures &parties chronométrées du niveau 2 — abordable : le plus de "
                     "points, puis le moins de temps."));
-        niveaux->setCurrentIndex(1);
+        niveaux->setCurrentIndex(0);
         QCOMPARE(colonne(1), (QStringList {"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
-        niveaux->setCurrentIndex(4);
+        QVERIFY(!colonne(5).contains("—"));
+        niveaux->setCurrentIndex(3);
         QCOMPARE(modele->rowCount(), 0);
         QCOMPARE(dialogue.findChild<QLabel *>("ExplicationRecords")->text(),
             QString("Aucune &partie chronométrée du niveau 4 — difficile jouée jusqu'ici."));

@@ -1,6 +1,7 @@
 // The workshop window: its controls and keyboard, a draw set by hand, the verdicts of wrong and
 // right answers with the best possible, and the texts shared with the command line.
 #include "atelier/fenetre/FenetreAtelier.h"
+#include "atelier/textes/TextesVerdict.h"
 #include "atelier/vues/VueCarte.h"
 #include "atelier/vues/VueSolutions.h"
 #include "jeu/Code.h"
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabWidget>
@@ -221,9 +223,10 @@ private slots:
         QVERIFY(Verdict(*Fenetre).startsWith("Meilleur possible"));
     }
 
-    // The puzzle's code is shown and copied; a code on the clipboard loads its puzzle, rule
-    // included; a code that does not check opens the code's dialog, which says why and takes a
-    // corrected one.
+    // The puzzle's code is shown and copied, and an impossible draw's copy says why there is
+    // none; a code on the clipboard loads its puzzle, rule included, without giving it away (no
+    // best possible, map or solutions until it is studied); a code that does not check opens the
+    // code's dialog, which says why and takes a corrected one.
     void CodesDuProbleme()
     {
         Fenetre->ChoisirDonne(Jeu423);
@@ -232,6 +235,12 @@ private slots:
         QCOMPARE(Fenetre->findChild<QLabel *>("Code")->text(), code);
         Fenetre->findChild<QAction *>("ActionCopierCode")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), code);
+        Fenetre->ChoisirDonne({{7, 7, 7, 25, 50, 100}, 423});
+        Fenetre->findChild<QAction *>("ActionCopierCode")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), code);
+        QVERIFY2(Fenetre->statusBar()->currentMessage().startsWith("Aucun code à copier")
+                && Fenetre->statusBar()->currentMessage().contains("trois plaques 7"),
+            qPrintable(Fenetre->statusBar()->currentMessage()));
 
         const jeu::Enonce vingtQuatre {jeu::Jeu::Plaques24, {100, 4, 25, 1, 2, 3}, 512};
         QGuiApplication::clipboard()->setText(
@@ -239,6 +248,15 @@ private slots:
         Fenetre->CollerCode();
         QCOMPARE(Fenetre->DonneCourante(), (atelier::Donne {{1, 2, 3, 4, 25, 100}, 512}));
         QCOMPARE(Fenetre->findChild<QComboBox *>("Regle")->currentData().toInt(), 24);
+        QTRY_VERIFY(Fenetre->MeilleurPossible().has_value());
+        QCOMPARE(Verdict(*Fenetre), TextesVerdict::TexteMeilleurCache());
+        QTabWidget *onglets = Fenetre->LesOnglets();
+        QVERIFY(!onglets->isTabEnabled(onglets->indexOf(Fenetre->LaCarte())));
+        QVERIFY(!onglets->isTabEnabled(onglets->indexOf(Fenetre->LesSolutions())));
+        Fenetre->findChild<QAction *>("ActionEtudier")->trigger();
+        QVERIFY(Verdict(*Fenetre).startsWith("Meilleur possible : "));
+        QVERIFY(Verdict(*Fenetre) != TextesVerdict::TexteMeilleurCache());
+        QVERIFY(onglets->isTabEnabled(onglets->indexOf(Fenetre->LaCarte())));
 
         // One character changed: refused, said, and corrected in the dialog.
         QString faux = code;

@@ -106,8 +106,8 @@ private slots:
         QVERIFY(ResultatsDefi(parties, jour).TexteAPartager().contains("1 point en 60,0 s"));
     }
 
-    // In the window: the first puzzle is played once for the score, at 60 s, its level and code on
-    // the end screen, and recorded; a replay is neither recorded nor scored.
+    // In the window: the first puzzle is played once for the score, recorded as it opens, at 60 s,
+    // its level and code on the end screen; a replay is neither recorded nor scored.
     void DefiDansLaFenetre()
     {
         QTemporaryDir dossier;
@@ -134,9 +134,13 @@ private slots:
         fenetre.JouerDefi();
         QCOMPARE(*boutons, (QStringList {"Jouer", "Jouer (fermé)", "Jouer (fermé)"}));
         QCOMPARE(fenetre.DonneCourante(), defi[0].Probleme);
+        // Opened, it is played: in the history from the start, and the card says so.
+        QCOMPARE(fenetre.LHistorique().Parties().size(), 1);
+        QCOMPARE(fenetre.LHistorique().Parties().first().Epreuve, 1);
+        QVERIFY(ResultatsDefi(fenetre.LHistorique().Parties(), jour).Joue(0));
         horloge.Avancer(59999);
-        QVERIFY(fenetre.LHistorique().Parties().isEmpty());
         horloge.Avancer(1);
+        QVERIFY(!fenetre.LaSession().MancheEnCours());
         QCOMPARE(fenetre.LHistorique().Parties().size(), 1);
         const Partie partie = fenetre.LHistorique().Parties().first();
         QCOMPARE(partie.Defi, jour);

@@ -1,5 +1,6 @@
 // The history's database: read back with every field; the JSON files of every version merged into
-// it, and the export read back; two workshops writing in turn, at once from two processes, the lock
+// it, and the export read back; a game written again in its earlier version's place; two
+// workshops writing in turn, at once from two processes, the lock
 // held, a write cut off by a crash; a damaged JSON file, a damaged database or anything but a file
 // set aside under a new name with every game that can be read kept, an unreadable game set aside
 // alone, a file cut short keeping its complete games; a folder or a write that fails reported
@@ -340,6 +341,52 @@ private slots:
         QCOMPARE(relu.Charger().Resultat, Historique::Etat::Charge);
         QCOMPARE(Secondes(relu.Parties()), (QList<int> {1, 2, 3, 4, 4}));
         QCOMPARE(Ids(premier.Parties()), Ids(relu.Parties()));
+    }
+
+    // A game written again under its id (a round recorded as it starts, then as it ends) takes
+    // the earlier version's place: once in the file, and in another workshop's games at its next
+    // write, though it had read the earlier one; a write that failed meanwhile keeps the latest.
+    void PartieRemplacee()
+    {
+        QTemporaryDir dossier;
+        Historique premier(dossier.path());
+        Historique second(dossier.path());
+        premier.Charger();
+        second.Charger();
+        Partie partie = UnePartie(0, 1);
+        partie.Id = "defi";
+        partie.Reponse.clear();
+        QVERIFY(premier.Ajouter(partie).Erreur.isEmpty());
+        QVERIFY(second.Ajouter(UnePartie(2, 2)).Erreur.isEmpty());
+        QCOMPARE(second.Parties().size(), 2);
+        QCOMPARE(second.Parties()[0].Points, 0);
+
+        partie.Points = 7;
+        partie.Reponse = "50 * 7 = 350\n350 + 75";
+        QVERIFY(premier.Ajouter(partie).Erreur.isEmpty());
+        QCOMPARE(Secondes(premier.Parties()), (QList<int> {1, 2}));
+        QCOMPARE(premier.Parties()[0].Points, 7);
+        QVERIFY(second.Ajouter(UnePartie(3, 3)).Erreur.isEmpty());
+        QCOMPARE(Secondes(second.Parties()), (QList<int> {1, 2, 3}));
+        QCOMPARE(second.Parties()[0].Points, 7);
+        QCOMPARE(second.Parties()[0].Reponse, partie.Reponse);
+
+        // Two versions waiting behind another program's lock: the latest is written, once.
+        {
+            Connexion autre(dossier.filePath("historique.sqlite"));
+            QVERIFY(autre.Executer("BEGIN IMMEDIATE"));
+            partie.Points = 8;
+            QVERIFY(!premier.Ajouter(partie).Erreur.isEmpty());
+            partie.Points = 9;
+            QVERIFY(!premier.Ajouter(partie).Erreur.isEmpty());
+            QCOMPARE(premier.Parties().size(), 2);
+        }
+        QVERIFY(premier.Enregistrer().Erreur.isEmpty());
+        Historique relu(dossier.path());
+        QCOMPARE(relu.Charger().Resultat, Historique::Etat::Charge);
+        QCOMPARE(Secondes(relu.Parties()), (QList<int> {1, 2, 3}));
+        QCOMPARE(relu.Parties()[0].Points, 9);
+        QCOMPARE(relu.Parties()[0].Id, QString("defi"));
     }
 
     // Two workshops in two processes recording games as fast as they can, each given a set of
@@ -808,19 +855,31 @@ private slots:
         QCOMPARE(historique.Parties().size(), 1);
     }
 
-    // The ten best: the most points, then the shortest time, then the earliest.
+    // The ten best of a level: the most points, then the shortest time, then the earliest. The
+    // lists are by level alone: a quick easy game is not in a harder level's, whatever its
+    // points, nor a game whose level is not known yet in any. They open at the last game's level.
     void MeilleuresParties()
     {
         QTemporaryDir dossier;
         Historique historique(dossier.path());
+        QCOMPARE(historique.NiveauDesRecords(), Partie::NiveauMin);
         for (int i = 0; i < 12; ++i) {
             Partie partie = UnePartie(i % 4 == 0 ? 10 : i % 4, i);
             partie.TempsMs = 30000 - 1000 * (i % 3);
+            partie.Niveau = 4;
             historique.Ajouter(partie);
         }
-        QCOMPARE(Secondes(historique.MeilleuresParties(10)),
+        Partie facile = UnePartie(10, 40);
+        facile.TempsMs = 4000;
+        facile.Niveau = 1;
+        historique.Ajouter(facile);
+        historique.Ajouter(UnePartie(10, 50)); // level not known
+        QCOMPARE(Secondes(historique.MeilleuresParties(4, 10)),
             (QList<int> {8, 4, 0, 11, 7, 3, 2, 10, 6, 5}));
-        QCOMPARE(historique.MeilleuresParties(20).size(), 12);
+        QCOMPARE(historique.MeilleuresParties(4, 20).size(), 12);
+        QCOMPARE(Secondes(historique.MeilleuresParties(1, 10)), QList<int> {40});
+        QVERIFY(historique.MeilleuresParties(5, 10).isEmpty());
+        QCOMPARE(historique.NiveauDesRecords(), 1);
     }
 };
 

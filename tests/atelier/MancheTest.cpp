@@ -28,9 +28,9 @@ class MancheTest : public QObject
 
 private slots:
     // What can be used follows the state: a draw the rule refuses cannot be validated; during a
-    // round the draw, the duration, a new round, the generator, the map and the solutions are
-    // closed, the hint is open until the last one; a pause closes the calculation too; at the
-    // round's end the calculation stays closed until the next draw.
+    // round the draw, the duration, a new round, the generator, the map, the solutions and the
+    // copy of the puzzle's code are closed, the hint is open until the last one; a pause closes the
+    // calculation too; at the round's end the calculation stays closed until the next draw.
     void CommandesSelonLEtat()
     {
         QTemporaryDir dossier;
@@ -40,9 +40,10 @@ private slots:
         // whose own tests check them.
         const auto fermes = [&fenetre] {
             QStringList noms;
-            for (const char *nom : {"Plaque1", "Cible", "Regle", "Grandes", "BoutonHasard",
-                     "BoutonDuJour", "BoutonValider", "Duree", "BoutonNouvelle", "BoutonPause",
-                     "BoutonArreter", "BoutonIndice", "Niveau", "BoutonCollerCode"})
+            for (const char *nom :
+                {"Plaque1", "Cible", "Regle", "Grandes", "BoutonHasard", "BoutonDuJour",
+                    "BoutonValider", "Duree", "BoutonNouvelle", "BoutonPause", "BoutonArreter",
+                    "BoutonIndice", "Niveau", "BoutonCollerCode", "BoutonCopierCode"})
                 if (!fenetre.findChild<QWidget *>(nom)->isEnabled())
                     noms << nom;
             for (const QAction *action : fenetre.findChildren<QAction *>())
@@ -58,12 +59,13 @@ private slots:
             noms.sort();
             return noms;
         };
-        const QStringList horsManche {"ActionArreter", "ActionIndice", "ActionPause",
-            "BoutonArreter", "BoutonIndice", "BoutonPause"};
+        const QStringList horsManche {"ActionArreter", "ActionEtudier", "ActionIndice",
+            "ActionPause", "BoutonArreter", "BoutonIndice", "BoutonPause"};
         QCOMPARE(fermes(), horsManche);
 
         fenetre.ChoisirDonne({{7, 7, 7, 25, 50, 100}, 423});
-        QStringList impossible = horsManche + QStringList {"ActionValider", "BoutonValider"};
+        QStringList impossible
+            = horsManche + QStringList {"ActionJouerTirage", "ActionValider", "BoutonValider"};
         impossible.sort();
         QCOMPARE(fermes(), impossible);
 
@@ -71,9 +73,10 @@ private slots:
         fenetre.LesOnglets()->setCurrentWidget(fenetre.LaCarte());
         fenetre.NouvelleManche();
         QCOMPARE(fenetre.LesOnglets()->currentIndex(), 0);
-        const QStringList enManche {"ActionCarte", "ActionCollerCode", "ActionDefi", "ActionDuJour",
-            "ActionGenerer", "ActionHasard", "ActionNouvelleManche", "ActionSolutions",
-            "BoutonCollerCode", "BoutonDuJour", "BoutonHasard", "BoutonNouvelle", "Carte du tirage",
+        const QStringList enManche {"ActionCarte", "ActionCollerCode", "ActionCopierCode",
+            "ActionDefi", "ActionDuJour", "ActionEtudier", "ActionGenerer", "ActionHasard",
+            "ActionJouerTirage", "ActionNouvelleManche", "ActionSolutions", "BoutonCollerCode",
+            "BoutonCopierCode", "BoutonDuJour", "BoutonHasard", "BoutonNouvelle", "Carte du tirage",
             "Cible", "Duree", "Grandes", "Niveau", "Plaque1", "Regle", "Solutions"};
         QCOMPARE(fermes(), enManche);
         for (int indice = 1; indice <= verification::NbIndicesMax; ++indice)

@@ -1,6 +1,7 @@
 // The statistics tab fed a small history: its figures in words, the values its charts hold and
-// their sentences for a screen reader, the colours of a dark palette, the sentence in place of
-// empty charts; and the window's tab following the history.
+// their sentences for a screen reader, one day's rounds among a week's, the tab at the window's
+// first size without scrolling, the colours of a dark palette, the sentence in place of empty
+// charts; and the window's tab following the history.
 #include "atelier/progres/OngletStatistiques.h"
 #include "atelier/fenetre/FenetreAtelier.h"
 #include "atelier/progres/GraphiquesStatistiques.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineSeries>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QValueAxis>
@@ -150,6 +153,43 @@ private slots:
         QCOMPARE(parJour->chart()->title(), QString("Manches et points des 30 derniers jours"));
         // The whole history still counts in words.
         QCOMPARE(Texte(onglet, "ManchesJouees"), QString("Manches jouées : 2"));
+    }
+
+    // One day of rounds reads as a day among the week's, its points below the chart's top, the
+    // longest time short of the chart's edge.
+    void UnSeulJour()
+    {
+        OngletStatistiques onglet;
+        onglet.Afficher(
+            {UneManche(0, 8, 1000, 1, 422), UneManche(0, 10, 1000, 2, 423)}, Aujourdhui);
+        const auto *parJour = onglet.findChild<GraphiqueParJour *>();
+        QCOMPARE(Barres(*parJour), (QList<qreal> {0, 0, 0, 0, 0, 0, 2}));
+        QCOMPARE(Ordonnees(*parJour), (QList<qreal> {0, 0, 0, 0, 0, 0, 18}));
+        for (const QAbstractAxis *axe : parJour->chart()->axes(Qt::Vertical)) {
+            const auto *valeurs = qobject_cast<const QValueAxis *>(axe);
+            QVERIFY(valeurs->max() > (valeurs->titleText() == "Points" ? 18 : 2));
+        }
+        const auto *temps = onglet.findChild<GraphiqueParNiveau *>("GraphiqueTemps");
+        const auto *axeTemps
+            = qobject_cast<const QValueAxis *>(temps->chart()->axes(Qt::Horizontal).first());
+        QCOMPARE(temps->Valeur(1), 1.0);
+        QVERIFY(axeTemps->max() > 1.0);
+    }
+
+    // At the window's first size the tab has about 1000 × 520 pixels: the charts fit without
+    // scrolling, each as high as it asks.
+    void SansDefilement()
+    {
+        OngletStatistiques onglet;
+        onglet.Afficher(Parties(), Aujourdhui);
+        onglet.resize(1000, 520);
+        onglet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&onglet));
+        const auto *defilement = onglet.findChild<QScrollArea *>();
+        QVERIFY(!defilement->verticalScrollBar()->isVisible());
+        QVERIFY(!defilement->horizontalScrollBar()->isVisible());
+        for (const Graphique *graphique : onglet.findChildren<Graphique *>())
+            QVERIFY(graphique->height() >= graphique->minimumHeight());
     }
 
     void PaletteSombre()

@@ -1,10 +1,13 @@
 // The workshop's state of play without a widget: a timed round on a hand-moved clock, from its
 // start to its end by the player, by the clock or by a calculation the rules accept; refused
 // calculations, hints and their cost, the pause, the points, the round written to the history,
-// the session's score, the daily challenge's rounds, and what may be done in each state.
+// the session's score, the daily challenge's rounds (recorded from their start), a pasted puzzle
+// played against the clock or studied, and what may be done in each state.
 #include "atelier/session/Session.h"
 #include "HorlogeManuelle.h"
 #include "atelier/session/Defi.h"
+#include "atelier/session/ResultatsDefi.h"
+#include "atelier/textes/TextesVerdict.h"
 #include "verification/Verification.h"
 
 #include <QSignalSpy>
@@ -80,6 +83,86 @@ private slots:
         QVERIFY(!session.Permises().Valider);
         session.Valider(); // nothing to check on an impossible draw
         QVERIFY(!session.Verdict());
+        // Copying its code says why there is none.
+        QVERIFY(session.Permises().CopierCode);
+        const auto copie = session.CodeAPartager();
+        QVERIFY(copie.Code.isEmpty());
+        QVERIFY(copie.Refus.contains(
+            TextesVerdict::TexteTirageImpossible(session.Plaques(), session.Regle())));
+        QCOMPARE(session.TexteVerdict(),
+            TextesVerdict::TexteTirageImpossible(session.Plaques(), session.Regle()));
+    }
+
+    // A pasted puzzle is not spoilt: nothing of its best possible, no map nor solutions, until it
+    // is played out against the clock (and then it counts) or studied (a round of it is then
+    // practice). Its code is not copied during the round, paused or not.
+    void CodeColle()
+    {
+        Session &session = *LaSession;
+        QVERIFY(session.ProposerDonne(Jeu423, jeu::Jeu::Plaques28));
+        QTRY_VERIFY(session.Meilleur().has_value());
+        QVERIFY(session.MeilleurCache() && !session.MeilleurVisible());
+        const QString meilleur = TextesVerdict::TexteMeilleurPossible(session.Meilleur());
+        QCOMPARE(session.TexteVerdict(), TextesVerdict::TexteMeilleurCache());
+        auto permises = session.Permises();
+        QVERIFY(!permises.VuesRevelatrices);
+        QVERIFY(permises.Etudier && permises.JouerTirage && permises.CopierCode);
+        session.LeCalcul().Ecrire("50 * 7");
+        session.Valider();
+        QVERIFY(!session.TexteVerdict().contains(meilleur));
+
+        QVERIFY(session.JouerTirage(45));
+        QVERIFY(session.MancheDemandee()->Compte);
+        QCOMPARE(session.SecondesManche(), 45);
+        QCOMPARE(session.NiveauDemande(), atelier::NiveauAuHasard);
+        for (const bool pause : {false, true}) {
+            if (pause)
+                session.BasculerPause();
+            permises = session.Permises();
+            QVERIFY(!permises.CopierCode && !permises.VuesRevelatrices && !permises.Etudier);
+            QVERIFY(session.CodeAPartager().Code.isEmpty());
+            QCOMPARE(session.CodeAPartager().Refus, TextesVerdict::TexteCodePendantManche());
+            QVERIFY(!session.TexteVerdict().contains(meilleur));
+        }
+        session.BasculerPause();
+        session.LeCalcul().Ecrire(Exact423);
+        session.Valider();
+        QVERIFY(session.FinAffichee() && session.DerniereManche()->Compte);
+        QCOMPARE(session.LHistorique().Parties().size(), 1);
+        QVERIFY(session.MeilleurVisible());
+        QTRY_VERIFY(session.TexteVerdict().contains(meilleur));
+        QVERIFY(session.Permises().VuesRevelatrices && session.Permises().CopierCode);
+
+        // Studied: shown, and a round of it is practice.
+        QVERIFY(session.ProposerDonne(Jeu423, jeu::Jeu::Plaques28));
+        QTRY_VERIFY(session.Meilleur().has_value());
+        QSignalSpy devoile(&session, &Session::MeilleurDevoile);
+        session.Etudier();
+        QCOMPARE(devoile.size(), 1);
+        QVERIFY(session.TexteVerdict().contains(meilleur));
+        QVERIFY(session.Permises().VuesRevelatrices && !session.Permises().Etudier);
+        QVERIFY(session.JouerTirage(30));
+        QVERIFY(!session.MancheDemandee()->Compte);
+        session.Arreter();
+        QVERIFY(!session.DerniereManche()->Compte);
+        QCOMPARE(session.LHistorique().Parties().size(), 1);
+        QCOMPARE(session.ManchesSession(), 1);
+    }
+
+    // A refused calculation during a round says the round goes on, not "Points : 0", which would
+    // read like its score.
+    void RefusEnManche()
+    {
+        Session &session = *LaSession;
+        QVERIFY(session.CommencerManche(Demande(60)));
+        session.LeCalcul().Ecrire("50 * 8");
+        session.Valider();
+        QVERIFY(session.MancheEnCours());
+        const QString texte = session.TexteVerdict();
+        QVERIFY(
+            texte.startsWith(TextesVerdict::TexteJugement(*session.Verdict()).section('\n', 0, 1)));
+        QVERIFY2(!texte.contains("Points"), qPrintable(texte));
+        QVERIFY(texte.contains("La manche continue"));
     }
 
     // A refused calculation leaves the round running; a hint costs points; the pause stops the
@@ -240,6 +323,75 @@ private slots:
         QCOMPARE(session.ManchesSession(), 2);
         QCOMPARE(session.LHistorique().Parties().size(), 2);
         QVERIFY(!session.JouerEpreuve(date, atelier::NbEpreuves, true));
+    }
+
+    // A puzzle of the challenge opened is played: in the history from its start, with what is on
+    // the board at the clock's beats, for another workshop too, and left so by a crash or a quit;
+    // its end takes that record's place. The round's controls read its own duration and level.
+    void DefiEnregistreDesLeDebut()
+    {
+        Session &session = *LaSession;
+        const QDate date(2026, 12, 17);
+        const auto lire = [&] {
+            Session autre(nullptr, Dossier->path());
+            autre.ChargerHistorique();
+            [&] { QTRY_VERIFY(!autre.HistoriqueEnAttente()); }();
+            return autre.LHistorique().Parties();
+        };
+        QSignalSpy historique(&session, &Session::HistoriqueModifie);
+        QVERIFY(session.JouerEpreuve(date, 1, true));
+        QCOMPARE(session.SecondesManche(), atelier::SecondesEpreuve);
+        QCOMPARE(session.NiveauDemande(), atelier::NiveauxDefi[1]);
+        QCOMPARE(historique.size(), 1);
+        QVERIFY(ResultatsDefi(session.LHistorique().Parties(), date).Joue(1));
+        QTRY_VERIFY(!session.HistoriqueEnAttente());
+        QList<Partie> lues = lire();
+        QCOMPARE(lues.size(), 1);
+        QVERIFY(ResultatsDefi(lues, date).Joue(1));
+        QCOMPARE(lues[0].Points, 0);
+
+        // The board, written at the next beat of the clock.
+        const atelier::Donne donne = *session.DonneCourante();
+        QVERIFY(session.LeCalcul().Appliquer(4, jeu::Operation::Addition, 5));
+        const QString calcul = session.LeCalcul().Texte();
+        QVERIFY(!calcul.isEmpty());
+        QTRY_VERIFY(!session.HistoriqueEnAttente());
+        QCOMPARE(lire()[0].Reponse, QString()); // not before the beat
+        Horloge->Avancer(100);
+        QCOMPARE(session.LHistorique().Parties().size(), 1);
+        QTRY_VERIFY(!session.HistoriqueEnAttente());
+        lues = lire();
+        QCOMPARE(lues.size(), 1);
+        QCOMPARE(lues[0].Reponse, calcul);
+        QCOMPARE(lues[0].Cible, donne.Cible);
+        QCOMPARE(lues[0].Epreuve, 2);
+
+        // Its end in its place, the same round.
+        session.DemanderIndice();
+        Horloge->Avancer(4000);
+        session.Arreter();
+        const Partie finale = session.DerniereManche()->Enregistrement;
+        QCOMPARE(finale.Id, lues[0].Id);
+        QCOMPARE(finale.Indices, 1);
+        QCOMPARE(session.LHistorique().Parties().size(), 1);
+        QTRY_VERIFY(!session.HistoriqueEnAttente());
+        QCOMPARE(session.LHistorique().Parties().size(), 1);
+        lues = lire();
+        QCOMPARE(lues.size(), 1);
+        QCOMPARE(lues[0].Indices, 1);
+        QCOMPARE(lues[0].TempsMs, finale.TempsMs);
+
+        // Quitting during the next puzzle leaves it played, with the board as it is.
+        QVERIFY(session.JouerEpreuve(date, 2, true));
+        QVERIFY(session.LeCalcul().Appliquer(0, jeu::Operation::Addition, 1));
+        const QString dernier = session.LeCalcul().Texte();
+        QVERIFY(!dernier.isEmpty());
+        LaSession.reset();
+        lues = lire();
+        QCOMPARE(lues.size(), 2);
+        QCOMPARE(lues[1].Epreuve, 3);
+        QCOMPARE(lues[1].Reponse, dernier);
+        QVERIFY(ResultatsDefi(lues, date).Joue(2));
     }
 
     // The calculation's two views: steps made on the board give the text; a typed text gives the

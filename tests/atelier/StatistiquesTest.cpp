@@ -1,7 +1,7 @@
 // The statistics of a history: the runs of days played across a missed day and the ends of a
 // month, of February and of a year, running today, ended yesterday or broken; the day of a round
 // on the local calendar; the days without rounds in the series of days; the success and the time
-// of each level, the rounds of unknown level left out of them alone.
+// of each level, the rounds of unknown level left out of them alone; the days a chart shows.
 #include "atelier/session/Statistiques.h"
 #include "atelier/textes/TextesVerdict.h"
 
@@ -163,6 +163,37 @@ private slots:
         QCOMPARE(stats.Points, 34);
         QCOMPARE(stats.ParJour.size(), 1);
         QCOMPARE(stats.ParJour[0].Manches, 5);
+    }
+
+    // The days a chart shows: a week at least, the days before the first round empty; the last
+    // thirty at most; a list without days stays empty.
+    void DerniersJours_data()
+    {
+        QTest::addColumn<int>("joues");
+        QTest::addColumn<int>("montres");
+        QTest::addColumn<int>("vides");
+        QTest::newRow("un jour") << 1 << 7 << 6;
+        QTest::newRow("une semaine") << 7 << 7 << 0;
+        QTest::newRow("dix jours") << 10 << 10 << 0;
+        QTest::newRow("quarante jours") << 40 << 30 << 0;
+    }
+
+    void DerniersJours()
+    {
+        QFETCH(int, joues);
+        QList<Journee> jours;
+        const QDate fin(2027, 3, 2);
+        for (int i = joues - 1; i >= 0; --i)
+            jours.append({fin.addDays(-i), 1, 4});
+        const QList<Journee> montres = ::DerniersJours(jours, 7, 30);
+        QTEST(int(montres.size()), "montres");
+        QCOMPARE(montres.last().Jour, fin);
+        for (qsizetype i = 1; i < montres.size(); ++i)
+            QCOMPARE(montres[i - 1].Jour.addDays(1), montres[i].Jour);
+        QFETCH(int, vides);
+        for (qsizetype i = 0; i < montres.size(); ++i)
+            QCOMPARE(montres[i].Manches, i < vides ? 0 : 1);
+        QVERIFY(::DerniersJours({}, 7, 30).isEmpty());
     }
 
     void NomsDesNiveaux()

@@ -3,6 +3,7 @@
 // so that a text whose translation was lost (a text moved to another class changes context) shows.
 #include "atelier/fenetre/FenetreAtelier.h"
 #include "atelier/fenetre/Traductions.h"
+#include "atelier/session/ResultatsDefi.h"
 #include "atelier/textes/TextesVerdict.h"
 #include "atelier/textes/TraductionJeu.h"
 #include "atelier/vues/ModeleSolutions.h"
@@ -30,7 +31,7 @@ const atelier::Donne Jeu423 {{1, 3, 7, 25, 50, 100}, 423};
 
 // Words the two languages write the same (and the puzzle's code, which is no word).
 const QSet<QString> Communs {"Solutions", "Atlas", "Verdict", "30 s", "45 s", "60 s", "&Pause",
-    "Pause", "plus", "5 — expert"};
+    "Pause", "plus", "5 — expert", "1 point", "7 points"};
 
 // Every text of a new window that a player reads or hears, always in the same order: the title,
 // the actions, and each widget's accessible name, tool tip and captions. Qt's own widgets (inner
@@ -95,7 +96,13 @@ QStringList TextesDuVerdict()
             verification::Verifier(Jeu423.Plaques, Jeu423.Cible, calcul), exact);
     textes << TextesVerdict::TexteJugement(
         verification::Verifier(Jeu423.Plaques, Jeu423.Cible, "423"))
-           << TextesVerdict::TexteCoutManche(2, 7, 12300);
+           << TextesVerdict::TexteCoutManche(2, 7, 12300)
+           << TextesVerdict::TexteRefusEnManche(
+                  verification::Verifier(Jeu423.Plaques, Jeu423.Cible, "50 * 8"))
+           << TextesVerdict::TexteMeilleurCache()
+           << TextesVerdict::TexteSansCode({100, 100, 100, 1, 2, 3}, jeu::Jeu::Plaques28)
+           << TextesVerdict::TexteCodePendantManche() << TextesVerdict::TextePoints(0)
+           << TextesVerdict::TextePoints(1) << TextesVerdict::TextePoints(7);
     for (const std::optional<analyse::Optimum> &meilleur :
         {std::optional<analyse::Optimum>(), exact, Meilleur(100, 0, 1, {}),
             Meilleur(999, 5, 4, {"100 * 10 = 1000", "1000 - 6 = 994"}),
@@ -229,6 +236,38 @@ private slots:
         const QStringList textes = traductions + anglais + TextesDuVerdict() + TextesDeLaFenetre();
         for (const QString &texte : textes)
             QVERIFY2(!texte.contains("exact count", Qt::CaseInsensitive), qPrintable(texte));
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
+    }
+
+    // Natural words in each language: the plural of points, a round's points while it runs and at
+    // its end, the challenge's date, the round's commands; none of the word-for-word English.
+    void MotsDeLaManche()
+    {
+        const auto points = [] {
+            return QStringList {TextesVerdict::TextePoints(0), TextesVerdict::TextePoints(1),
+                TextesVerdict::TextePoints(7)};
+        };
+        QCOMPARE(points(), (QStringList {"0 point", "1 point", "7 points"}));
+        const QLocale avant;
+        QLocale::setDefault(QLocale("en_GB"));
+        QVERIFY(InstallerTraductions(*QCoreApplication::instance(), QLocale("en_GB")));
+        QCOMPARE(points(), (QStringList {"0 points", "1 point", "7 points"}));
+        QVERIFY(TextesVerdict::TexteVerdict(
+            verification::Verifier(Jeu423.Plaques, Jeu423.Cible, ""), std::nullopt)
+                    .contains("No calculation yet."));
+        QVERIFY(TextesVerdict::TexteCoutManche(0, 7, 1000).contains("Round points: 7"));
+        const QString refus = TextesVerdict::TexteRefusEnManche(
+            verification::Verifier(Jeu423.Plaques, Jeu423.Cible, "50 * 8"));
+        QVERIFY2(
+            !refus.contains("Points") && refus.contains("The round goes on"), qPrintable(refus));
+        QVERIFY(ResultatsDefi({}, QDate(2026, 12, 17))
+                    .TexteAPartager()
+                    .startsWith("Calcivore — daily challenge, Thursday"));
+        for (const QString &texte : TraductionsAnglaises())
+            for (const char *mot : {"I'm stopping", "I'm s&topping", "Go on with", "Points of the",
+                     "Challenge of", "challenge of", "is written.", "Cost of the"})
+                QVERIFY2(!texte.contains(QLatin1String(mot)), qPrintable(texte));
+        QLocale::setDefault(avant);
         qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
     }
 };

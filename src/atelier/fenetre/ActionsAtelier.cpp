@@ -44,7 +44,14 @@ ActionsAtelier::ActionsAtelier(QObject *parent)
     CopierCode = Action(parent, "ActionCopierCode", tr("Copier le c&ode du problème"),
         QKeySequence(), tr("Copie le code du tirage et de la cible, pour le transmettre"));
     CollerCode = Action(parent, "ActionCollerCode", tr("Co&ller un code…"),
-        QKeySequence(CTRL | SHIFT | Qt::Key_V), tr("Charge le problème d'un code"));
+        QKeySequence(CTRL | SHIFT | Qt::Key_V),
+        tr("Charge le problème d'un code, sans montrer son meilleur possible"));
+    JouerTirage = Action(parent, "ActionJouerTirage", tr("Jo&uer ce tirage contre la montre"),
+        QKeySequence(),
+        tr("Une manche sur le tirage affiché ; elle compte si son meilleur possible n'a pas été "
+           "montré"));
+    Etudier = Action(parent, "ActionEtudier", tr("Étudier le pro&blème"), QKeySequence(),
+        tr("Montre le meilleur possible du problème collé, la carte et les solutions"));
     Pause = Action(parent, "ActionPause", tr("&Pause"), QKeySequence(Qt::Key_P),
         tr("Arrête le compte à rebours et cache le tirage"));
     Pause->setCheckable(true);
@@ -108,7 +115,7 @@ void ActionsAtelier::CreerMenus(QMenuBar *barre) const
     partie->addSeparator();
     partie->addActions({Hasard, DuJour, Generer});
     partie->addSeparator();
-    partie->addActions({CopierCode, CollerCode});
+    partie->addActions({CopierCode, CollerCode, JouerTirage, Etudier});
     partie->addSeparator();
     partie->addAction(Records);
     partie->addSeparator();
@@ -132,6 +139,9 @@ void ActionsAtelier::Permettre(
 {
     for (QAction *action : {NouvelleManche, Hasard, DuJour, Generer, Defi, CollerCode})
         action->setEnabled(permises.ChangerTirage);
+    CopierCode->setEnabled(permises.CopierCode);
+    JouerTirage->setEnabled(permises.JouerTirage);
+    Etudier->setEnabled(permises.Etudier);
     Valider->setEnabled(permises.Valider);
     Indice->setEnabled(permises.Indice);
     Pause->setEnabled(permises.Pause);

@@ -20,6 +20,8 @@ struct ActionsAtelier
     QAction *Defi = nullptr; // Ctrl+D
     QAction *CopierCode = nullptr;
     QAction *CollerCode = nullptr; // Ctrl+Shift+V
+    QAction *JouerTirage = nullptr; // the draw on screen against the clock
+    QAction *Etudier = nullptr; // a pasted puzzle's best possible shown
     QAction *Pause = nullptr; // P
     QAction *Arreter = nullptr;
     QAction *Recommencer = nullptr; // F5

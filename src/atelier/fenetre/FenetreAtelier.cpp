@@ -132,6 +132,8 @@ void FenetreAtelier::Connecter()
     relier(Actions.Defi, &FenetreAtelier::JouerDefi);
     relier(Actions.CopierCode, &FenetreAtelier::CopierCode);
     relier(Actions.CollerCode, &FenetreAtelier::CollerCode);
+    relier(Actions.JouerTirage, [this] { EnJeu->JouerTirage(Chrono->DureeChoisie()); });
+    relier(Actions.Etudier, [this] { EnJeu->Etudier(); });
     relier(Actions.Pause, &FenetreAtelier::BasculerPause);
     relier(Actions.Arreter, &FenetreAtelier::Arreter);
     relier(Actions.Records, [this] {
@@ -172,6 +174,11 @@ void FenetreAtelier::Connecter()
     });
     connect(EnJeu, &atelier::Session::TirageModifie, this, &FenetreAtelier::TirageModifie);
     connect(EnJeu, &atelier::Session::MeilleurConnu, this, &FenetreAtelier::MeilleurConnu);
+    connect(EnJeu, &atelier::Session::MeilleurDevoile, this, [this] {
+        AfficherVerdict();
+        ActiverCommandes();
+        MettreAJourAnalyse();
+    });
     connect(EnJeu, &atelier::Session::VerdictModifie, this, &FenetreAtelier::AfficherVerdict);
     connect(EnJeu, &atelier::Session::MancheCommencee, this, &FenetreAtelier::MancheCommencee);
     connect(EnJeu, &atelier::Session::PauseModifiee, this, &FenetreAtelier::PauseModifiee);
@@ -312,7 +319,10 @@ void FenetreAtelier::MancheCommencee()
     const QString manche
         = tr("Manche de %1 s : Ctrl+Entrée valide, P met en pause").arg(demande.Secondes);
     if (!demande.Defi.isValid())
-        statusBar()->showMessage(manche);
+        statusBar()->showMessage(demande.Compte
+                ? manche
+                : tr("Entraînement sans score, le meilleur possible ayant été montré — %1")
+                      .arg(manche));
     else
         statusBar()->showMessage(
             (demande.Compte ? tr("Défi du jour, épreuve %1 sur %2 — %3")
@@ -367,19 +377,21 @@ void FenetreAtelier::MancheTerminee()
     AfficherIndices();
     ActiverCommandes();
     LaScene->LaFin().Focaliser();
-    const int points = manche.Enregistrement.Points;
     if (manche.Compte)
-        statusBar()->showMessage(points > 1 ? tr("Manche terminée : %1 points").arg(points)
-                                            : tr("Manche terminée : %1 point").arg(points),
+        statusBar()->showMessage(tr("Manche terminée : %1")
+                                     .arg(TextesVerdict::TextePoints(manche.Enregistrement.Points)),
             8000);
 }
 
 void FenetreAtelier::CopierCode()
 {
-    if (const QString code = EnJeu->Code(); !code.isEmpty()) {
-        QGuiApplication::clipboard()->setText(code);
-        statusBar()->showMessage(tr("Code copié : %1").arg(code), 5000);
+    const auto copie = EnJeu->CodeAPartager();
+    if (copie.Code.isEmpty()) {
+        statusBar()->showMessage(copie.Refus, 10000);
+        return;
     }
+    QGuiApplication::clipboard()->setText(copie.Code);
+    statusBar()->showMessage(tr("Code copié : %1").arg(copie.Code), 5000);
 }
 
 void FenetreAtelier::CollerCode()
@@ -397,8 +409,11 @@ void FenetreAtelier::CollerCode()
     const jeu::Enonce &enonce = std::get<jeu::Enonce>(lu);
     Donne donne {enonce.Plaques, enonce.Cible};
     std::sort(donne.Plaques.begin(), donne.Plaques.end());
-    EnJeu->ChoisirDonne(donne, enonce.Regle);
-    statusBar()->showMessage(tr("Problème du code %1").arg(EnJeu->Code()), 5000);
+    // Not spoilt: the player plays it or studies it.
+    EnJeu->ProposerDonne(donne, enonce.Regle);
+    statusBar()->showMessage(
+        tr("Problème du code %1 : à jouer contre la montre ou à étudier").arg(EnJeu->Code()),
+        10000);
 }
 
 void FenetreAtelier::CopierVerdict()
@@ -419,21 +434,10 @@ void FenetreAtelier::Avertir(const QString &texte)
     QTimer::singleShot(0, boite, &QWidget::show);
 }
 
-// During a round the verdict says only whether the calculation holds: the best possible is what
-// the hints charge for.
+// The session words it: during a round, or for a puzzle not studied yet, without the best possible.
 void FenetreAtelier::AfficherVerdict()
 {
-    if (!EnJeu->DonneCourante()) {
-        Reponse->AfficherVerdict(
-            TextesVerdict::TexteTirageImpossible(EnJeu->Plaques(), EnJeu->Regle()));
-        return;
-    }
-    const auto &verdict = EnJeu->Verdict();
-    if (MancheEnCours()) {
-        Reponse->AfficherVerdict(verdict ? TextesVerdict::TexteJugement(*verdict) : QString());
-        return;
-    }
-    Reponse->AfficherVerdict(TextesVerdict::TexteVerdict(verdict, EnJeu->Meilleur()));
+    Reponse->AfficherVerdict(EnJeu->TexteVerdict());
 }
 
 void FenetreAtelier::AfficherIndices()

@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -18,14 +20,13 @@ DialogueRecords::DialogueRecords(const RecueilParties &historique, QWidget *pare
 {
     setObjectName(QStringLiteral("DialogueRecords"));
     setWindowTitle(tr("Meilleurs scores"));
-    Classements[0] = historique.MeilleuresParties(NbRecords);
     for (int niveau = Partie::NiveauMin; niveau <= Partie::NiveauMax; ++niveau)
-        Classements[niveau] = historique.MeilleuresParties(NbRecords, niveau);
+        Classements[std::size_t(niveau - Partie::NiveauMin)]
+            = historique.MeilleuresParties(niveau, NbRecords);
 
     Niveaux = new QComboBox;
     Niveaux->setObjectName(QStringLiteral("NiveauxRecords"));
     Niveaux->setAccessibleName(tr("Niveau des meilleurs scores"));
-    Niveaux->addItem(tr("Tous niveaux"), 0);
     for (int niveau = Partie::NiveauMin; niveau <= Partie::NiveauMax; ++niveau)
         Niveaux->addItem(TextesVerdict::TexteNiveau(niveau), niveau);
     auto *ligneNiveau = new QHBoxLayout;
@@ -64,33 +65,38 @@ DialogueRecords::DialogueRecords(const RecueilParties &historique, QWidget *pare
     setTabOrder(Niveaux, LaTable);
     connect(Niveaux, &QComboBox::currentIndexChanged, this,
         [this](int index) { ChoisirNiveau(Niveaux->itemData(index).toInt()); });
-    ChoisirNiveau(0);
+    ChoisirNiveau(historique.NiveauDesRecords());
     fermer->setFocus();
 }
 
 void DialogueRecords::ChoisirNiveau(int niveau)
 {
-    if (niveau < 0 || niveau >= int(Classements.size()))
+    if (niveau < Partie::NiveauMin || niveau > Partie::NiveauMax)
         return;
     Niveaux->setCurrentIndex(Niveaux->findData(niveau));
-    Modele->Afficher(Classements[niveau]);
+    Modele->Afficher(Classements[std::size_t(niveau - Partie::NiveauMin)]);
     LaTable->resizeColumnsToContents();
+    Ajuster();
     const int nombre = Modele->rowCount();
-    if (niveau == 0)
-        Explication->setText(nombre > 1
-                ? tr("Les %1 meilleures &parties chronométrées : le plus de points, puis le moins "
-                     "de temps.")
-                      .arg(nombre)
-                : nombre == 1 ? tr("La seule &partie chronométrée jouée jusqu'ici.")
-                              : tr("Aucune &partie chronométrée jouée jusqu'ici."));
-    else
-        Explication->setText(nombre > 1
-                ? tr("Les %1 meilleures &parties chronométrées du niveau %2 : le plus de points, "
-                     "puis le moins de temps.")
-                      .arg(nombre)
-                      .arg(TextesVerdict::TexteNiveau(niveau))
-                : nombre == 1 ? tr("La seule &partie chronométrée du niveau %1 jouée jusqu'ici.")
-                                    .arg(TextesVerdict::TexteNiveau(niveau))
-                              : tr("Aucune &partie chronométrée du niveau %1 jouée jusqu'ici.")
-                                    .arg(TextesVerdict::TexteNiveau(niveau)));
+    Explication->setText(nombre > 1
+            ? tr("Les %1 meilleures &parties chronométrées du niveau %2 : le plus de points, "
+                 "puis le moins de temps.")
+                  .arg(nombre)
+                  .arg(TextesVerdict::TexteNiveau(niveau))
+            : nombre == 1 ? tr("La seule &partie chronométrée du niveau %1 jouée jusqu'ici.")
+                                .arg(TextesVerdict::TexteNiveau(niveau))
+                          : tr("Aucune &partie chronométrée du niveau %1 jouée jusqu'ici.")
+                                .arg(TextesVerdict::TexteNiveau(niveau)));
+}
+
+// The dialog as wide as the table's columns, whole, within the screen.
+void DialogueRecords::Ajuster()
+{
+    const int largeur = LaTable->verticalHeader()->sizeHint().width()
+        + LaTable->horizontalHeader()->length() + 2 * LaTable->frameWidth()
+        + LaTable->verticalScrollBar()->sizeHint().width();
+    const int ecran = screen() ? screen()->availableSize().width() * 9 / 10 : largeur;
+    LaTable->setMinimumWidth(std::min(largeur, ecran));
+    if (width() < sizeHint().width())
+        resize(sizeHint().width(), height());
 }

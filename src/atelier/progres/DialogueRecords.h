@@ -1,6 +1,7 @@
-// "Meilleurs scores": the ten best timed games of the history, the most points first and, among
-// equal points, the quickest, in a table to read, of every level or of the one chosen; a snapshot
-// of the history as it was opened.
+// "Meilleurs scores": the ten best timed games of a level of the history, the most points first
+// and, among equal points, the quickest, in a table to read, the level chosen in a list; a snapshot
+// of the history as it was opened, at the level of the last game. By level alone, so that a hard
+// puzzle solved is never outranked by an easy one solved quickly.
 #pragma once
 
 #include "atelier/session/Historique.h"
@@ -25,12 +26,15 @@ public:
 
     explicit DialogueRecords(const RecueilParties &historique, QWidget *parent = nullptr);
 
-    // Shows the best games of every level (0) or of the level `niveau`.
+    // Shows the best games of the level `niveau`.
     void ChoisirNiveau(int niveau);
 
 private:
-    // The best games of every level, then of each level in turn.
-    std::array<QList<Partie>, Partie::NiveauMax + 1> Classements;
+    // Wide enough for every column of the table whole.
+    void Ajuster();
+
+    // The best games of each level, the easiest first.
+    std::array<QList<Partie>, Partie::NiveauMax - Partie::NiveauMin + 1> Classements;
     ModeleParties *Modele = nullptr;
     QComboBox *Niveaux = nullptr;
     QLabel *Explication = nullptr;

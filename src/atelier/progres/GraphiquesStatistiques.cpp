@@ -18,14 +18,15 @@
 
 namespace {
 
-// The vertical axis of whole numbers up to `maximum`: about five ticks on whole numbers.
+// The vertical axis of whole numbers past `maximum`: about five ticks on whole numbers, and a tick
+// above the highest value, which is then never drawn on the chart's top edge.
 void AxeEntier(QValueAxis *axe, int maximum)
 {
     const int pas = std::max(1, (maximum + 4) / 5);
     axe->setTickType(QValueAxis::TicksDynamic);
     axe->setTickAnchor(0);
     axe->setTickInterval(pas);
-    axe->setRange(0, pas * std::max(1, (maximum + pas - 1) / pas));
+    axe->setRange(0, pas * (maximum / pas + 1));
     axe->setLabelFormat(QStringLiteral("%.0f"));
 }
 
@@ -86,7 +87,7 @@ void Graphique::Habiller()
 }
 
 GraphiqueParJour::GraphiqueParJour(QWidget *parent)
-    : Graphique("GraphiqueParJour", 20, parent)
+    : Graphique("GraphiqueParJour", 11, parent)
     , Manches(new QBarSet(tr("Manches")))
     , Barres(new QBarSeries)
     , Points(new QLineSeries)
@@ -120,7 +121,7 @@ GraphiqueParJour::GraphiqueParJour(QWidget *parent)
 
 void GraphiqueParJour::Montrer(const QList<Journee> &tous)
 {
-    const QList<Journee> jours = tous.mid(std::max<qsizetype>(0, tous.size() - JoursMontres));
+    const QList<Journee> jours = DerniersJours(tous, JoursMinimum, JoursMontres);
     chart()->setTitle(tous.size() > JoursMontres
             ? tr("Manches et points des %1 derniers jours").arg(JoursMontres)
             : tr("Manches et points par jour"));
@@ -170,7 +171,7 @@ void GraphiqueParJour::Montrer(const QList<Journee> &tous)
 }
 
 GraphiqueParNiveau::GraphiqueParNiveau(Mesure mesure, QWidget *parent)
-    : Graphique(mesure == Mesure::Reussite ? "GraphiqueReussite" : "GraphiqueTemps", 16, parent)
+    : Graphique(mesure == Mesure::Reussite ? "GraphiqueReussite" : "GraphiqueTemps", 10, parent)
     , LaMesure(mesure)
     , Valeurs(new QBarSet(mesure == Mesure::Reussite ? tr("Réussite") : tr("Temps moyen")))
     , Barres(new QHorizontalBarSeries)
@@ -229,7 +230,8 @@ void GraphiqueParNiveau::Montrer(const Statistiques &stats)
         AxeValeurs->setTickCount(6);
         AxeValeurs->setLabelFormat(QStringLiteral("%.0f"));
     } else {
-        AxeValeurs->setRange(0, std::max(1.0, maximum));
+        // Room past the longest bar, which then never looks cut by the chart's edge.
+        AxeValeurs->setRange(0, std::max(1.0, maximum * 1.15));
         AxeValeurs->setLabelFormat(QStringLiteral("%.0f"));
         AxeValeurs->applyNiceNumbers();
     }

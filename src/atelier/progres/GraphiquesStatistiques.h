@@ -42,7 +42,9 @@ class GraphiqueParJour : public Graphique
     Q_OBJECT
 
 public:
+    // The last days shown, a week at least.
     static constexpr int JoursMontres = 30;
+    static constexpr int JoursMinimum = 7;
 
     explicit GraphiqueParJour(QWidget *parent = nullptr);
     void Montrer(const QList<Journee> &jours);

@@ -339,10 +339,21 @@ BaseHistorique::Lecture BaseHistorique::LireRecuperables()
     return lecture;
 }
 
-bool BaseHistorique::Inserer(const QList<Partie> &parties)
+bool BaseHistorique::Inserer(const QList<Partie> &parties, const QSet<QString> &remplacees)
 {
     if (parties.isEmpty())
         return true;
+    if (!remplacees.isEmpty()) {
+        QSqlQuery retrait(QSqlDatabase::database(Connexion, false));
+        if (!retrait.prepare("DELETE FROM parties WHERE id = ?"))
+            return Echoue(retrait.lastError());
+        for (const Partie &partie : parties)
+            if (remplacees.contains(partie.Id)) {
+                retrait.addBindValue(partie.Id);
+                if (!retrait.exec())
+                    return Echoue(retrait.lastError());
+            }
+    }
     QStringList marques;
     for (std::size_t i = 0; i < Colonnes.size(); ++i)
         marques << "?";

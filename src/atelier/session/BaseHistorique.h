@@ -16,6 +16,7 @@
 #include <QFileDevice>
 #include <QJsonValue>
 #include <QList>
+#include <QSet>
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
@@ -79,8 +80,9 @@ public:
     // renamed, and reads every row that can still be read from it, one by one.
     static Lecture Recuperer(const QString &chemin);
 
-    // Adds the games whose id is not in the table yet.
-    bool Inserer(const QList<Partie> &parties);
+    // Adds the games whose id is not in the table yet; those of the ids `remplacees` take the
+    // place of their row, as a new row.
+    bool Inserer(const QList<Partie> &parties, const QSet<QString> &remplacees = {});
     // Gives the games of those ids the level and best distance they lack.
     bool Completer(const QHash<QString, Historique::Evaluation> &evaluations);
     // Takes out the rows of those numbers, and gives them back as they were, as JSON objects.

@@ -11,6 +11,9 @@ struct EtatAtelier
     bool EnPause = false; // the running round is paused
     bool FinAffichee = false; // a round's end is shown in place of the board
     bool IndiceRestant = false; // the running round has a hint left to reveal
+    // The draw's best possible is kept from the player: a puzzle given to be played (a code
+    // pasted) that has been neither studied nor played out yet.
+    bool MeilleurCache = false;
 };
 
 struct CommandesPermises
@@ -18,8 +21,15 @@ struct CommandesPermises
     // The draw's controls, the random draw, the draw of the day, the generator, the duration and
     // a new round: the draw stays as it is while a round runs.
     bool ChangerTirage = false;
-    // The map and the solutions, which would give a round's answer away.
+    // The map and the solutions, which would give a round's answer away, or a hidden puzzle's.
     bool VuesRevelatrices = false;
+    // Studying a hidden puzzle: its best possible, the map and the solutions shown.
+    bool Etudier = false;
+    // A round against the clock on the draw on screen (set by hand, pasted, drawn).
+    bool JouerTirage = false;
+    // Copying the puzzle's code: not during a round, whose puzzle is not to be looked up
+    // elsewhere. Permitted on a draw the rule does not allow, to be told why there is no code.
+    bool CopierCode = false;
     // Validating, and building the calculation on the board or in the text: not while the board
     // is hidden by a pause or replaced by a round's end.
     bool Valider = false;
@@ -33,7 +43,10 @@ constexpr CommandesPermises Permises(const EtatAtelier &etat)
 {
     const bool jouable = etat.TirageValide && !etat.EnPause && !etat.FinAffichee;
     return {.ChangerTirage = !etat.MancheEnCours,
-        .VuesRevelatrices = !etat.MancheEnCours,
+        .VuesRevelatrices = !etat.MancheEnCours && !etat.MeilleurCache,
+        .Etudier = !etat.MancheEnCours && etat.MeilleurCache,
+        .JouerTirage = !etat.MancheEnCours && etat.TirageValide,
+        .CopierCode = !etat.MancheEnCours,
         .Valider = jouable,
         .Construire = jouable,
         .Indice = etat.MancheEnCours && !etat.EnPause && etat.IndiceRestant,

@@ -67,6 +67,7 @@ Historique::Bilan Historique::Charger()
     LesParties.clear();
     Ids.clear();
     AEcrire.clear();
+    ARemplacer.clear();
     ACompleter.clear();
     DernierNumero = 0;
     Bilan bilan;
@@ -151,6 +152,16 @@ Historique::Bilan Historique::Ajouter(Partie partie)
 {
     if (partie.Id.isEmpty())
         partie.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (Ids.contains(partie.Id)) {
+        // Most often the last game, at the end.
+        for (auto place = LesParties.end(); place != LesParties.begin();)
+            if ((--place)->Id == partie.Id) {
+                LesParties.erase(place);
+                break;
+            }
+        AEcrire.removeIf([&](const Partie &p) { return p.Id == partie.Id; });
+        ARemplacer.insert(partie.Id);
+    }
     Integrer(partie);
     AEcrire.append(partie);
     return Ecrire();
@@ -212,13 +223,14 @@ Historique::Bilan Historique::Ecrire()
                 // What this write sets aside, told only once it is done.
                 Bilan fait = JsonAMerger ? MergerJson(&annulation, {}) : Bilan {};
                 BaseHistorique::Lecture lecture;
-                if (base.Inserer(AEcrire) && base.Completer(ACompleter)) {
+                if (base.Inserer(AEcrire, ARemplacer) && base.Completer(ACompleter)) {
                     lecture = base.Lire(DernierNumero);
                     Placer(lecture.Parties);
                 }
                 if (base.Defaut() == Statut::Prete
                     && Ecarter(base, lecture, Fichier, fait, annulation) && base.Valider()) {
                     AEcrire.clear();
+                    ARemplacer.clear();
                     ACompleter.clear();
                     DernierNumero = lecture.Dernier;
                     JsonAMerger = false;
@@ -269,11 +281,12 @@ double RecueilParties::ScoreMoyen() const
     return double(total) / double(LesParties.size());
 }
 
-QList<Partie> RecueilParties::MeilleuresParties(int nombre, std::optional<int> niveau) const
+QList<Partie> RecueilParties::MeilleuresParties(int niveau, int nombre) const
 {
-    QList<Partie> parties = LesParties;
-    if (niveau)
-        parties.removeIf([&](const Partie &partie) { return partie.Niveau != niveau; });
+    QList<Partie> parties;
+    for (const Partie &partie : LesParties)
+        if (partie.Niveau == niveau)
+            parties << partie;
     std::stable_sort(parties.begin(), parties.end(), [](const Partie &a, const Partie &b) {
         if (a.Points != b.Points)
             return a.Points > b.Points;
@@ -282,6 +295,15 @@ QList<Partie> RecueilParties::MeilleuresParties(int nombre, std::optional<int> n
         return a.Date < b.Date;
     });
     return parties.mid(0, std::min<qsizetype>(nombre, parties.size()));
+}
+
+int RecueilParties::NiveauDesRecords() const
+{
+    for (auto partie = LesParties.crbegin(); partie != LesParties.crend(); ++partie)
+        if (partie->Niveau && *partie->Niveau >= Partie::NiveauMin
+            && *partie->Niveau <= Partie::NiveauMax)
+            return *partie->Niveau;
+    return Partie::NiveauMin;
 }
 
 // The games of both, each once (by its id), in the order they were played; those of the file

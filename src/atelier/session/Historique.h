@@ -78,9 +78,13 @@ public:
     QString Chemin() const { return Fichier; }
     int MeilleurScore() const; // 0 without games
     double ScoreMoyen() const; // 0 without games
-    // The best `nombre` games, of the level `niveau` alone when given: the most points, then the
-    // shortest time, then the earliest.
-    QList<Partie> MeilleuresParties(int nombre, std::optional<int> niveau = std::nullopt) const;
+    // The high scores are by level alone, so that a hard puzzle solved is not outranked by an easy
+    // one solved in four seconds: the best `nombre` games of the level `niveau`, the most points,
+    // then the shortest time, then the earliest. A game whose level is not known yet is in none.
+    QList<Partie> MeilleuresParties(int niveau, int nombre) const;
+    // The level whose high scores show first: the last game's of known level; the easiest
+    // without one.
+    int NiveauDesRecords() const;
 
 protected:
     QString Fichier;
@@ -134,7 +138,9 @@ public:
 
     // Adds a game (giving it an id if it has none) and writes it, reading the games other
     // workshops wrote meanwhile. The game stays in memory even when writing fails: the next write
-    // takes it again.
+    // takes it again. A game of an id known already is a later version of it (a round recorded as
+    // it starts, then as it ends): it takes the earlier one's place, and its row is written anew,
+    // after every other, for the other workshops to read it again.
     Bilan Ajouter(Partie partie);
 
     // Whether games or levels in memory are not in the database yet, the last write having
@@ -176,6 +182,7 @@ private:
     QString FichierJson;
     QSet<QString> Ids;
     QList<Partie> AEcrire; // the games not in the database yet
+    QSet<QString> ARemplacer; // the ids among them whose earlier row goes
     QHash<QString, Evaluation> ACompleter; // the levels not in the database yet
     qint64 DernierNumero = 0; // the last row read from the database
     bool JsonAMerger = false; // a historique.json was found and is not merged yet

@@ -3,6 +3,7 @@
 #include "analyse/Difficulte.h"
 #include "atelier/session/Defi.h"
 #include "atelier/session/SuiviOptimum.h"
+#include "atelier/textes/TextesVerdict.h"
 #include "jeu/Code.h"
 
 #include <QRandomGenerator>
@@ -33,6 +34,14 @@ Session::Session(Horloge *horloge, const QString &dossier, QObject *parent)
 {
     connect(Optimum, &SuiviOptimum::Connu, this, &Session::MeilleurConnu);
     connect(LeChrono, &Manche::TempsEcoule, this, [this] { Finir(FinManche::TempsEcoule); });
+    // A recorded round in play is written again at the clock's next beat after it changes.
+    const auto modifiee = [this] { EnCoursModifiee = true; };
+    connect(LeCalculEnCours, &Calcul::Construit, this, modifiee);
+    connect(LeCalculEnCours, &Calcul::Ecrit, this, modifiee);
+    connect(LeChrono, &Manche::Decompte, this, [this] {
+        if (MancheEnCours() && EnCoursModifiee)
+            EnregistrerEnCours();
+    });
     connect(&Evaluations, &QFutureWatcherBase::finished, this, [this] {
         ++Requetes;
         Service->Completer(Evaluations.result());
@@ -45,16 +54,23 @@ Session::Session(Horloge *horloge, const QString &dossier, QObject *parent)
         });
     connect(Service, &ServiceHistorique::Ajoutee, this,
         [this](const Partie &partie, const QList<Partie> &parties, const Historique::Bilan &bilan) {
-            EnRoute.removeIf([&](const Partie &p) { return p.Id == partie.Id; });
+            // The last write of a round answered: the worker's list has its latest version.
+            if (--EcrituresEnRoute[partie.Id] <= 0) {
+                EcrituresEnRoute.remove(partie.Id);
+                EnRoute.removeIf([&](const Partie &p) { return p.Id == partie.Id; });
+            }
             Recevoir(parties, bilan);
         });
     LeCalculEnCours->Commencer(LesPlaques);
 }
 
 // The service, going, writes what is waiting: rounds that another workshop's write kept waiting
-// get a last chance.
+// get a last chance. A recorded round still in play is written as it stands, stopped; nothing is
+// said of it, the widgets being gone.
 Session::~Session()
 {
+    if (MancheEnCours() && !IdEnCours.isEmpty())
+        Service->Ajouter(Relever(FinManche::Arretee).Enregistrement);
     Evaluations.waitForFinished();
 }
 
@@ -77,8 +93,9 @@ const std::optional<analyse::Optimum> &Session::Meilleur() const
 }
 
 // A new draw starts a new calculation, and leaves a round's end.
-void Session::Installer(const jeu::Tirage &plaques, int cible, jeu::Jeu regle)
+void Session::Installer(const jeu::Tirage &plaques, int cible, jeu::Jeu regle, bool cache)
 {
+    Cache = cache;
     LesPlaques = plaques;
     std::sort(LesPlaques.begin(), LesPlaques.end());
     LaCible = cible;
@@ -104,6 +121,47 @@ bool Session::ChoisirDonne(const Donne &donne, jeu::Jeu regle)
     Installer(donne.Plaques, donne.Cible, regle);
     Optimum->Lancer();
     return true;
+}
+
+bool Session::ProposerDonne(const Donne &donne, jeu::Jeu regle)
+{
+    if (MancheEnCours())
+        return false;
+    Installer(donne.Plaques, donne.Cible, regle, true);
+    Optimum->Lancer();
+    return true;
+}
+
+void Session::Etudier()
+{
+    if (!Permises().Etudier)
+        return;
+    Cache = false;
+    emit MeilleurDevoile();
+}
+
+QString Session::TexteVerdict() const
+{
+    if (!DonneCourante())
+        return TextesVerdict::TexteTirageImpossible(LesPlaques, LaRegle);
+    if (MancheEnCours())
+        return DernierVerdict ? TextesVerdict::TexteRefusEnManche(*DernierVerdict) : QString();
+    if (Cache) {
+        QStringList lignes;
+        if (DernierVerdict)
+            lignes << TextesVerdict::TexteJugement(*DernierVerdict);
+        return (lignes << TextesVerdict::TexteMeilleurCache()).join('\n');
+    }
+    return TextesVerdict::TexteVerdict(DernierVerdict, Meilleur());
+}
+
+Session::CodeACopier Session::CodeAPartager() const
+{
+    if (MancheEnCours())
+        return {{}, TextesVerdict::TexteCodePendantManche()};
+    if (!DonneCourante())
+        return {{}, TextesVerdict::TexteSansCode(LesPlaques, LaRegle)};
+    return {Code(), {}};
 }
 
 bool Session::TirerAuHasard(int nbGrandes)
@@ -143,8 +201,16 @@ bool Session::CommencerManche(DemandeManche demande)
     EcartManche = difficulte.Difference;
     Demande = demande;
     LeChrono->Commencer(demande.Secondes);
+    const bool enregistree = demande.Defi.isValid() && demande.Compte;
+    if (enregistree) {
+        IdEnCours = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        DateEnCours = QDateTime::currentDateTimeUtc();
+        EnregistrerEnCours();
+    }
     emit MancheCommencee();
     emit IndicesModifies();
+    if (enregistree)
+        emit HistoriqueModifie();
     return true;
 }
 
@@ -156,6 +222,20 @@ bool Session::NouvelleManche(int secondes, int niveau, int nbGrandes)
     demande.Probleme = TirerDuNiveau(Generateur, LaRegle, nbGrandes, niveau);
     demande.Regle = LaRegle;
     demande.Secondes = secondes;
+    demande.Niveau = niveau;
+    return CommencerManche(demande);
+}
+
+bool Session::JouerTirage(int secondes)
+{
+    const auto donne = DonneCourante();
+    if (!donne || !Permises().JouerTirage)
+        return false;
+    DemandeManche demande;
+    demande.Probleme = *donne;
+    demande.Regle = LaRegle;
+    demande.Secondes = secondes;
+    demande.Compte = Cache;
     return CommencerManche(demande);
 }
 
@@ -168,6 +248,7 @@ bool Session::JouerEpreuve(QDate date, int epreuve, bool compte)
         = DefiDuJour(date.year(), date.month(), date.day())[std::size_t(epreuve)].Probleme;
     demande.Regle = RegleDefi;
     demande.Secondes = SecondesEpreuve;
+    demande.Niveau = NiveauxDefi[std::size_t(epreuve)];
     demande.Defi = date;
     demande.Epreuve = epreuve + 1;
     demande.Compte = compte;
@@ -181,13 +262,17 @@ void Session::BasculerPause()
         LeChrono->Reprendre();
     else if (!LeChrono->Suspendre())
         return;
+    else if (EnCoursModifiee)
+        EnregistrerEnCours(); // the clock stops beating
     emit PauseModifiee();
 }
 
 void Session::DemanderIndice()
 {
-    if (LeChrono->DemanderIndice())
+    if (LeChrono->DemanderIndice()) {
+        EnCoursModifiee = true;
         emit IndicesModifies();
+    }
 }
 
 void Session::Arreter()
@@ -196,22 +281,19 @@ void Session::Arreter()
         Finir(FinManche::Arretee);
 }
 
-// The calculation on screen at the end counts when the rules accept it; the round is recorded
-// unless it is a replay of the challenge, which is practice.
-void Session::Finir(FinManche fin)
+// The calculation on screen counts when the rules accept it.
+MancheJouee Session::Relever(FinManche fin) const
 {
-    const auto donne = DonneCourante();
-    if (!donne || !Demande)
-        return;
-    LeChrono->Terminer();
+    const Donne donne = *DonneCourante();
     MancheJouee manche;
     manche.Fin = fin;
     const QString calcul = LeCalculEnCours->Texte().trimmed();
-    manche.Verdict = verification::Verifier(donne->Plaques, donne->Cible, calcul.toStdString());
+    manche.Verdict = verification::Verifier(donne.Plaques, donne.Cible, calcul.toStdString());
     Partie &partie = manche.Enregistrement;
-    partie.Date = QDateTime::currentDateTimeUtc();
-    partie.Plaques = donne->Plaques;
-    partie.Cible = donne->Cible;
+    partie.Id = IdEnCours;
+    partie.Date = IdEnCours.isEmpty() ? QDateTime::currentDateTimeUtc() : DateEnCours;
+    partie.Plaques = donne.Plaques;
+    partie.Cible = donne.Cible;
     partie.Reponse = calcul;
     partie.Indices = LeChrono->NbIndices();
     partie.Points = verification::PointsManche(manche.Verdict.Points, partie.Indices);
@@ -225,28 +307,65 @@ void Session::Finir(FinManche fin)
     partie.Defi = Demande->Defi;
     partie.Epreuve = Demande->Epreuve;
     manche.Compte = Demande->Compte;
+    return manche;
+}
+
+// The round is recorded unless it is practice (a replay of the challenge, a puzzle already
+// studied).
+void Session::Finir(FinManche fin)
+{
+    if (!DonneCourante() || !Demande)
+        return;
+    LeChrono->Terminer();
+    MancheJouee manche = Relever(fin);
+    Partie &partie = manche.Enregistrement;
     DernierVerdict = manche.Verdict;
     Demande.reset();
     NiveauManche.reset();
     EcartManche.reset();
-    // The round shows in the history at once; the worker writes it and answers with the games
-    // every workshop wrote.
+    IdEnCours.clear();
+    EnCoursModifiee = false;
+    Cache = false; // played out: its best possible shows with the end
     if (manche.Compte) {
         PointsSession += partie.Points;
         ++NbManchesSession;
-        partie.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        EnRoute << partie;
-        QList<Partie> parties = Recueil.Parties();
-        parties << partie;
-        Recueil = RecueilParties(Recueil.Chemin(), parties);
-        ++Requetes;
-        Service->Ajouter(partie);
+        if (partie.Id.isEmpty())
+            partie.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        Enregistrer(partie);
     }
     Derniere = manche;
     Fin = true;
     emit MancheTerminee();
     if (manche.Compte)
         emit HistoriqueModifie();
+}
+
+void Session::EnregistrerEnCours()
+{
+    EnCoursModifiee = false;
+    if (!IdEnCours.isEmpty())
+        Enregistrer(Relever(FinManche::Arretee).Enregistrement);
+}
+
+// The round shows in the history at once, in place of an earlier version of it; the worker
+// writes it and answers with the games every workshop wrote.
+void Session::Enregistrer(const Partie &partie)
+{
+    const auto remplacer = [&](QList<Partie> &parties) {
+        for (Partie &connue : parties)
+            if (connue.Id == partie.Id) {
+                connue = partie;
+                return;
+            }
+        parties << partie;
+    };
+    remplacer(EnRoute);
+    ++EcrituresEnRoute[partie.Id];
+    QList<Partie> parties = Recueil.Parties();
+    remplacer(parties);
+    Recueil = RecueilParties(Recueil.Chemin(), parties);
+    ++Requetes;
+    Service->Ajouter(partie);
 }
 
 int Session::IndicesVisibles() const
@@ -262,6 +381,7 @@ CommandesPermises Session::Permises() const
         .EnPause = LeChrono->EnPause(),
         .FinAffichee = Fin,
         .IndiceRestant = LeChrono->NbIndices() < verification::NbIndicesMax,
+        .MeilleurCache = Cache,
     });
 }
 
@@ -277,10 +397,14 @@ void Session::Recevoir(const QList<Partie> &parties, const Historique::Bilan &bi
 {
     --Requetes;
     QList<Partie> connues = parties;
-    for (const Partie &partie : std::as_const(EnRoute))
-        if (std::none_of(connues.cbegin(), connues.cend(),
-                [&](const Partie &p) { return p.Id == partie.Id; }))
+    for (const Partie &partie : std::as_const(EnRoute)) {
+        const auto connue = std::find_if(
+            connues.begin(), connues.end(), [&](const Partie &p) { return p.Id == partie.Id; });
+        if (connue == connues.end())
             connues << partie;
+        else
+            *connue = partie; // a later version, not written yet
+    }
     Recueil = RecueilParties(Service->Chemin(), connues);
     emit HistoriqueSignale(bilan);
     emit HistoriqueModifie();

@@ -34,7 +34,10 @@ struct DemandeManche
 {
     Donne Probleme;
     jeu::Jeu Regle = jeu::Jeu::Plaques28;
+    // The countdown, and the level the puzzle was asked at (NiveauAuHasard: any, or a draw given
+    // whole): the challenge's own for its puzzles, which the round's controls show while it runs.
     int Secondes = 0;
+    int Niveau = NiveauAuHasard;
     // A puzzle of the daily challenge: its date and which one (1 to NbEpreuves); whether it counts
     // (a replay is practice: neither recorded nor scored). No date for any other round.
     QDate Defi {};
@@ -78,8 +81,28 @@ public:
 
     // A draw set by hand: it is analysed once the edits settle. Nothing during a round.
     void ModifierTirage(const jeu::Tirage &plaques, int cible, jeu::Jeu regle);
-    // A draw given whole (drawn, pasted, generated): analysed at once. False during a round.
+    // A draw given whole (drawn, generated): analysed at once. False during a round.
     bool ChoisirDonne(const Donne &donne, jeu::Jeu regle);
+    // A puzzle given to be played or studied (a code pasted): as ChoisirDonne, its best possible
+    // kept hidden, with the map and the solutions, until the player studies it (Etudier) or plays
+    // it out (JouerTirage).
+    bool ProposerDonne(const Donne &donne, jeu::Jeu regle);
+    // The hidden puzzle studied: its best possible may be shown (MeilleurDevoile).
+    void Etudier();
+    // Whether the best possible of the draw may be shown: not during a round (its hints show what
+    // is paid for), nor for a hidden puzzle.
+    bool MeilleurVisible() const { return !MancheEnCours() && !Cache; }
+    bool MeilleurCache() const { return Cache; }
+    // What the verdict's box shows: why a draw is impossible; otherwise the last verdict, and the
+    // best possible when it may be shown.
+    QString TexteVerdict() const;
+    // What "Copier le code" gives: the puzzle's code, or, when there is none, why not (Refus).
+    struct CodeACopier
+    {
+        QString Code;
+        QString Refus;
+    };
+    CodeACopier CodeAPartager() const;
     bool TirerAuHasard(int nbGrandes);
     bool ChoisirTirageDuJour(QDate date);
 
@@ -97,8 +120,13 @@ public:
     bool CommencerManche(DemandeManche demande);
     // A round of a puzzle drawn at `niveau` (NiveauAuHasard: any), with `nbGrandes` large plates.
     bool NouvelleManche(int secondes, int niveau, int nbGrandes);
-    // The puzzle `epreuve` (0 to NbEpreuves - 1) of the challenge of `date`.
+    // The puzzle `epreuve` (0 to NbEpreuves - 1) of the challenge of `date`. A counted one is
+    // recorded as it starts: should the workshop quit or crash, it stays played, with the
+    // calculation as it was on the board at the last beat of the clock.
     bool JouerEpreuve(QDate date, int epreuve, bool compte);
+    // A round of the draw on screen. It counts when its best possible was never shown (a puzzle
+    // pasted and not studied); otherwise it is practice, neither scored nor recorded.
+    bool JouerTirage(int secondes);
     // Pauses the round, or resumes it.
     void BasculerPause();
     void DemanderIndice();
@@ -106,6 +134,10 @@ public:
     void Arreter();
 
     const Manche &LaManche() const { return *LeChrono; }
+    // The round in play: its countdown in seconds and the level asked (MancheDemandee's), for the
+    // round's controls; 0 and NiveauAuHasard between rounds.
+    int SecondesManche() const { return Demande ? Demande->Secondes : 0; }
+    int NiveauDemande() const { return Demande ? Demande->Niveau : NiveauAuHasard; }
     bool MancheEnCours() const { return LeChrono->EnCours(); }
     bool EnPause() const { return LeChrono->EnPause(); }
     // The round in play, or nothing between rounds.
@@ -134,6 +166,8 @@ signals:
     // The draw changed: a new calculation, no verdict, the best possible unknown.
     void TirageModifie();
     void MeilleurConnu();
+    // A hidden puzzle's best possible may now be shown, with the map and the solutions.
+    void MeilleurDevoile();
     void VerdictModifie();
     void MancheCommencee();
     void PauseModifiee();
@@ -147,8 +181,14 @@ signals:
     void HistoriqueSignale(const Historique::Bilan &bilan);
 
 private:
-    void Installer(const jeu::Tirage &plaques, int cible, jeu::Jeu regle);
+    void Installer(const jeu::Tirage &plaques, int cible, jeu::Jeu regle, bool cache = false);
+    // The round in play as the history keeps it, were it to end now by `fin`.
+    MancheJouee Relever(FinManche fin) const;
     void Finir(FinManche fin);
+    // A counted round of the challenge is in the history from its start, written again as the
+    // calculation changes (at the clock's beats) and at its end, under one id.
+    void EnregistrerEnCours();
+    void Enregistrer(const Partie &partie);
     // The history's worker answered: the games it knows, and what it found.
     void Recevoir(const QList<Partie> &parties, const Historique::Bilan &bilan);
     // Works out, on a worker thread, the level and best distance of the rounds that lack them.
@@ -167,14 +207,22 @@ private:
     std::optional<int> NiveauManche;
     std::optional<std::int64_t> EcartManche;
     bool Fin = false;
+    bool Cache = false;
     std::optional<MancheJouee> Derniere;
+    // The id of the round in play when the history has it already (a counted challenge puzzle),
+    // and whether its calculation changed since last written.
+    QString IdEnCours;
+    QDateTime DateEnCours;
+    bool EnCoursModifiee = false;
     int PointsSession = 0;
     int NbManchesSession = 0;
 
     ServiceHistorique *Service;
     RecueilParties Recueil;
-    // The rounds played here that the worker has not answered for yet, kept in Recueil meanwhile.
+    // The rounds played here that the worker has not answered for yet, kept in Recueil meanwhile:
+    // the latest version of each, and how many of its writes are still unanswered.
     QList<Partie> EnRoute;
+    QHash<QString, int> EcrituresEnRoute;
     int Requetes = 0; // the requests the worker has not answered yet
     bool Evaluation = false; // rounds are being rated, or their ratings written
     QFutureWatcher<QHash<QString, Historique::Evaluation>> Evaluations;

@@ -54,3 +54,14 @@ Statistiques CalculerStatistiques(
     }
     return stats;
 }
+
+QList<Journee> DerniersJours(const QList<Journee> &jours, int minimum, int maximum)
+{
+    QList<Journee> derniers = jours.mid(std::max<qsizetype>(0, jours.size() - maximum));
+    if (derniers.isEmpty())
+        return derniers;
+    for (QDate jour = derniers.first().Jour.addDays(-1); derniers.size() < minimum;
+         jour = jour.addDays(-1))
+        derniers.prepend({jour});
+    return derniers;
+}

@@ -51,3 +51,8 @@ struct Statistiques
 // `fuseau`.
 Statistiques CalculerStatistiques(const QList<Partie> &parties, QDate aujourdhui,
     const QTimeZone &fuseau = QTimeZone::systemTimeZone());
+
+// The days a chart shows: the last `maximum` of `jours`, and at least `minimum`, with the days
+// before the first round added, empty, so that a short history reads as days and not as one bar
+// the chart's width.
+QList<Journee> DerniersJours(const QList<Journee> &jours, int minimum, int maximum);

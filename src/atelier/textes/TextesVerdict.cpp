@@ -14,6 +14,22 @@ QString TextesVerdict::TexteMeilleurPossible(const std::optional<analyse::Optimu
         jeu::MeilleurPossible(meilleur->Difference, meilleur->LaPlusSimple.NbPlaques, TraduireJeu));
 }
 
+QString TextesVerdict::TexteMeilleurCache()
+{
+    return tr("Meilleur possible : caché, jusqu'à ce que le problème soit joué ou étudié.");
+}
+
+QString TextesVerdict::TexteSansCode(const jeu::Tirage &plaques, jeu::Jeu regle)
+{
+    return tr("Aucun code à copier : ce tirage n'est pas un problème du jeu. %1")
+        .arg(TexteTirageImpossible(plaques, regle));
+}
+
+QString TextesVerdict::TexteCodePendantManche()
+{
+    return tr("Le code du problème se copie une fois la manche finie.");
+}
+
 QString TextesVerdict::TexteTirageImpossible(const jeu::Tirage &plaques, jeu::Jeu regle)
 {
     return QString::fromStdString(jeu::TirageImpossible(plaques, regle, TraduireJeu));
@@ -73,6 +89,16 @@ QString TextesVerdict::TexteJugement(const verification::Verdict &verdict)
     return lignes.join('\n');
 }
 
+QString TextesVerdict::TexteRefusEnManche(const verification::Verdict &verdict)
+{
+    QStringList lignes;
+    for (const std::string &ligne : verification::LignesVerdict(verdict, TraduireJeu))
+        lignes << QString::fromStdString(ligne);
+    lignes.removeLast(); // the points: LignesVerdict's last line
+    lignes << tr("La manche continue : corrigez le calcul ou validez-en un autre.");
+    return lignes.join('\n');
+}
+
 QString TextesVerdict::TexteNiveau(int niveau)
 {
     return tr("%1 — %2").arg(niveau).arg(
@@ -81,7 +107,8 @@ QString TextesVerdict::TexteNiveau(int niveau)
 
 QString TextesVerdict::TextePoints(int points)
 {
-    return points > 1 ? tr("%1 points").arg(points) : tr("%1 point").arg(points);
+    // French says "0 point" as "1 point"; the numerus forms give each language its own.
+    return points > 1 ? tr("%n points", "2 ou plus", points) : tr("%n point", "0 ou 1", points);
 }
 
 QString TextesVerdict::TexteSecondes(double millisecondes)

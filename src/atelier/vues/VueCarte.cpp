@@ -171,12 +171,24 @@ void GrilleCarte::paintEvent(QPaintEvent *)
         peintre.setPen(QPen(p.color(QPalette::Text), 1));
         peintre.drawRect(RectangleDe(Survolee).adjusted(0, 0, -1, -1));
     }
+    // The current target: with the keyboard, the cell in the palette's highlight within a frame
+    // of it, a ring of the highlight's text colour between, which stands out on every colour of
+    // the map; without the keyboard, the frame alone, in the text's colour, around the cell.
     if (Courante != 0) {
-        const QRect r = RectangleDe(Courante).adjusted(-1, -1, 0, 0);
-        peintre.setPen(QPen(p.color(QPalette::Base), 3));
-        peintre.drawRect(r);
-        peintre.setPen(QPen(p.color(hasFocus() ? QPalette::Highlight : QPalette::Text), 2));
-        peintre.drawRect(r);
+        const QRect cellule = RectangleDe(Courante);
+        const bool clavier = hasFocus();
+        peintre.fillRect(cellule.adjusted(-3, -3, 3, 3),
+            p.color(clavier ? QPalette::Highlight : QPalette::Text));
+        peintre.fillRect(cellule.adjusted(-1, -1, 1, 1),
+            p.color(clavier ? QPalette::HighlightedText : QPalette::Base));
+        if (clavier)
+            peintre.fillRect(cellule, p.color(QPalette::Highlight));
+        else
+            PeindreProximite(peintre, cellule,
+                static_cast<Proximite>(ModeleCarte::PositionDe(*Modele, Courante)
+                                           .data(ModeleCarte::ProximiteRole)
+                                           .toInt()),
+                p);
     }
 }
 

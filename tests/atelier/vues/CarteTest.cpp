@@ -144,6 +144,18 @@ private slots:
         QTest::keyClick(grille, Qt::Key_End);
         QTest::keyClick(grille, Qt::Key_Right); // stays on the last target
         QCOMPARE(grille->CibleCourante(), 999);
+
+        // The cursor is the cell in the palette's highlight, framed in it beyond the cell; the
+        // cells beside it keep their own colour.
+        QTest::keyClick(grille, Qt::Key_Left);
+        QVERIFY(grille->hasFocus());
+        const QImage image = grille->grab().toImage();
+        const QRect cellule = grille->RectangleDe(998);
+        const QColor accent = grille->palette().color(QPalette::Highlight);
+        QCOMPARE(image.pixelColor(cellule.center()), accent);
+        QCOMPARE(image.pixelColor(cellule.left() - 3, cellule.center().y()), accent);
+        QCOMPARE(image.pixelColor(cellule.center().x(), cellule.top() - 3), accent);
+        QVERIFY(image.pixelColor(grille->RectangleDe(996).center()) != accent);
     }
 
     void ColoursDifferInLightness()

@@ -69,232 +69,252 @@
         <translation>Paste a cod&amp;e…</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="47"/>
-        <source>Charge le problème d&apos;un code</source>
-        <translation>Loads the puzzle of a code</translation>
-    </message>
-    <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="48"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="55"/>
         <source>&amp;Pause</source>
         <translation>&amp;Pause</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="49"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="56"/>
         <source>Arrête le compte à rebours et cache le tirage</source>
         <translation>Stops the countdown and hides the draw</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="51"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="58"/>
         <source>Je m&apos;a&amp;rrête</source>
-        <translation>I&apos;m &amp;stopping</translation>
+        <translation>&amp;Stop</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="52"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="59"/>
         <source>Termine la manche maintenant, avec le calcul tel qu&apos;il est</source>
         <translation>Ends the round now, with the calculation as it stands</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="53"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="60"/>
         <source>Re&amp;commencer le calcul</source>
         <translation>Res&amp;tart the calculation</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="56"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="63"/>
         <source>&amp;Meilleurs scores</source>
         <translation>&amp;High scores</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="57"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="64"/>
         <source>Les dix meilleures manches</source>
         <translation>The ten best rounds</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="58"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="65"/>
         <source>&amp;Quitter</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="59"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="66"/>
         <source>Ferme l&apos;atelier</source>
         <translation>Closes the workshop</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="62"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="69"/>
         <source>&amp;Valider le calcul</source>
         <translation>&amp;Submit the calculation</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="64"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="71"/>
         <source>Vérifie le calcul ; dans une manche, un calcul juste la termine</source>
         <translation>Checks the calculation; in a round, a right calculation ends it</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="65"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="72"/>
         <source>&amp;Annuler l&apos;étape</source>
         <translation>&amp;Undo the step</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="66"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="73"/>
         <source>Défait la dernière étape du calcul</source>
         <translation>Undoes the last step of the calculation</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="67"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="74"/>
         <source>R&amp;efaire l&apos;étape</source>
         <translation>&amp;Redo the step</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="68"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="75"/>
         <source>Refait l&apos;étape défaite</source>
         <translation>Redoes the step undone</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="69"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="76"/>
         <source>&amp;Indice</source>
         <translation>H&amp;int</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="70"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="77"/>
         <source>Révèle un indice de plus ; chacun coûte des points</source>
         <translation>Reveals one more hint; each costs points</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="71"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="78"/>
         <source>Co&amp;pier le verdict</source>
         <translation>&amp;Copy the verdict</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="72"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="79"/>
         <source>Copie le verdict dans le presse-papiers</source>
         <translation>Copies the verdict to the clipboard</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="74"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="81"/>
         <source>&amp;Entraînement</source>
         <translation>&amp;Training</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="75"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="82"/>
         <source>Le tirage, le calcul, la manche et l&apos;historique</source>
         <translation>The draw, the calculation, the round and the history</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="76"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="83"/>
         <source>&amp;Carte du tirage</source>
         <translation>&amp;Map of the draw</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="55"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="62"/>
         <source>Efface le calcul et remet les %1 plaques</source>
         <translation>Clears the calculation and puts the %1 plates back</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="77"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="48"/>
+        <source>Charge le problème d&apos;un code, sans montrer son meilleur possible</source>
+        <translation>Loads the puzzle of a code, without showing its best possible</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="49"/>
+        <source>Jo&amp;uer ce tirage contre la montre</source>
+        <translation>Play this draw against the cloc&amp;k</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="51"/>
+        <source>Une manche sur le tirage affiché ; elle compte si son meilleur possible n&apos;a pas été montré</source>
+        <translation>A round on the draw shown; it counts if its best possible has not been shown</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="53"/>
+        <source>Étudier le pro&amp;blème</source>
+        <translation>St&amp;udy the puzzle</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="54"/>
+        <source>Montre le meilleur possible du problème collé, la carte et les solutions</source>
+        <translation>Shows the pasted puzzle&apos;s best possible, the map and the solutions</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="84"/>
         <source>Les %1 cibles du tirage, colorées selon le meilleur écart</source>
         <translation>The %1 targets of the draw, coloured by the best difference</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="78"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="85"/>
         <source>&amp;Solutions de la cible</source>
         <translation>&amp;Solutions of the target</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="80"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="87"/>
         <source>Toutes les solutions distinctes de la cible, la plus simple d&apos;abord</source>
         <translation>Every distinct solution of the target, the simplest first</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="81"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="88"/>
         <source>&amp;Atlas du jeu</source>
         <translation>&amp;Atlas of the game</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="82"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="89"/>
         <source>Tous les tirages du jeu et les cibles qu&apos;ils atteignent</source>
         <translation>Every draw of the game and the targets it reaches</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="84"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="91"/>
         <source>S&amp;tatistiques</source>
         <translation>Stat&amp;istics</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="85"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="92"/>
         <source>Les manches et les points par jour, la réussite par niveau, les séries de jours</source>
         <translation>Rounds and points by day, success by level, streaks of days</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="86"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="93"/>
         <source>&amp;Plein écran</source>
         <translation>&amp;Full screen</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="87"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="94"/>
         <source>Occupe tout l&apos;écran, ou revient à la fenêtre</source>
         <translation>Fills the screen, or goes back to the window</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="90"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="97"/>
         <source>&amp;Sons</source>
         <translation>&amp;Sounds</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="91"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="98"/>
         <source>Un tic dans les dernières secondes et un signal à la fin de la manche</source>
         <translation>A tick in the last seconds and a signal at the end of the round</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="94"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="101"/>
         <source>&amp;Comment jouer</source>
         <translation>&amp;How to play</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="95"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="102"/>
         <source>Les règles, la manche et les raccourcis</source>
         <translation>The rules, the round and the shortcuts</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="96"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="103"/>
         <source>À &amp;propos de l&apos;atelier</source>
         <translation>&amp;About the workshop</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="97"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="104"/>
         <source>La version et la licence de l&apos;atelier</source>
         <translation>The workshop&apos;s version and licence</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="100"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="107"/>
         <source>À propos de &amp;Qt</source>
         <translation>About &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="100"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="107"/>
         <source>La version de Qt</source>
         <translation>The version of Qt</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="106"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="113"/>
         <source>&amp;Partie</source>
         <translation>&amp;Game</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="116"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="123"/>
         <source>&amp;Calcul</source>
         <translation>&amp;Calculation</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="120"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="127"/>
         <source>Affic&amp;hage</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="124"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="131"/>
         <source>&amp;Réglages</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="126"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="133"/>
         <source>&amp;Aide</source>
         <translation>&amp;Help</translation>
     </message>
@@ -346,7 +366,7 @@
     <message>
         <location filename="../../progres/DialogueDefi.cpp" line="20"/>
         <source>Défi du %1</source>
-        <translation>Challenge of %1</translation>
+        <translation>Daily challenge: %1</translation>
     </message>
     <message>
         <location filename="../../progres/DialogueDefi.cpp" line="27"/>
@@ -412,63 +432,43 @@
 <context>
     <name>DialogueRecords</name>
     <message>
-        <location filename="../../progres/DialogueRecords.cpp" line="20"/>
-        <location filename="../../progres/DialogueRecords.cpp" line="40"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="22"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="41"/>
         <source>Meilleurs scores</source>
         <translation>High scores</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueRecords.cpp" line="27"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="29"/>
         <source>Niveau des meilleurs scores</source>
         <translation>Level of the high scores</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueRecords.cpp" line="28"/>
-        <source>Tous niveaux</source>
-        <translation>All levels</translation>
-    </message>
-    <message>
-        <location filename="../../progres/DialogueRecords.cpp" line="32"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="33"/>
         <source>&amp;Niveau :</source>
         <translation>&amp;Level:</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueRecords.cpp" line="81"/>
-        <source>Les %1 meilleures &amp;parties chronométrées : le plus de points, puis le moins de temps.</source>
-        <translation>The %1 best timed &amp;games: the most points, then the least time.</translation>
-    </message>
-    <message>
-        <location filename="../../progres/DialogueRecords.cpp" line="84"/>
-        <source>La seule &amp;partie chronométrée jouée jusqu&apos;ici.</source>
-        <translation>The only timed &amp;game played so far.</translation>
-    </message>
-    <message>
-        <location filename="../../progres/DialogueRecords.cpp" line="85"/>
-        <source>Aucune &amp;partie chronométrée jouée jusqu&apos;ici.</source>
-        <translation>No timed &amp;game played so far.</translation>
-    </message>
-    <message>
-        <location filename="../../progres/DialogueRecords.cpp" line="88"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="82"/>
         <source>Les %1 meilleures &amp;parties chronométrées du niveau %2 : le plus de points, puis le moins de temps.</source>
         <translation>The %1 best timed &amp;games of level %2: the most points, then the least time.</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueRecords.cpp" line="92"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="86"/>
         <source>La seule &amp;partie chronométrée du niveau %1 jouée jusqu&apos;ici.</source>
         <translation>The only timed &amp;game of level %1 played so far.</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueRecords.cpp" line="94"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="88"/>
         <source>Aucune &amp;partie chronométrée du niveau %1 jouée jusqu&apos;ici.</source>
         <translation>No timed &amp;game of level %1 played so far.</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueRecords.cpp" line="53"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="54"/>
         <source>&amp;Fermer</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueRecords.cpp" line="54"/>
+        <location filename="../../progres/DialogueRecords.cpp" line="55"/>
         <source>Fermer les meilleurs scores</source>
         <translation>Close the high scores</translation>
     </message>
@@ -483,7 +483,7 @@
     <message>
         <location filename="../../plateau/EcranFinDeManche.cpp" line="42"/>
         <source>Points de la manche</source>
-        <translation>Points of the round</translation>
+        <translation>Round points</translation>
     </message>
     <message>
         <location filename="../../plateau/EcranFinDeManche.cpp" line="46"/>
@@ -594,8 +594,8 @@
     <name>FenetreAtelier</name>
     <message>
         <location filename="../../fenetre/FenetreAtelier.cpp" line="49"/>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="210"/>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="415"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="217"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="430"/>
         <source>Calcivore — Atelier</source>
         <translation>Calcivore — Workshop</translation>
     </message>
@@ -630,98 +630,98 @@
         <translation>Statistics</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="211"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="218"/>
         <source>Une manche est en cours. La quitter l&apos;arrête : elle sera enregistrée avec le calcul tel qu&apos;il est.</source>
         <translation>A round is under way. Quitting stops it: it will be recorded with the calculation as it stands.</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="216"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="223"/>
         <source>&amp;Arrêter et quitter</source>
         <translation>&amp;Stop and quit</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="217"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="224"/>
         <source>&amp;Continuer la manche</source>
-        <translation>&amp;Go on with the round</translation>
+        <translation>&amp;Resume</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="324"/>
+        <source>Entraînement sans score, le meilleur possible ayant été montré — %1</source>
+        <translation>Practice without score, the best possible having been shown — %1</translation>
     </message>
     <message>
         <location filename="../../fenetre/FenetreAtelier.cpp" line="381"/>
+        <source>Manche terminée : %1</source>
+        <translation>Round over: %1</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="394"/>
         <source>Code copié : %1</source>
         <translation>Code copied: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="401"/>
-        <source>Problème du code %1</source>
-        <translation>Puzzle of code %1</translation>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="415"/>
+        <source>Problème du code %1 : à jouer contre la montre ou à étudier</source>
+        <translation>Puzzle of code %1: play it against the clock or study it</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="313"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="320"/>
         <source>Manche de %1 s : Ctrl+Entrée valide, P met en pause</source>
         <translation>Round of %1 s: Ctrl+Enter submits, P pauses</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="242"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="249"/>
         <source>Nouveau tirage au hasard</source>
         <translation>New random draw</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="250"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="257"/>
         <source>Tirage du jour : %1</source>
         <translation>Draw of the day: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="318"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="328"/>
         <source>Défi du jour, épreuve %1 sur %2 — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 — %3</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="319"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="329"/>
         <source>Défi du jour, épreuve %1 sur %2 rejouée, sans score — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 replayed, without score — %3</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="372"/>
-        <source>Manche terminée : %1 points</source>
-        <translation>Round over: %1 points</translation>
-    </message>
-    <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="373"/>
-        <source>Manche terminée : %1 point</source>
-        <translation>Round over: %1 point</translation>
-    </message>
-    <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="504"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="508"/>
         <source>Problème de la graine %1</source>
-        <translation>Problem of seed %1</translation>
+        <translation>Puzzle from seed %1</translation>
     </message>
 </context>
 <context>
     <name>GraphiqueParJour</name>
     <message>
-        <location filename="../../progres/GraphiquesStatistiques.cpp" line="90"/>
-        <location filename="../../progres/GraphiquesStatistiques.cpp" line="106"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="91"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="107"/>
         <source>Manches</source>
         <translation>Rounds</translation>
     </message>
     <message>
-        <location filename="../../progres/GraphiquesStatistiques.cpp" line="97"/>
-        <location filename="../../progres/GraphiquesStatistiques.cpp" line="126"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="98"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="127"/>
         <source>Manches et points par jour</source>
         <translation>Rounds and points by day</translation>
     </message>
     <message>
-        <location filename="../../progres/GraphiquesStatistiques.cpp" line="100"/>
-        <location filename="../../progres/GraphiquesStatistiques.cpp" line="107"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="101"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="108"/>
         <source>Points</source>
         <translation>Points</translation>
     </message>
     <message>
-        <location filename="../../progres/GraphiquesStatistiques.cpp" line="125"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="126"/>
         <source>Manches et points des %1 derniers jours</source>
         <translation>Rounds and points of the last %1 days</translation>
     </message>
     <message>
-        <location filename="../../progres/GraphiquesStatistiques.cpp" line="163"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="164"/>
         <source>Du %1 au %2 — manches : %3, points : %4, jours joués : %5 sur %6.</source>
         <translation>From %1 to %2 — rounds: %3, points: %4, days played: %5 of %6.</translation>
     </message>
@@ -729,53 +729,53 @@
 <context>
     <name>GraphiqueParNiveau</name>
     <message>
-        <location filename="../../progres/GraphiquesStatistiques.cpp" line="175"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="176"/>
         <source>Réussite</source>
         <translation>Success</translation>
     </message>
     <message>
-        <location filename="../../progres/GraphiquesStatistiques.cpp" line="175"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="176"/>
         <source>Temps moyen</source>
         <translation>Average time</translation>
     </message>
     <message>
-        <location filename="../../progres/GraphiquesStatistiques.cpp" line="181"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="182"/>
         <source>Réussite par niveau</source>
         <translation>Success by level</translation>
     </message>
     <message>
-        <location filename="../../progres/GraphiquesStatistiques.cpp" line="181"/>
-        <location filename="../../progres/GraphiquesStatistiques.cpp" line="184"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="182"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="185"/>
         <source>Temps moyen par niveau</source>
         <translation>Average time by level</translation>
     </message>
     <message>
-        <location filename="../../progres/GraphiquesStatistiques.cpp" line="184"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="185"/>
         <source>Manches réussies par niveau</source>
-        <translation>Rounds succeeded by level</translation>
+        <translation>Rounds won by level</translation>
     </message>
     <message>
-        <location filename="../../progres/GraphiquesStatistiques.cpp" line="191"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="192"/>
         <source>% des manches du niveau</source>
         <translation>% of the level&apos;s rounds</translation>
     </message>
     <message>
-        <location filename="../../progres/GraphiquesStatistiques.cpp" line="191"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="192"/>
         <source>secondes</source>
         <translation>seconds</translation>
     </message>
     <message>
-        <location filename="../../progres/GraphiquesStatistiques.cpp" line="215"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="216"/>
         <source>%1 : aucune manche</source>
         <translation>%1: no round</translation>
     </message>
     <message>
-        <location filename="../../progres/GraphiquesStatistiques.cpp" line="217"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="218"/>
         <source>%1 : %2 % de réussite (manches : %3)</source>
         <translation>%1: %2% success (rounds: %3)</translation>
     </message>
     <message>
-        <location filename="../../progres/GraphiquesStatistiques.cpp" line="222"/>
+        <location filename="../../progres/GraphiquesStatistiques.cpp" line="223"/>
         <source>%1 : %2 s en moyenne (manches : %3)</source>
         <translation>%1: %2 s on average (rounds: %3)</translation>
     </message>
@@ -783,41 +783,41 @@
 <context>
     <name>Historique</name>
     <message>
-        <location filename="../../session/BaseHistorique.cpp" line="103"/>
+        <location filename="../../session/BaseHistorique.cpp" line="106"/>
         <source>le fichier ne peut pas être créé dans ce dossier</source>
         <translation>the file cannot be created in this folder</translation>
     </message>
     <message>
-        <location filename="../../session/BaseHistorique.cpp" line="105"/>
+        <location filename="../../session/BaseHistorique.cpp" line="108"/>
         <source>l&apos;ancien fichier ne peut pas être remplacé</source>
         <translation>the old file cannot be replaced</translation>
     </message>
     <message>
-        <location filename="../../session/BaseHistorique.cpp" line="107"/>
+        <location filename="../../session/BaseHistorique.cpp" line="110"/>
         <source>l&apos;écriture a échoué (le disque est peut-être plein)</source>
         <translation>writing failed (the disk may be full)</translation>
     </message>
     <message>
-        <location filename="../../session/BaseHistorique.cpp" line="154"/>
+        <location filename="../../session/BaseHistorique.cpp" line="157"/>
         <source>la base de données est abîmée</source>
         <translation>the database is damaged</translation>
     </message>
     <message>
-        <location filename="../../session/BaseHistorique.cpp" line="158"/>
+        <location filename="../../session/BaseHistorique.cpp" line="161"/>
         <source>ce n&apos;est pas une base de données SQLite</source>
         <translation>it is not an SQLite database</translation>
     </message>
     <message>
-        <location filename="../../session/Historique.cpp" line="145"/>
-        <location filename="../../session/Historique.cpp" line="250"/>
-        <location filename="../../session/BaseHistorique.cpp" line="150"/>
+        <location filename="../../session/Historique.cpp" line="147"/>
+        <location filename="../../session/Historique.cpp" line="263"/>
+        <location filename="../../session/BaseHistorique.cpp" line="153"/>
         <location filename="../../session/MiseDeCoteHistorique.cpp" line="24"/>
         <source>un autre atelier ouvert l&apos;enregistre en ce moment</source>
         <translation>another open workshop is saving it right now</translation>
     </message>
     <message>
-        <location filename="../../session/Historique.cpp" line="90"/>
-        <location filename="../../session/Historique.cpp" line="196"/>
+        <location filename="../../session/Historique.cpp" line="92"/>
+        <location filename="../../session/Historique.cpp" line="208"/>
         <location filename="../../session/MiseDeCoteHistorique.cpp" line="62"/>
         <source>ce n&apos;est pas un fichier ordinaire</source>
         <translation>it is not a regular file</translation>
@@ -965,19 +965,19 @@
     </message>
     <message>
         <location filename="../../session/FichierHistorique.cpp" line="274"/>
-        <location filename="../../session/BaseHistorique.cpp" line="226"/>
+        <location filename="../../session/BaseHistorique.cpp" line="229"/>
         <source>ce n&apos;est pas un historique de parties</source>
         <translation>it is not a history of games</translation>
     </message>
     <message>
         <location filename="../../session/FichierHistorique.cpp" line="277"/>
-        <location filename="../../session/BaseHistorique.cpp" line="229"/>
+        <location filename="../../session/BaseHistorique.cpp" line="232"/>
         <source>il vient d&apos;une version plus récente de l&apos;atelier (format %1)</source>
         <translation>it comes from a newer version of the workshop (format %1)</translation>
     </message>
     <message>
         <location filename="../../session/FichierHistorique.cpp" line="280"/>
-        <location filename="../../session/BaseHistorique.cpp" line="232"/>
+        <location filename="../../session/BaseHistorique.cpp" line="235"/>
         <source>format inconnu</source>
         <translation>unknown format</translation>
     </message>
@@ -989,7 +989,7 @@
         <translation>the system refuses to rename it</translation>
     </message>
     <message>
-        <location filename="../../session/Historique.cpp" line="191"/>
+        <location filename="../../session/Historique.cpp" line="203"/>
         <source>le dossier ne peut pas être créé</source>
         <translation>the folder cannot be created</translation>
     </message>
@@ -1039,7 +1039,7 @@
     <message>
         <location filename="../../progres/ModeleHistorique.cpp" line="43"/>
         <source>Défi du %1, épreuve %2</source>
-        <translation>Challenge of %1, puzzle %2</translation>
+        <translation>Daily challenge for %1, puzzle %2</translation>
     </message>
     <message>
         <location filename="../../progres/ModeleHistorique.cpp" line="119"/>
@@ -1316,7 +1316,7 @@
     <message>
         <location filename="../../session/ResultatsDefi.cpp" line="45"/>
         <source>Calcivore — défi du %1</source>
-        <translation>Calcivore — challenge of %1</translation>
+        <translation>Calcivore — daily challenge, %1</translation>
     </message>
     <message>
         <location filename="../../session/ResultatsDefi.cpp" line="52"/>
@@ -1342,74 +1342,102 @@
         <translation>Best possible: working it out…</translation>
     </message>
     <message>
-        <location filename="../../textes/TextesVerdict.cpp" line="35"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="19"/>
+        <source>Meilleur possible : caché, jusqu&apos;à ce que le problème soit joué ou étudié.</source>
+        <translation>Best possible: hidden until the puzzle is played or studied.</translation>
+    </message>
+    <message>
+        <location filename="../../textes/TextesVerdict.cpp" line="24"/>
+        <source>Aucun code à copier : ce tirage n&apos;est pas un problème du jeu. %1</source>
+        <translation>No code to copy: this draw is not a puzzle of the game. %1</translation>
+    </message>
+    <message>
+        <location filename="../../textes/TextesVerdict.cpp" line="30"/>
+        <source>Le code du problème se copie une fois la manche finie.</source>
+        <translation>The puzzle&apos;s code can be copied once the round is over.</translation>
+    </message>
+    <message>
+        <location filename="../../textes/TextesVerdict.cpp" line="51"/>
         <source>Indices : %1 (coût : %2)</source>
         <translation>Hints: %1 (cost: %2)</translation>
     </message>
     <message>
-        <location filename="../../textes/TextesVerdict.cpp" line="36"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="52"/>
         <source>Points de la manche : %1</source>
-        <translation>Points of the round: %1</translation>
+        <translation>Round points: %1</translation>
     </message>
     <message>
-        <location filename="../../textes/TextesVerdict.cpp" line="37"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="53"/>
         <source>Temps : %1 s</source>
         <translation>Time: %1 s</translation>
     </message>
     <message>
-        <location filename="../../textes/TextesVerdict.cpp" line="46"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="62"/>
         <source>Indice en préparation…</source>
         <translation>Hint on its way…</translation>
     </message>
     <message>
-        <location filename="../../textes/TextesVerdict.cpp" line="52"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="68"/>
         <source>Un compte exact existe.</source>
         <translation>The target can be reached exactly.</translation>
     </message>
     <message>
-        <location filename="../../textes/TextesVerdict.cpp" line="53"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="69"/>
         <source>Pas de compte exact : au mieux à %1 près.</source>
         <translation>The target cannot be reached exactly: at best within %1.</translation>
     </message>
     <message>
-        <location filename="../../textes/TextesVerdict.cpp" line="56"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="72"/>
         <source>La solution la plus simple utilise %1 plaques.</source>
         <translation>The simplest solution uses %1 plates.</translation>
     </message>
     <message>
-        <location filename="../../textes/TextesVerdict.cpp" line="57"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="73"/>
         <source>La solution la plus simple utilise 1 plaque.</source>
         <translation>The simplest solution uses 1 plate.</translation>
     </message>
     <message>
-        <location filename="../../textes/TextesVerdict.cpp" line="60"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="76"/>
         <source>Une plaque seule est déjà la meilleure valeur.</source>
         <translation>One plate alone is already the best value.</translation>
     </message>
     <message>
-        <location filename="../../textes/TextesVerdict.cpp" line="61"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="77"/>
         <source>Première étape : %1</source>
         <translation>First step: %1</translation>
     </message>
     <message>
-        <location filename="../../textes/TextesVerdict.cpp" line="64"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="80"/>
         <source>Coût des indices : %1 sur 10</source>
-        <translation>Cost of the hints: %1 out of 10</translation>
+        <translation>Hints cost: %1 out of 10</translation>
     </message>
     <message>
-        <location filename="../../textes/TextesVerdict.cpp" line="78"/>
+        <location filename="../../textes/TextesVerdict.cpp" line="98"/>
+        <source>La manche continue : corrigez le calcul ou validez-en un autre.</source>
+        <translation>The round goes on: correct the calculation or submit another one.</translation>
+    </message>
+    <message>
+        <location filename="../../textes/TextesVerdict.cpp" line="104"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
-    <message>
-        <location filename="../../textes/TextesVerdict.cpp" line="84"/>
-        <source>%1 points</source>
-        <translation>%1 points</translation>
+    <message numerus="yes">
+        <location filename="../../textes/TextesVerdict.cpp" line="111"/>
+        <source>%n points</source>
+        <comment>2 ou plus</comment>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../../textes/TextesVerdict.cpp" line="84"/>
-        <source>%1 point</source>
-        <translation>%1 point</translation>
+    <message numerus="yes">
+        <location filename="../../textes/TextesVerdict.cpp" line="111"/>
+        <source>%n point</source>
+        <comment>0 ou 1</comment>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1480,12 +1508,12 @@
     <message>
         <location filename="../../plateau/ZoneManche.cpp" line="64"/>
         <source>&amp;Je m&apos;arrête</source>
-        <translation>I&apos;m s&amp;topping</translation>
+        <translation>S&amp;top</translation>
     </message>
     <message>
         <location filename="../../plateau/ZoneManche.cpp" line="64"/>
         <source>Je m&apos;arrête</source>
-        <translation>I&apos;m stopping</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <location filename="../../plateau/ZoneManche.cpp" line="65"/>
@@ -1699,7 +1727,7 @@
     <message>
         <location filename="../../../jeu/Textes.h" line="69"/>
         <source>Aucun calcul n&apos;est écrit.</source>
-        <translation>No calculation is written.</translation>
+        <translation>No calculation yet.</translation>
     </message>
     <message>
         <location filename="../../../jeu/Textes.h" line="71"/>
