@@ -7,7 +7,9 @@
 #include <array>
 
 class QAction;
+class QMenu;
 class QMenuBar;
+class QToolBar;
 class QObject;
 
 struct ActionsAtelier
@@ -32,7 +34,8 @@ struct ActionsAtelier
     QAction *Indice = nullptr; // H
     QAction *Copier = nullptr;
     // View
-    QAction *Entrainement = nullptr;
+    QAction *Jouer = nullptr; // Ctrl+1
+    QAction *Etudier = nullptr; // Ctrl+E
     QAction *Carte = nullptr;
     QAction *Solutions = nullptr;
     QAction *Atlas = nullptr;
@@ -47,7 +50,13 @@ struct ActionsAtelier
 
     // The actions, owned by `parent`, with their texts, shortcuts and tips.
     explicit ActionsAtelier(QObject *parent);
-    void CreerMenus(QMenuBar *barre) const;
+    // The menus; the settings' menu is returned, for the window to add to.
+    QMenu *CreerMenus(QMenuBar *barre) const;
+    // The game actions' icons, from the desktop's theme or the workshop's own.
+    void Illustrer();
+    // The switch between playing and studying, then the game actions as desktop games put them,
+    // in a tool bar.
+    QToolBar *CreerBarre() const;
     // Enables each action as `permises` allows; undoing, redoing and starting the calculation
     // again also need `annulation`'s: something to undo, to redo, to take off.
     void Permettre(

@@ -2,6 +2,7 @@
 
 #include "Aide.h"
 #include "DialogueCode.h"
+#include "atelier/plateau/ChoixManche.h"
 #include "atelier/plateau/EcranFinDeManche.h"
 #include "atelier/plateau/Plateau.h"
 #include "atelier/plateau/Scene.h"
@@ -15,6 +16,7 @@
 #include "atelier/progres/PanneauHistorique.h"
 #include "atelier/session/Defi.h"
 #include "atelier/session/ResultatsDefi.h"
+#include "atelier/session/Statistiques.h"
 #include "atelier/textes/TextesVerdict.h"
 #include "atelier/vues/DialogueGenerer.h"
 #include "atelier/vues/VueAtlas.h"
@@ -27,16 +29,23 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFutureWatcher>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 using atelier::Donne;
 
@@ -48,41 +57,34 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
 {
     setWindowTitle(tr("Calcivore — Atelier"));
     setObjectName("FenetreAtelier");
-    Actions.CreerMenus(menuBar());
+    Actions.Illustrer();
+    QMenu *reglages = Actions.CreerMenus(menuBar());
     Actions.Sons->setChecked(LesSons->Actifs());
+    addToolBar(Qt::TopToolBarArea, Actions.CreerBarre());
 
     Tirage
         = new ZoneTirage({Actions.Hasard, Actions.DuJour, Actions.CopierCode, Actions.CollerCode});
     LePlateau = new Plateau(&EnJeu->LeCalcul());
     Reponse = new ZoneReponse(Actions.Valider);
-    Chrono = new ZoneManche(EnJeu->LaManche(),
-        {Actions.NouvelleManche, Actions.Pause, Actions.Arreter, Actions.Indice});
+    Chrono = new ZoneManche(EnJeu->LaManche());
     Chrono->AgrandirCompte(font());
     Panneau = new PanneauHistorique(EnJeu->LHistorique());
+    LaScene = new Scene(LePlateau, Reponse, Actions.Pause, Actions.NouvelleManche, Actions.Defi);
+    LePlateau->PlacerACoteDeLaCible(Chrono->LeDecompte());
 
-    auto *centre = new QWidget;
-    auto *disposition = new QVBoxLayout(centre);
-    disposition->addWidget(Tirage);
-    Onglets = new QTabWidget;
-    Onglets->setObjectName("Onglets");
-    Onglets->setAccessibleName(tr("Entraînement et analyses"));
-    Carte = new VueCarte;
-    Solutions = new VueSolutions;
-    Atlas = new VueAtlas;
-    Onglets->addTab(CreerEntrainement(), tr("Entraînement"));
-    Onglets->addTab(Carte, tr("Carte du tirage"));
-    Onglets->addTab(Solutions, tr("Solutions"));
-    Onglets->addTab(Atlas, tr("Atlas"));
-    Statistiques = new OngletStatistiques;
-    Onglets->addTab(Statistiques, tr("Statistiques"));
-    disposition->addWidget(Onglets, 1);
-    setCentralWidget(centre);
+    Faces = new QStackedWidget;
+    Faces->setObjectName("Faces");
+    Faces->addWidget(CreerJeu());
+    Faces->addWidget(CreerEtude());
+    setCentralWidget(Faces);
+    LimiterAuVisible(Faces);
+    LimiterAuVisible(Onglets);
+    CreerBarreEtat(reglages);
     // The keyboard goes through the zones top to bottom.
     const QList<QWidget *> ordre = Tirage->OrdreTabulation() + LePlateau->OrdreTabulation()
-        + Reponse->OrdreTabulation() + Chrono->OrdreTabulation() + Panneau->OrdreTabulation();
+        + Reponse->OrdreTabulation() + Panneau->OrdreTabulation() + Choix->OrdreTabulation();
     for (qsizetype i = 1; i < ordre.size(); ++i)
         setTabOrder(ordre[i - 1], ordre[i]);
-    statusBar();
     Connecter();
 
     // A first size with room for the board and the history, never more than the screen offers.
@@ -101,15 +103,20 @@ FenetreAtelier::~FenetreAtelier()
     delete takeCentralWidget();
 }
 
-// The training tab: the board and the answer (or the pause, or a round's end) beside the round
-// and the history.
-QWidget *FenetreAtelier::CreerEntrainement()
+// Playing: the board with the countdown beside its target, the calculation's steps and the verdict
+// under it (or the pause, or a round's end), beside the hints and the history.
+QWidget *FenetreAtelier::CreerJeu()
 {
-    LaScene = new Scene(LePlateau, Reponse, Actions.Pause, Actions.NouvelleManche, Actions.Defi);
     auto *colonnes = new QSplitter(Qt::Horizontal);
+    colonnes->setObjectName("FaceJouer");
     colonnes->setChildrenCollapsible(false);
-    colonnes->addWidget(LaScene);
+    auto *centre = new QWidget;
+    PileJeu = new QVBoxLayout(centre);
+    PileJeu->setContentsMargins(0, 0, 0, 0);
+    PileJeu->addWidget(LaScene, 1);
+    colonnes->addWidget(centre);
     auto *droite = new QWidget;
+    droite->setObjectName("ColonneDroite");
     auto *pile = new QVBoxLayout(droite);
     pile->setContentsMargins(0, 0, 0, 0);
     pile->addWidget(Chrono);
@@ -118,6 +125,96 @@ QWidget *FenetreAtelier::CreerEntrainement()
     colonnes->setStretchFactor(0, 3);
     colonnes->setStretchFactor(1, 2);
     return colonnes;
+}
+
+// Studying: the draw's controls beside the board, checked without a clock, and the analysis views
+// in tabs beside the calculation. The draw's controls make way for the atlas and the statistics,
+// which are not about it.
+QWidget *FenetreAtelier::CreerEtude()
+{
+    auto *etude = new QWidget;
+    etude->setObjectName("FaceEtudier");
+    auto *rangee = new QHBoxLayout(etude);
+    rangee->setContentsMargins(0, 0, 0, 0);
+    rangee->addWidget(Tirage);
+    Onglets = new QTabWidget;
+    Onglets->setObjectName("Onglets");
+    Onglets->setAccessibleName(tr("Le tirage et ses analyses"));
+    auto *verifier = new QWidget;
+    verifier->setObjectName("OngletVerifier");
+    PileEtude = new QVBoxLayout(verifier);
+    PileEtude->setContentsMargins(0, 0, 0, 0);
+    Carte = new VueCarte;
+    Solutions = new VueSolutions;
+    Atlas = new VueAtlas;
+    Statistiques = new OngletStatistiques;
+    Onglets->addTab(verifier, tr("Calcul"));
+    Onglets->addTab(Carte, tr("Carte du tirage"));
+    Onglets->addTab(Solutions, tr("Solutions"));
+    Onglets->addTab(Atlas, tr("Atlas"));
+    Onglets->addTab(Statistiques, tr("Statistiques"));
+    rangee->addWidget(Onglets, 1);
+    connect(Onglets, &QTabWidget::currentChanged, Tirage, [this] {
+        Tirage->setVisible(
+            Onglets->currentWidget() != Atlas && Onglets->currentWidget() != Statistiques);
+    });
+    return etude;
+}
+
+// Pages one at a time are as small as their largest allows; here only the page shown counts, so
+// that the atlas's charts do not widen the game, nor the board the study.
+template <class Pages> void FenetreAtelier::LimiterAuVisible(Pages *pages)
+{
+    const auto suivre = [pages] {
+        for (int i = 0; i < pages->count(); ++i)
+            pages->widget(i)->setSizePolicy(i == pages->currentIndex()
+                    ? QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred)
+                    : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+    };
+    connect(pages, &Pages::currentChanged, pages, suivre);
+    suivre();
+}
+
+// The level and the duration, where desktop games keep their difficulty, and what the session
+// has earned: its score and the run of days.
+void FenetreAtelier::CreerBarreEtat(QMenu *reglages)
+{
+    Choix = new ChoixManche;
+    Choix->AjouterAuMenu(reglages);
+    ScoreEtat = new QLabel;
+    ScoreEtat->setObjectName("ScoreSession");
+    ScoreEtat->setAccessibleName(tr("Score de la session"));
+    SerieEtat = new QLabel;
+    SerieEtat->setObjectName("SerieJours");
+    SerieEtat->setAccessibleName(tr("Série de jours joués"));
+    statusBar()->addPermanentWidget(ScoreEtat);
+    statusBar()->addPermanentWidget(SerieEtat);
+    statusBar()->addPermanentWidget(Choix);
+    AfficherProgres();
+}
+
+// The board and the answer go where the face shown needs them: at the centre of the game, or
+// under the draw's controls while studying.
+void FenetreAtelier::PlacerScene()
+{
+    if (Faces->currentIndex() == 0 && PileJeu->indexOf(LaScene) < 0)
+        PileJeu->addWidget(LaScene, 1);
+    else if (Faces->currentIndex() == 1 && PileEtude->indexOf(LaScene) < 0)
+        PileEtude->addWidget(LaScene, 1);
+    LaScene->show();
+    // No clock while studying.
+    Chrono->LeDecompte()->setVisible(Faces->currentIndex() == 0);
+}
+
+void FenetreAtelier::AfficherProgres()
+{
+    const int points = EnJeu->ScoreSession();
+    ScoreEtat->setText(
+        points > 1 ? tr("Session : %1 points").arg(points) : tr("Session : %1 point").arg(points));
+    const int serie
+        = CalculerStatistiques(EnJeu->LHistorique().Parties(), QDate::currentDate()).SerieEnCours;
+    SerieEtat->setText(
+        serie > 1 ? tr("Série : %1 jours").arg(serie) : tr("Série : %1 jour").arg(serie));
 }
 
 void FenetreAtelier::Connecter()
@@ -152,7 +249,8 @@ void FenetreAtelier::Connecter()
     connect(LePlateau, &Plateau::AnnulationPossible, this, &FenetreAtelier::ActiverCommandes);
     relier(Actions.Indice, &FenetreAtelier::DemanderIndice);
     relier(Actions.Copier, &FenetreAtelier::CopierVerdict);
-    relier(Actions.Entrainement, [this] { Montrer(Onglets->widget(0)); });
+    relier(Actions.Jouer, [this] { MontrerFace(0); });
+    relier(Actions.Etudier, [this] { Montrer(Onglets->widget(0)); });
     relier(Actions.Carte, [this] { Montrer(Carte); });
     relier(Actions.Solutions, [this] { Montrer(Solutions); });
     relier(Actions.Atlas, [this] { Montrer(Atlas); });
@@ -183,6 +281,7 @@ void FenetreAtelier::Connecter()
     connect(&EnJeu->LaManche(), &Manche::Decompte, LesSons, &Sons::Decompte);
     connect(EnJeu, &atelier::Session::HistoriqueModifie, this, [this] {
         Panneau->Actualiser();
+        AfficherProgres();
         Statistiques->Afficher(EnJeu->LHistorique().Parties());
     });
     connect(EnJeu, &atelier::Session::HistoriqueSignale, Panneau, &PanneauHistorique::Signaler);
@@ -190,6 +289,12 @@ void FenetreAtelier::Connecter()
     // The analysis views follow the draw on screen while they show; a cell of the map clicked
     // becomes the target.
     connect(Onglets, &QTabWidget::currentChanged, this, &FenetreAtelier::MettreAJourAnalyse);
+    connect(Faces, &QStackedWidget::currentChanged, this, [this] {
+        PlacerScene();
+        MettreAJourAnalyse();
+        (Faces->currentIndex() == 0 ? Actions.Jouer : Actions.Etudier)->setChecked(true);
+    });
+    connect(Panneau, &PanneauHistorique::PartieChoisie, this, &FenetreAtelier::RevoirPartie);
     connect(Carte, &VueCarte::CibleChoisie, Tirage, &ZoneTirage::ProposerCible);
 }
 
@@ -286,7 +391,7 @@ void FenetreAtelier::Valider()
 
 void FenetreAtelier::NouvelleManche()
 {
-    EnJeu->NouvelleManche(Chrono->DureeChoisie(), Chrono->NiveauChoisi(), Tirage->NbGrandes());
+    EnJeu->NouvelleManche(Choix->DureeChoisie(), Choix->NiveauChoisi(), Tirage->NbGrandes());
 }
 
 void FenetreAtelier::JouerDefi()
@@ -301,11 +406,19 @@ void FenetreAtelier::JouerDefi()
     EnJeu->JouerEpreuve(date, epreuve, compte);
 }
 
+// A round is played on the game's face; the controls of the duration and the level show the
+// round's own.
 void FenetreAtelier::MancheCommencee()
 {
     const atelier::DemandeManche &demande = *EnJeu->MancheDemandee();
-    Tirage->setVisible(false);
+    MontrerFace(0);
     Onglets->setCurrentIndex(0);
+    std::optional<int> niveau;
+    if (demande.Defi.isValid() && demande.Epreuve >= 1 && demande.Epreuve <= atelier::NbEpreuves)
+        niveau = atelier::NiveauxDefi[std::size_t(demande.Epreuve - 1)];
+    else if (Choix->NiveauChoisi() != atelier::NiveauAuHasard)
+        niveau = Choix->NiveauChoisi();
+    Choix->MontrerManche(demande.Secondes, niveau);
     AfficherIndices();
     ActiverCommandes();
     LePlateau->setFocus(Qt::OtherFocusReason);
@@ -353,15 +466,18 @@ void FenetreAtelier::DemanderIndice()
     ActiverCommandes();
 }
 
-// The round's end is shown in place of the board.
+// The round's end is shown in place of the board, and stays until the player leaves it on
+// purpose; the round's message leaves the status bar.
 void FenetreAtelier::MancheTerminee()
 {
     const atelier::MancheJouee &manche = *EnJeu->DerniereManche();
-    LaScene->MontrerFin(manche, EnJeu->Meilleur());
+    statusBar()->clearMessage();
+    Choix->RevenirAuChoix();
+    LaScene->MontrerFin(manche, EnJeu->Meilleur(),
+        CalculerBilanFin(EnJeu->LHistorique().Parties(), manche, QDate::currentDate()));
     Chrono->EffacerDecompte();
-    Chrono->AfficherSession(EnJeu->ScoreSession(), EnJeu->ManchesSession());
+    AfficherProgres();
     Actions.Pause->setChecked(false);
-    Tirage->setVisible(true);
     LesSons->Fin();
     AfficherVerdict();
     AfficherIndices();
@@ -372,6 +488,48 @@ void FenetreAtelier::MancheTerminee()
         statusBar()->showMessage(points > 1 ? tr("Manche terminée : %1 points").arg(points)
                                             : tr("Manche terminée : %1 point").arg(points),
             8000);
+}
+
+// A past round told again as its end screen told it, its best solution worked out aside.
+void FenetreAtelier::RevoirPartie(const Partie &partie)
+{
+    // A double click also activates: one window a round.
+    for (QDialog *ouvert : findChildren<QDialog *>("RevoirManche", Qt::FindDirectChildrenOnly))
+        if (ouvert->property("partie").toString() == partie.Id && ouvert->isVisible()) {
+            ouvert->raise();
+            return;
+        }
+    auto *dialogue = new QDialog(this);
+    dialogue->setObjectName("RevoirManche");
+    dialogue->setProperty("partie", partie.Id);
+    dialogue->setWindowTitle(
+        tr("Manche du %1")
+            .arg(QLocale().toString(partie.Date.toLocalTime(), QLocale::ShortFormat)));
+    dialogue->setAttribute(Qt::WA_DeleteOnClose);
+    auto *pile = new QVBoxLayout(dialogue);
+    auto *ecran = new EcranFinDeManche(nullptr, nullptr);
+    const atelier::MancheJouee manche = MancheDeLHistorique(partie);
+    QList<Partie> avant;
+    for (const Partie &autre : EnJeu->LHistorique().Parties())
+        if (autre.Date <= partie.Date)
+            avant << autre;
+    BilanFin bilan = CalculerBilanFin(avant, manche, partie.Date.toLocalTime().date());
+    ecran->Afficher(manche, std::nullopt, bilan);
+    pile->addWidget(ecran, 1);
+    auto *boutons = new QDialogButtonBox(QDialogButtonBox::Close);
+    connect(boutons, &QDialogButtonBox::rejected, dialogue, &QDialog::reject);
+    pile->addWidget(boutons);
+    auto *calcul = new QFutureWatcher<analyse::Optimum>(dialogue);
+    connect(calcul, &QFutureWatcher<analyse::Optimum>::finished, ecran,
+        [ecran, calcul] { ecran->AfficherMeilleur(calcul->result()); });
+    const jeu::Tirage plaques = partie.Plaques;
+    const int cible = partie.Cible;
+    if (jeu::TiragePossible(plaques, partie.Regle) && jeu::CibleValide(cible))
+        calcul->setFuture(QtConcurrent::run(
+            [plaques, cible] { return analyse::ChercherOptimum(plaques, cible); }));
+    dialogue->resize(dialogue->sizeHint().expandedTo(QSize(560, 360)));
+    dialogue->open();
+    ecran->Focaliser();
 }
 
 void FenetreAtelier::CopierCode()
@@ -448,7 +606,9 @@ void FenetreAtelier::ActiverCommandes()
     Actions.Permettre(permises,
         {LePlateau->PeutAnnuler(), LePlateau->PeutRefaire(), LePlateau->PeutRecommencer()});
     Tirage->PermettreModification(permises.ChangerTirage);
-    Chrono->PermettreChoixDuree(permises.ChangerTirage);
+    Choix->Permettre(permises.ChangerTirage);
+    // Studying waits for the round's end (the action says so): the draw, the map and the
+    // solutions would change it or give it away.
     Reponse->PermettreEcriture(permises.Construire);
     LePlateau->PermettreJeu(permises.Construire);
     if (!permises.VuesRevelatrices
@@ -458,12 +618,21 @@ void FenetreAtelier::ActiverCommandes()
     Onglets->setTabEnabled(Onglets->indexOf(Solutions), permises.VuesRevelatrices);
 }
 
+void FenetreAtelier::MontrerFace(int face)
+{
+    if (face == 1 && !Actions.Etudier->isEnabled())
+        return;
+    Faces->setCurrentIndex(face);
+    PlacerScene();
+}
+
 // A tab chosen from the menu or its shortcut takes the keyboard too, so that the next keys act on
 // what is shown and not on a control left behind.
 void FenetreAtelier::Montrer(QWidget *onglet)
 {
-    if (!Onglets->isTabEnabled(Onglets->indexOf(onglet)))
+    if (!Actions.Etudier->isEnabled() || !Onglets->isTabEnabled(Onglets->indexOf(onglet)))
         return;
+    MontrerFace(1);
     Onglets->setCurrentWidget(onglet);
     for (QWidget *w = onglet->nextInFocusChain(); w != onglet; w = w->nextInFocusChain())
         if (onglet->isAncestorOf(w) && w->isVisibleTo(onglet) && w->isEnabled()
@@ -477,6 +646,8 @@ void FenetreAtelier::Montrer(QWidget *onglet)
 void FenetreAtelier::MettreAJourAnalyse()
 {
     const auto donne = DonneCourante();
+    if (Faces->currentIndex() != 1)
+        return;
     if (Onglets->currentWidget() == Carte) {
         if (!donne) {
             Carte->Modele()->Vider();
