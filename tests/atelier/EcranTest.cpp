@@ -543,7 +543,8 @@ private slots:
         QCOMPARE(place(), avant);
         QVERIFY2(!fenetre.statusBar()->currentMessage().contains("Ctrl+Entrée"),
             qPrintable(fenetre.statusBar()->currentMessage()));
-        QCOMPARE(fenetre.findChild<QLabel *>("ScoreSession")->text(), QString("Session : 0 point"));
+        QCOMPARE(
+            fenetre.findChild<QLabel *>("ScoreSession")->text(), QString("Session : aucun point"));
         QCOMPARE(fenetre.findChild<QLabel *>("SerieJours")->text(), QString("Série : 1 jour"));
     }
 

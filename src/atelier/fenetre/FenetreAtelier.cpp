@@ -208,13 +208,16 @@ void FenetreAtelier::PlacerScene()
 
 void FenetreAtelier::AfficherProgres()
 {
+    // Nothing, one and more have their own words: languages differ on which take a plural.
     const int points = EnJeu->ScoreSession();
-    ScoreEtat->setText(
-        points > 1 ? tr("Session : %1 points").arg(points) : tr("Session : %1 point").arg(points));
+    ScoreEtat->setText(points == 0 ? tr("Session : aucun point")
+            : points == 1          ? tr("Session : 1 point")
+                                   : tr("Session : %1 points").arg(points));
     const int serie
         = CalculerStatistiques(EnJeu->LHistorique().Parties(), QDate::currentDate()).SerieEnCours;
-    SerieEtat->setText(
-        serie > 1 ? tr("Série : %1 jours").arg(serie) : tr("Série : %1 jour").arg(serie));
+    SerieEtat->setText(serie == 0 ? tr("Pas de série en cours")
+            : serie == 1          ? tr("Série : 1 jour")
+                                  : tr("Série : %1 jours d'affilée").arg(serie));
 }
 
 void FenetreAtelier::Connecter()
