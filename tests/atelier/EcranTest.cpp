@@ -589,7 +589,11 @@ private slots:
         QVERIFY(!revue->findChild<QPushButton *>("BoutonSuivante"));
         QTRY_VERIFY_WITH_TIMEOUT(
             revue->findChild<QLabel *>("MeilleurFin")->text().contains("\n\n"), 60000);
-        revue->close();
+        // Opened again, the same window comes forward; Escape closes it.
+        emit table->doubleClicked(premiere);
+        QCOMPARE(fenetre.findChildren<QDialog *>("RevoirManche").size(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!revue->isVisible());
     }
 
 private:

@@ -222,11 +222,12 @@ void EcranFinDeManche::Focaliser()
     setFocus(Qt::OtherFocusReason);
 }
 
-// Keys meant for the round that has just ended (Enter, a digit, a sign) stop here; Tab and the
-// window's shortcuts go on.
+// Keys meant for the round that has just ended (Enter, a digit, a sign) stop here; Tab, Escape
+// (which closes a past round's window) and the window's shortcuts go on.
 void EcranFinDeManche::keyPressEvent(QKeyEvent *evenement)
 {
-    if (evenement->key() == Qt::Key_Tab || evenement->key() == Qt::Key_Backtab) {
+    if (evenement->key() == Qt::Key_Tab || evenement->key() == Qt::Key_Backtab
+        || evenement->key() == Qt::Key_Escape) {
         QWidget::keyPressEvent(evenement);
         return;
     }
