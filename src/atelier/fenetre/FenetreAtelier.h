@@ -90,11 +90,12 @@ protected:
 
 private:
     void Connecter();
+    // The two faces, in FacesAtelier.cpp.
+    void CreerFaces();
     QWidget *CreerJeu();
     QWidget *CreerEtude();
     void CreerBarreEtat(QMenu *reglages);
     void PlacerScene();
-    template <class Pages> static void LimiterAuVisible(Pages *pages);
     void MontrerFace(int face);
     void AfficherProgres();
     void RevoirPartie(const Partie &partie);

@@ -750,149 +750,149 @@
 <context>
     <name>FenetreAtelier</name>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="58"/>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="318"/>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="576"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="52"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="189"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="405"/>
         <source>Calcivore — Atelier</source>
         <translation>Calcivore — Workshop</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="152"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="102"/>
         <source>Carte du tirage</source>
         <translation>Map of the draw</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="153"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="103"/>
         <source>Solutions</source>
         <translation>Solutions</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="154"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="104"/>
         <source>Atlas</source>
         <translation>Atlas</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="155"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="105"/>
         <source>Statistiques</source>
         <translation>Statistics</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="213"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="149"/>
         <source>Session : aucun point</source>
         <translation>Session: no points</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="214"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="150"/>
         <source>Session : 1 point</source>
         <translation>Session: 1 point</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="218"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="154"/>
         <source>Pas de série en cours</source>
         <translation>No streak yet</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="219"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="155"/>
         <source>Série : 1 jour</source>
         <translation>Streak: 1 day</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="220"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="156"/>
         <source>Série : %1 jours d&apos;affilée</source>
         <translation>Streak: %1 days in a row</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="319"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="190"/>
         <source>Une manche est en cours. La quitter l&apos;arrête : elle sera enregistrée avec le calcul tel qu&apos;il est.</source>
         <translation>A round is under way. Quitting stops it: it will be recorded with the calculation as it stands.</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="324"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="195"/>
         <source>&amp;Arrêter et quitter</source>
         <translation>&amp;Stop and quit</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="325"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="196"/>
         <source>&amp;Continuer la manche</source>
         <translation>&amp;Go on with the round</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="542"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="371"/>
         <source>Code copié : %1</source>
         <translation>Code copied: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="562"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="391"/>
         <source>Problème du code %1</source>
         <translation>Puzzle of code %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="429"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="300"/>
         <source>Manche de %1 s : Ctrl+Entrée valide, P met en pause</source>
         <translation>Round of %1 s: Ctrl+Enter submits, P pauses</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="142"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="92"/>
         <source>Le tirage et ses analyses</source>
         <translation>The draw and its analyses</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="151"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="101"/>
         <source>Calcul</source>
         <translation>Calculation</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="186"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="122"/>
         <source>Score de la session</source>
         <translation>Session score</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="189"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="125"/>
         <source>Série de jours joués</source>
         <translation>Streak of days played</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="215"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="151"/>
         <source>Session : %1 points</source>
         <translation>Session: %1 points</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="350"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="221"/>
         <source>Nouveau tirage au hasard</source>
         <translation>New random draw</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="358"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="229"/>
         <source>Tirage du jour : %1</source>
         <translation>Draw of the day: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="434"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="305"/>
         <source>Défi du jour, épreuve %1 sur %2 — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 — %3</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="435"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="306"/>
         <source>Défi du jour, épreuve %1 sur %2 rejouée, sans score — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 replayed, without score — %3</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="491"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="362"/>
         <source>Manche terminée : %1 points</source>
         <translation>Round over: %1 points</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="492"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="363"/>
         <source>Manche terminée : %1 point</source>
         <translation>Round over: %1 point</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="509"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="172"/>
         <source>Manche du %1</source>
         <translation>Round of %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="678"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="482"/>
         <source>Problème de la graine %1</source>
         <translation>Problem of seed %1</translation>
     </message>
