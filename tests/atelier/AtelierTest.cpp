@@ -1,6 +1,7 @@
 // The workshop window: its controls and keyboard, a draw set by hand, the verdicts of wrong and
 // right answers with the best possible, and the texts shared with the command line.
 #include "atelier/fenetre/FenetreAtelier.h"
+#include "atelier/plateau/ZoneReponse.h"
 #include "atelier/textes/TextesVerdict.h"
 #include "atelier/vues/VueCarte.h"
 #include "atelier/vues/VueSolutions.h"
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -28,7 +30,14 @@ const atelier::Donne Jeu423 {{1, 3, 7, 25, 50, 100}, 423};
 
 QString Verdict(const FenetreAtelier &fenetre)
 {
-    return fenetre.findChild<QPlainTextEdit *>("Verdict")->toPlainText();
+    return fenetre.findChild<ZoneReponse *>()->Verdict();
+}
+
+// The study's face, where the draw is set by hand.
+void Etudier(FenetreAtelier &fenetre)
+{
+    fenetre.LesFaces()->setCurrentIndex(1);
+    QApplication::processEvents();
 }
 
 // Types `calcul` into the answer, one line after the other with Enter, then Ctrl+Enter.
@@ -89,15 +98,29 @@ private slots:
         QVERIFY(nommes >= 18);
     }
 
-    // The keyboard goes through the draw, the board (one stop for its row of tiles), then the
-    // answer, the verdict and the timed round.
+    // The keyboard goes, while playing, through the board (one stop for its row of tiles), the
+    // answer, the verdict, the history and the round's level and duration; while studying, through
+    // the draw first.
+    void OrdreDeTabulation_data()
+    {
+        QTest::addColumn<int>("face");
+        QTest::addColumn<QStringList>("attendu");
+        const QStringList jeu {"PlateauTuile1", "Reponse", "BoutonValider", "Verdict"};
+        QTest::newRow("jouer") << 0 << jeu + QStringList {"Table", "Niveau", "Duree"};
+        QTest::newRow("étudier") << 1
+                                 << QStringList {"Plaque1", "Plaque2", "Plaque3", "Plaque4",
+                                        "Plaque5", "Plaque6", "Cible", "Regle", "Grandes",
+                                        "BoutonHasard", "BoutonDuJour", "BoutonCopierCode",
+                                        "BoutonCollerCode"}
+                + jeu + QStringList {"Niveau", "Duree"};
+    }
     void OrdreDeTabulation()
     {
-        const QStringList attendu {"Plaque1", "Plaque2", "Plaque3", "Plaque4", "Plaque5", "Plaque6",
-            "Cible", "Regle", "Grandes", "BoutonHasard", "BoutonDuJour", "BoutonCopierCode",
-            "BoutonCollerCode", "PlateauTuile1", "Reponse", "BoutonValider", "Verdict", "Duree",
-            "Niveau", "BoutonNouvelle"};
-        QWidget *controle = Fenetre->findChild<QWidget *>("Plaque1");
+        QFETCH(int, face);
+        QFETCH(QStringList, attendu);
+        Fenetre->LesFaces()->setCurrentIndex(face);
+        QApplication::processEvents();
+        QWidget *controle = Fenetre->findChild<QWidget *>(attendu.first());
         controle->setFocus();
         for (const QString &nom : attendu) {
             QCOMPARE(QApplication::focusWidget(), controle);
@@ -105,13 +128,15 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             controle = QApplication::focusWidget();
         }
+        Fenetre->LesFaces()->setCurrentIndex(0);
     }
 
-    // 1920 x 1080 at 150 % leaves 1280 x 720 logical pixels, less a panel and a title bar.
+    // A 1024 x 600 screen, or 1366 x 768 at 150 % (910 x 512 logical pixels), less a panel and a
+    // title bar.
     void TientSurLesPetitsEcrans()
     {
         const QSize minimum = Fenetre->minimumSizeHint();
-        QVERIFY2(minimum.width() <= 1280 && minimum.height() <= 650,
+        QVERIFY2(minimum.width() <= 860 && minimum.height() <= 480,
             qPrintable(QString("%1 x %2").arg(minimum.width()).arg(minimum.height())));
         Fenetre->resize(minimum);
         QApplication::processEvents();
@@ -126,7 +151,9 @@ private slots:
             QApplication::setStyle(style);
             QApplication::processEvents();
             const QSize minimum = Fenetre->minimumSizeHint();
-            QVERIFY2(minimum.width() <= 1280 && minimum.height() <= 650, qPrintable(style));
+            QVERIFY2(minimum.width() <= 860 && minimum.height() <= 480,
+                qPrintable(
+                    QString("%1: %2 x %3").arg(style).arg(minimum.width()).arg(minimum.height())));
         }
         QApplication::setStyle(avant);
     }
@@ -151,6 +178,7 @@ private slots:
     // The best possible follows the draw: a new target, a new analysis.
     void MeilleurPossibleSuitLeTirage()
     {
+        Etudier(*Fenetre);
         Fenetre->ChoisirDonne({{1, 1, 2, 2, 3, 3}, 999});
         QVERIFY(Verdict(*Fenetre).endsWith("Meilleur possible : calcul en cours…"));
         QTRY_VERIFY_WITH_TIMEOUT(Fenetre->MeilleurPossible().has_value(), 120000);
@@ -170,6 +198,7 @@ private slots:
 
     void TirageImpossible()
     {
+        Etudier(*Fenetre);
         Fenetre->ChoisirDonne(Jeu423);
         for (const char *nom : {"Plaque1", "Plaque2", "Plaque3"}) {
             auto *plaque = Fenetre->findChild<QComboBox *>(nom);
@@ -253,7 +282,7 @@ private slots:
         QTabWidget *onglets = Fenetre->LesOnglets();
         QVERIFY(!onglets->isTabEnabled(onglets->indexOf(Fenetre->LaCarte())));
         QVERIFY(!onglets->isTabEnabled(onglets->indexOf(Fenetre->LesSolutions())));
-        Fenetre->findChild<QAction *>("ActionEtudier")->trigger();
+        Fenetre->findChild<QAction *>("ActionDevoiler")->trigger();
         QVERIFY(Verdict(*Fenetre).startsWith("Meilleur possible : "));
         QVERIFY(Verdict(*Fenetre) != TextesVerdict::TexteMeilleurCache());
         QVERIFY(onglets->isTabEnabled(onglets->indexOf(Fenetre->LaCarte())));
@@ -289,6 +318,7 @@ private slots:
     // allow empties the map.
     void CarteEtSolutions()
     {
+        Etudier(*Fenetre);
         Fenetre->ChoisirDonne(Jeu423);
         auto *regle = Fenetre->findChild<QComboBox *>("Regle");
         regle->setFocus();
@@ -321,8 +351,14 @@ private slots:
         QCOMPARE(carte->Modele()->rowCount(), 0);
         Fenetre->ChoisirDonne(Jeu423);
         QTRY_VERIFY_WITH_TIMEOUT(carte->Modele()->Pret(), 60000);
+        // Ctrl+1 plays, Ctrl+E studies the draw with its calculation.
         QTest::keyClick(Fenetre.get(), Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(Fenetre->LesFaces()->currentIndex(), 0);
+        QVERIFY(!carte->isVisible());
+        QTest::keyClick(Fenetre.get(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(Fenetre->LesFaces()->currentIndex(), 1);
         QCOMPARE(Fenetre->LesOnglets()->currentIndex(), 0);
+        QVERIFY(Fenetre->findChild<QWidget *>("Plateau")->isVisible());
     }
 
     // A dark palette set while the program runs reaches the controls: no colour is fixed.

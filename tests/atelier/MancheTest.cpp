@@ -6,6 +6,7 @@
 #include "analyse/Difficulte.h"
 #include "atelier/fenetre/FenetreAtelier.h"
 #include "atelier/plateau/Sons.h"
+#include "atelier/plateau/ZoneReponse.h"
 #include "atelier/vues/VueCarte.h"
 
 #include <QAction>
@@ -42,8 +43,7 @@ private slots:
             QStringList noms;
             for (const char *nom :
                 {"Plaque1", "Cible", "Regle", "Grandes", "BoutonHasard", "BoutonDuJour",
-                    "BoutonValider", "Duree", "BoutonNouvelle", "BoutonPause", "BoutonArreter",
-                    "BoutonIndice", "Niveau", "BoutonCollerCode", "BoutonCopierCode"})
+                    "BoutonValider", "Duree", "Niveau", "BoutonCollerCode", "BoutonCopierCode"})
                 if (!fenetre.findChild<QWidget *>(nom)->isEnabled())
                     noms << nom;
             for (const QAction *action : fenetre.findChildren<QAction *>())
@@ -59,8 +59,8 @@ private slots:
             noms.sort();
             return noms;
         };
-        const QStringList horsManche {"ActionArreter", "ActionEtudier", "ActionIndice",
-            "ActionPause", "BoutonArreter", "BoutonIndice", "BoutonPause"};
+        const QStringList horsManche {
+            "ActionArreter", "ActionDevoiler", "ActionIndice", "ActionPause"};
         QCOMPARE(fermes(), horsManche);
 
         fenetre.ChoisirDonne({{7, 7, 7, 25, 50, 100}, 423});
@@ -69,25 +69,28 @@ private slots:
         impossible.sort();
         QCOMPARE(fermes(), impossible);
 
-        // A round started from the map goes back to the training tab.
+        // A round started from the map is played on the game's face; studying waits for its end.
+        fenetre.LesFaces()->setCurrentIndex(1);
         fenetre.LesOnglets()->setCurrentWidget(fenetre.LaCarte());
         fenetre.NouvelleManche();
+        QCOMPARE(fenetre.LesFaces()->currentIndex(), 0);
         QCOMPARE(fenetre.LesOnglets()->currentIndex(), 0);
-        const QStringList enManche {"ActionCarte", "ActionCollerCode", "ActionCopierCode",
-            "ActionDefi", "ActionDuJour", "ActionEtudier", "ActionGenerer", "ActionHasard",
-            "ActionJouerTirage", "ActionNouvelleManche", "ActionSolutions", "BoutonCollerCode",
-            "BoutonCopierCode", "BoutonDuJour", "BoutonHasard", "BoutonNouvelle", "Carte du tirage",
-            "Cible", "Duree", "Grandes", "Niveau", "Plaque1", "Regle", "Solutions"};
+        const QStringList enManche {"ActionAtlas", "ActionCarte", "ActionCollerCode",
+            "ActionCopierCode", "ActionDefi", "ActionDevoiler", "ActionDuJour", "ActionEtudier",
+            "ActionGenerer", "ActionHasard", "ActionJouerTirage", "ActionNouvelleManche",
+            "ActionSolutions", "ActionStatistiques", "BoutonCollerCode", "BoutonCopierCode",
+            "BoutonDuJour", "BoutonHasard", "Carte du tirage", "Cible", "Duree", "Grandes",
+            "Niveau", "Plaque1", "Regle", "Solutions"};
         QCOMPARE(fermes(), enManche);
         for (int indice = 1; indice <= verification::NbIndicesMax; ++indice)
             fenetre.DemanderIndice();
-        QStringList sansIndice = enManche + QStringList {"ActionIndice", "BoutonIndice"};
+        QStringList sansIndice = enManche + QStringList {"ActionIndice"};
         sansIndice.sort();
         QCOMPARE(fermes(), sansIndice);
 
         fenetre.BasculerPause();
-        QStringList enPause = sansIndice
-            + QStringList {"ActionArreter", "ActionValider", "BoutonArreter", "BoutonValider"};
+        QStringList enPause
+            = sansIndice + QStringList {"ActionArreter", "ActionValider", "BoutonValider"};
         enPause.sort();
         QCOMPARE(fermes(), enPause);
         fenetre.BasculerPause();
@@ -119,7 +122,7 @@ private slots:
         auto *barre = fenetre.findChild<QProgressBar *>("Barre");
         auto *indices = fenetre.findChild<QLabel *>("Indices");
         auto *reponse = fenetre.findChild<QPlainTextEdit *>("Reponse");
-        auto *verdict = fenetre.findChild<QPlainTextEdit *>("Verdict");
+        const auto *zoneReponse = fenetre.findChild<ZoneReponse *>();
         auto *scene = fenetre.findChild<QStackedWidget *>("Scene");
         const auto valider = [&] { QTest::keyClick(reponse, Qt::Key_Return, Qt::ControlModifier); };
         auto *niveau = fenetre.findChild<QComboBox *>("Niveau");
@@ -137,8 +140,8 @@ private slots:
         // The draw's controls are not greyed out: they are out of the way.
         QVERIFY(!fenetre.findChild<QWidget *>("Plaque1")->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(fenetre.MeilleurPossible().has_value(), 120000);
-        QVERIFY2(!verdict->toPlainText().contains("Meilleur possible"),
-            qPrintable(verdict->toPlainText()));
+        QVERIFY2(!zoneReponse->Verdict().contains("Meilleur possible"),
+            qPrintable(zoneReponse->Verdict()));
 
         reponse->setFocus();
         QTest::keyClicks(reponse, "3 +");
@@ -146,12 +149,12 @@ private slots:
         QCOMPARE(reponse->toPlainText(), QString("3 +\n"));
         QVERIFY(fenetre.LHistorique().Parties().isEmpty());
         valider();
-        QVERIFY2(verdict->toPlainText().startsWith("Calcul refusé\n"),
-            qPrintable(verdict->toPlainText()));
-        QVERIFY(!verdict->toPlainText().contains("Meilleur possible"));
+        QVERIFY2(zoneReponse->Verdict().startsWith("Calcul refusé\n"),
+            qPrintable(zoneReponse->Verdict()));
+        QVERIFY(!zoneReponse->Verdict().contains("Meilleur possible"));
         reponse->clear();
         valider();
-        QVERIFY(verdict->toPlainText().startsWith("Calcul refusé\nAucun calcul n'est écrit."));
+        QVERIFY(zoneReponse->Verdict().startsWith("Calcul refusé\nAucun calcul n'est écrit."));
         QCOMPARE(scene->currentWidget()->objectName(), QString("Jeu"));
         QVERIFY(fenetre.LHistorique().Parties().isEmpty());
 
@@ -173,16 +176,18 @@ private slots:
         QCOMPARE(scene->currentWidget()->objectName(), QString("FinDeManche"));
         QCOMPARE(fenetre.findChild<QLabel *>("TitreFin")->text(), QString("Temps écoulé"));
         QVERIFY(fenetre.findChild<QLabel *>("MeilleurFin")->text().contains("Meilleur possible"));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("BoutonSuivante"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("FinDeManche"));
         QCOMPARE(compte->text(), QString("–"));
-        QVERIFY(fenetre.findChild<QWidget *>("Plaque1")->isVisible());
+        QVERIFY(fenetre.LesActions().Etudier->isEnabled());
         QCOMPARE(fenetre.LHistorique().Parties().size(), 1);
         QCOMPARE(fenetre.LHistorique().Parties()[0].TempsMs, 30000);
         QCOMPARE(fenetre.LHistorique().Parties()[0].Points, 0);
         // Validating again cannot replace the round's end with a verdict that does not count.
         QVERIFY(!fenetre.LesActions().Valider->isEnabled());
 
-        // The next round, from the end screen's button.
+        // The next round, from the end screen's button, reached on purpose.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("BoutonSuivante"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(fenetre.LHistorique().Parties().size() == 1 && compte->text() == "30");
         QTRY_VERIFY_WITH_TIMEOUT(fenetre.MeilleurPossible().has_value(), 120000);
@@ -212,7 +217,7 @@ private slots:
         valider();
         const int points = 10 - 3;
         const QString resultat = fenetre.findChild<QLabel *>("ResultatFin")->text();
-        QCOMPARE(fenetre.findChild<QLabel *>("TitreFin")->text(), QString("Manche terminée"));
+        QCOMPARE(fenetre.findChild<QLabel *>("TitreFin")->text(), QString("Le compte est bon !"));
         QVERIFY2(resultat.contains(QString("Calcul accepté\nValeur atteinte : %1\n")
                                        .arg(meilleur.LaPlusSimple.Valeur)),
             qPrintable(resultat));

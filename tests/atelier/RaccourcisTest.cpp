@@ -1,8 +1,14 @@
 // The game actions of the desktop's conventions: each has its usual shortcut, no two actions share
-// one, and no two mnemonics clash, in the menu bar with the window's labels and buttons nor in a
-// menu, in French and in English. F1 opens the help page in the interface's language.
+// one, and no two mnemonics clash, in the menu bar with the window's labels, buttons and tabs on
+// either face and in every tab, nor in a menu or a submenu, nor in a dialog, in French and in
+// English. F1 opens the help page in the interface's language.
+#include "atelier/fenetre/DialogueCode.h"
 #include "atelier/fenetre/FenetreAtelier.h"
 #include "atelier/fenetre/Traductions.h"
+#include "atelier/progres/DialogueDefi.h"
+#include "atelier/progres/DialogueRecords.h"
+#include "atelier/session/ResultatsDefi.h"
+#include "atelier/vues/DialogueGenerer.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -10,6 +16,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTranslator>
@@ -44,15 +53,16 @@ QStringList Conflits(const QStringList &textes)
     return conflits;
 }
 
-// Alt+letter reaches the menu bar's menus and the labels and buttons shown in the window at once.
-QStringList TextesAlt(const FenetreAtelier &fenetre)
+// The labels, buttons, group boxes and tabs shown in `haut`, which Alt+letter reaches at once.
+QStringList TextesVisibles(const QWidget &haut, const QWidget &fenetre)
 {
     QStringList textes;
-    for (const QAction *menu : fenetre.menuBar()->actions())
-        textes << menu->text();
-    for (const QWidget *controle : fenetre.centralWidget()->findChildren<QWidget *>()) {
+    for (const QWidget *controle : haut.findChildren<QWidget *>()) {
         if (!controle->isVisibleTo(&fenetre))
             continue;
+        if (const auto *onglets = qobject_cast<const QTabBar *>(controle))
+            for (int i = 0; i < onglets->count(); ++i)
+                textes << onglets->tabText(i);
         if (const auto *etiquette = qobject_cast<const QLabel *>(controle))
             textes << etiquette->text();
         if (const auto *bouton = qobject_cast<const QAbstractButton *>(controle))
@@ -61,6 +71,15 @@ QStringList TextesAlt(const FenetreAtelier &fenetre)
             textes << groupe->title();
     }
     return textes;
+}
+
+// Alt+letter reaches the menu bar's menus and what the window shows at once.
+QStringList TextesAlt(const FenetreAtelier &fenetre)
+{
+    QStringList textes;
+    for (const QAction *menu : fenetre.menuBar()->actions())
+        textes << menu->text();
+    return textes + TextesVisibles(*fenetre.centralWidget(), fenetre);
 }
 
 void SansConflit(FenetreAtelier &fenetre)
@@ -72,7 +91,26 @@ void SansConflit(FenetreAtelier &fenetre)
         for (const QAction *action : titre->menu()->actions())
             textes << action->text();
         QVERIFY2(Conflits(textes).isEmpty(), qPrintable(Conflits(textes).join("; ")));
+        // And each submenu.
+        for (const QAction *action : titre->menu()->actions())
+            if (action->menu()) {
+                QStringList sousMenu;
+                for (const QAction *choix : action->menu()->actions())
+                    sousMenu << choix->text();
+                QVERIFY2(Conflits(sousMenu).isEmpty(), qPrintable(Conflits(sousMenu).join("; ")));
+            }
     }
+}
+
+// Within a dialog, Alt+letter reaches its own controls alone.
+void DialogueSansConflit(QDialog &dialogue)
+{
+    dialogue.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialogue));
+    const QStringList textes = TextesVisibles(dialogue, dialogue);
+    QVERIFY2(Conflits(textes).isEmpty(),
+        qPrintable(dialogue.objectName() + ": " + Conflits(textes).join("; ")));
+    dialogue.close();
 }
 
 } // namespace
@@ -122,6 +160,22 @@ private slots:
             fenetre.show();
             QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
             SansConflit(fenetre);
+            // Every tab of the study's face.
+            fenetre.LesFaces()->setCurrentIndex(1);
+            for (int onglet = 0; onglet < fenetre.LesOnglets()->count(); ++onglet) {
+                fenetre.LesOnglets()->setCurrentIndex(onglet);
+                SansConflit(fenetre);
+            }
+            fenetre.LesFaces()->setCurrentIndex(0);
+            // Every dialog.
+            DialogueGenerer generer(&fenetre);
+            DialogueSansConflit(generer);
+            DialogueCode code("ABC", &fenetre);
+            DialogueSansConflit(code);
+            DialogueDefi defi(ResultatsDefi({}, QDate(2026, 12, 17)), &fenetre);
+            DialogueSansConflit(defi);
+            DialogueRecords records(fenetre.LHistorique(), &fenetre);
+            DialogueSansConflit(records);
             // During a round the draw's controls make way for the round's.
             fenetre.NouvelleManche();
             SansConflit(fenetre);

@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(session.TexteVerdict(), TextesVerdict::TexteMeilleurCache());
         auto permises = session.Permises();
         QVERIFY(!permises.VuesRevelatrices);
-        QVERIFY(permises.Etudier && permises.JouerTirage && permises.CopierCode);
+        QVERIFY(permises.Devoiler && permises.JouerTirage && permises.CopierCode);
         session.LeCalcul().Ecrire("50 * 7");
         session.Valider();
         QVERIFY(!session.TexteVerdict().contains(meilleur));
@@ -119,7 +119,7 @@ private slots:
             if (pause)
                 session.BasculerPause();
             permises = session.Permises();
-            QVERIFY(!permises.CopierCode && !permises.VuesRevelatrices && !permises.Etudier);
+            QVERIFY(!permises.CopierCode && !permises.VuesRevelatrices && !permises.Devoiler);
             QVERIFY(session.CodeAPartager().Code.isEmpty());
             QCOMPARE(session.CodeAPartager().Refus, TextesVerdict::TexteCodePendantManche());
             QVERIFY(!session.TexteVerdict().contains(meilleur));
@@ -137,10 +137,10 @@ private slots:
         QVERIFY(session.ProposerDonne(Jeu423, jeu::Jeu::Plaques28));
         QTRY_VERIFY(session.Meilleur().has_value());
         QSignalSpy devoile(&session, &Session::MeilleurDevoile);
-        session.Etudier();
+        session.Devoiler();
         QCOMPARE(devoile.size(), 1);
         QVERIFY(session.TexteVerdict().contains(meilleur));
-        QVERIFY(session.Permises().VuesRevelatrices && !session.Permises().Etudier);
+        QVERIFY(session.Permises().VuesRevelatrices && !session.Permises().Devoiler);
         QVERIFY(session.JouerTirage(30));
         QVERIFY(!session.MancheDemandee()->Compte);
         session.Arreter();

@@ -44,10 +44,11 @@ taper() {
   sleep 0.2
 }
 
-# Sets the draw: six plates ($1 to $6), then the target ($7). Alt+Q reaches the first plate box;
-# each box goes to its first value with Home, then down the list, and Tab moves to the next.
+# Sets the draw on the study's face (Ctrl+E): six plates ($1 to $6), then the target ($7). Alt+Q
+# reaches the first plate box; each box goes to its first value with Home, then down the list, and
+# Tab moves to the next.
 choisir_tirage() {
-  touches alt+q
+  touches ctrl+e alt+q
   local plaque i
   for plaque in "$1" "$2" "$3" "$4" "$5" "$6"; do
     for i in "${!VALEURS_PLAQUES[@]}"; do
@@ -106,7 +107,8 @@ lire_fin_de_manche() {
   for _ in $(seq 30); do
     texte=$(lire_verdict)
     case "${texte%%$'\n'*}" in
-      "Temps écoulé" | "Manche terminée" | "Manche arrêtée") break ;;
+      "Temps écoulé" | "Manche terminée" | "Manche arrêtée" | "Le compte est bon !" | "À "*" près")
+        break ;;
     esac
     sleep 0.5
   done

@@ -3,9 +3,12 @@
 #include "atelier/textes/TraductionJeu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QToolBar>
 
 namespace {
 
@@ -22,6 +25,15 @@ QAction *Action(QObject *parent, const char *nom, const QString &texte,
     action->setShortcut(raccourci);
     action->setStatusTip(aide);
     return action;
+}
+
+// The desktop theme's icon, or the one drawn for the workshop when the theme has none (its
+// @2x image serves screens at twice the scale).
+void Icone(QAction *action, const char *nomTheme, const char *fichier, const QString &court)
+{
+    action->setIcon(QIcon::fromTheme(QLatin1String(nomTheme),
+        QIcon(QStringLiteral(":/icones/%1.png").arg(QLatin1String(fichier)))));
+    action->setIconText(court);
 }
 
 } // namespace
@@ -50,7 +62,7 @@ ActionsAtelier::ActionsAtelier(QObject *parent)
         QKeySequence(),
         tr("Une manche sur le tirage affiché ; elle compte si son meilleur possible n'a pas été "
            "montré"));
-    Etudier = Action(parent, "ActionEtudier", tr("Étudier le pro&blème"), QKeySequence(),
+    Devoiler = Action(parent, "ActionDevoiler", tr("Révéler le meilleur possi&ble"), QKeySequence(),
         tr("Montre le meilleur possible du problème collé, la carte et les solutions"));
     Pause = Action(parent, "ActionPause", tr("&Pause"), QKeySequence(Qt::Key_P),
         tr("Arrête le compte à rebours et cache le tirage"));
@@ -78,8 +90,20 @@ ActionsAtelier::ActionsAtelier(QObject *parent)
     Copier = Action(parent, "ActionCopier", tr("Co&pier le verdict"),
         QKeySequence(CTRL | SHIFT | Qt::Key_C), tr("Copie le verdict dans le presse-papiers"));
 
-    Entrainement = Action(parent, "ActionEntrainement", tr("&Entraînement"),
-        QKeySequence(CTRL | Qt::Key_1), tr("Le tirage, le calcul, la manche et l'historique"));
+    Jouer = Action(parent, "ActionJouer", tr("&Jouer"), QKeySequence(CTRL | Qt::Key_1),
+        tr("Le plateau, le compte à rebours, les indices et l'historique"));
+    Etudier = Action(parent, "ActionEtudier", tr("Étu&dier"), QKeySequence(CTRL | Qt::Key_E),
+        tr("Un tirage choisi à la main, par un code ou par le générateur, vérifié sans compte à "
+           "rebours"));
+    // The two faces of the window, one at a time.
+    auto *faces = new QActionGroup(parent);
+    for (QAction *face : {Jouer, Etudier}) {
+        face->setCheckable(true);
+        faces->addAction(face);
+    }
+    Jouer->setChecked(true);
+    Jouer->setIconText(tr("Jouer"));
+    Etudier->setIconText(tr("Étudier"));
     Carte = Action(parent, "ActionCarte", tr("&Carte du tirage"), QKeySequence(CTRL | Qt::Key_2),
         tr("Les %1 cibles du tirage, colorées selon le meilleur écart").arg(jeu::NbCibles));
     Solutions = Action(parent, "ActionSolutions", tr("&Solutions de la cible"),
@@ -108,14 +132,41 @@ ActionsAtelier::ActionsAtelier(QObject *parent)
     AProposQt->setMenuRole(QAction::AboutQtRole);
 }
 
-void ActionsAtelier::CreerMenus(QMenuBar *barre) const
+void ActionsAtelier::Illustrer()
+{
+    Icone(NouvelleManche, "document-new", "nouvelle", tr("Nouvelle manche"));
+    Icone(Pause, "media-playback-pause", "pause", tr("Pause"));
+    Icone(Indice, "games-hint", "indice", tr("Indice"));
+    Icone(Annuler, "edit-undo", "annuler", tr("Annuler"));
+    Icone(Refaire, "edit-redo", "refaire", tr("Refaire"));
+    Icone(Arreter, "process-stop", "arreter", tr("Arrêter"));
+}
+
+QToolBar *ActionsAtelier::CreerBarre() const
+{
+    auto *barre = new QToolBar(tr("Partie"));
+    barre->setObjectName("BarreJeu");
+    barre->setAccessibleName(tr("Actions de la partie"));
+    barre->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    barre->setMovable(false);
+    barre->addActions({Jouer, Etudier});
+    barre->addSeparator();
+    barre->addActions({NouvelleManche, Pause, Indice});
+    barre->addSeparator();
+    barre->addActions({Annuler, Refaire});
+    barre->addSeparator();
+    barre->addAction(Arreter);
+    return barre;
+}
+
+QMenu *ActionsAtelier::CreerMenus(QMenuBar *barre) const
 {
     QMenu *partie = barre->addMenu(tr("&Partie"));
     partie->addActions({NouvelleManche, Defi, Pause, Arreter});
     partie->addSeparator();
     partie->addActions({Hasard, DuJour, Generer});
     partie->addSeparator();
-    partie->addActions({CopierCode, CollerCode, JouerTirage, Etudier});
+    partie->addActions({CopierCode, CollerCode, JouerTirage, Devoiler});
     partie->addSeparator();
     partie->addAction(Records);
     partie->addSeparator();
@@ -125,23 +176,29 @@ void ActionsAtelier::CreerMenus(QMenuBar *barre) const
     calcul->addSeparator();
     calcul->addActions({Indice, Copier});
     QMenu *affichage = barre->addMenu(tr("Affic&hage"));
-    affichage->addActions({Entrainement, Carte, Solutions, Atlas, Statistiques});
+    affichage->addActions({Jouer, Etudier});
+    affichage->addSeparator();
+    affichage->addActions({Carte, Solutions, Atlas, Statistiques});
     affichage->addSeparator();
     affichage->addAction(PleinEcran);
     QMenu *reglages = barre->addMenu(tr("&Réglages"));
     reglages->addAction(Sons);
+    reglages->addSeparator();
     QMenu *aide = barre->addMenu(tr("&Aide"));
     aide->addActions({Aide, APropos, AProposQt});
+    return reglages;
 }
 
 void ActionsAtelier::Permettre(
     const atelier::CommandesPermises &permises, const std::array<bool, 3> &annulation)
 {
-    for (QAction *action : {NouvelleManche, Hasard, DuJour, Generer, Defi, CollerCode})
+    // Studying a draw waits for the round's end, as the draw's controls do.
+    for (QAction *action :
+        {NouvelleManche, Hasard, DuJour, Generer, Defi, CollerCode, Etudier, Atlas, Statistiques})
         action->setEnabled(permises.ChangerTirage);
     CopierCode->setEnabled(permises.CopierCode);
     JouerTirage->setEnabled(permises.JouerTirage);
-    Etudier->setEnabled(permises.Etudier);
+    Devoiler->setEnabled(permises.Devoiler);
     Valider->setEnabled(permises.Valider);
     Indice->setEnabled(permises.Indice);
     Pause->setEnabled(permises.Pause);

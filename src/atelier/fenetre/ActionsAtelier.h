@@ -7,7 +7,9 @@
 #include <array>
 
 class QAction;
+class QMenu;
 class QMenuBar;
+class QToolBar;
 class QObject;
 
 struct ActionsAtelier
@@ -21,7 +23,7 @@ struct ActionsAtelier
     QAction *CopierCode = nullptr;
     QAction *CollerCode = nullptr; // Ctrl+Shift+V
     QAction *JouerTirage = nullptr; // the draw on screen against the clock
-    QAction *Etudier = nullptr; // a pasted puzzle's best possible shown
+    QAction *Devoiler = nullptr; // a pasted puzzle's best possible shown
     QAction *Pause = nullptr; // P
     QAction *Arreter = nullptr;
     QAction *Recommencer = nullptr; // F5
@@ -34,7 +36,8 @@ struct ActionsAtelier
     QAction *Indice = nullptr; // H
     QAction *Copier = nullptr;
     // View
-    QAction *Entrainement = nullptr;
+    QAction *Jouer = nullptr; // Ctrl+1
+    QAction *Etudier = nullptr; // Ctrl+E
     QAction *Carte = nullptr;
     QAction *Solutions = nullptr;
     QAction *Atlas = nullptr;
@@ -49,7 +52,13 @@ struct ActionsAtelier
 
     // The actions, owned by `parent`, with their texts, shortcuts and tips.
     explicit ActionsAtelier(QObject *parent);
-    void CreerMenus(QMenuBar *barre) const;
+    // The menus; the settings' menu is returned, for the window to add to.
+    QMenu *CreerMenus(QMenuBar *barre) const;
+    // The game actions' icons, from the desktop's theme or the workshop's own.
+    void Illustrer();
+    // The switch between playing and studying, then the game actions as desktop games put them,
+    // in a tool bar.
+    QToolBar *CreerBarre() const;
     // Enables each action as `permises` allows; undoing, redoing and starting the calculation
     // again also need `annulation`'s: something to undo, to redo, to take off.
     void Permettre(

@@ -2,6 +2,7 @@
 
 #include "Aide.h"
 #include "DialogueCode.h"
+#include "atelier/plateau/ChoixManche.h"
 #include "atelier/plateau/EcranFinDeManche.h"
 #include "atelier/plateau/Plateau.h"
 #include "atelier/plateau/Scene.h"
@@ -28,14 +29,16 @@
 #include <QDate>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 using atelier::Donne;
@@ -48,41 +51,28 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
 {
     setWindowTitle(tr("Calcivore — Atelier"));
     setObjectName("FenetreAtelier");
-    Actions.CreerMenus(menuBar());
+    Actions.Illustrer();
+    QMenu *reglages = Actions.CreerMenus(menuBar());
     Actions.Sons->setChecked(LesSons->Actifs());
+    addToolBar(Qt::TopToolBarArea, Actions.CreerBarre());
 
     Tirage
         = new ZoneTirage({Actions.Hasard, Actions.DuJour, Actions.CopierCode, Actions.CollerCode});
     LePlateau = new Plateau(&EnJeu->LeCalcul());
     Reponse = new ZoneReponse(Actions.Valider);
-    Chrono = new ZoneManche(EnJeu->LaManche(),
-        {Actions.NouvelleManche, Actions.Pause, Actions.Arreter, Actions.Indice});
+    Chrono = new ZoneManche(EnJeu->LaManche());
     Chrono->AgrandirCompte(font());
     Panneau = new PanneauHistorique(EnJeu->LHistorique());
+    LaScene = new Scene(LePlateau, Reponse, Actions.Pause, Actions.NouvelleManche, Actions.Defi);
+    LePlateau->PlacerACoteDeLaCible(Chrono->LeDecompte());
 
-    auto *centre = new QWidget;
-    auto *disposition = new QVBoxLayout(centre);
-    disposition->addWidget(Tirage);
-    Onglets = new QTabWidget;
-    Onglets->setObjectName("Onglets");
-    Onglets->setAccessibleName(tr("Entraînement et analyses"));
-    Carte = new VueCarte;
-    Solutions = new VueSolutions;
-    Atlas = new VueAtlas;
-    Onglets->addTab(CreerEntrainement(), tr("Entraînement"));
-    Onglets->addTab(Carte, tr("Carte du tirage"));
-    Onglets->addTab(Solutions, tr("Solutions"));
-    Onglets->addTab(Atlas, tr("Atlas"));
-    Statistiques = new OngletStatistiques;
-    Onglets->addTab(Statistiques, tr("Statistiques"));
-    disposition->addWidget(Onglets, 1);
-    setCentralWidget(centre);
+    CreerFaces();
+    CreerBarreEtat(reglages);
     // The keyboard goes through the zones top to bottom.
     const QList<QWidget *> ordre = Tirage->OrdreTabulation() + LePlateau->OrdreTabulation()
-        + Reponse->OrdreTabulation() + Chrono->OrdreTabulation() + Panneau->OrdreTabulation();
+        + Reponse->OrdreTabulation() + Panneau->OrdreTabulation() + Choix->OrdreTabulation();
     for (qsizetype i = 1; i < ordre.size(); ++i)
         setTabOrder(ordre[i - 1], ordre[i]);
-    statusBar();
     Connecter();
 
     // A first size with room for the board and the history, never more than the screen offers.
@@ -101,25 +91,6 @@ FenetreAtelier::~FenetreAtelier()
     delete takeCentralWidget();
 }
 
-// The training tab: the board and the answer (or the pause, or a round's end) beside the round
-// and the history.
-QWidget *FenetreAtelier::CreerEntrainement()
-{
-    LaScene = new Scene(LePlateau, Reponse, Actions.Pause, Actions.NouvelleManche, Actions.Defi);
-    auto *colonnes = new QSplitter(Qt::Horizontal);
-    colonnes->setChildrenCollapsible(false);
-    colonnes->addWidget(LaScene);
-    auto *droite = new QWidget;
-    auto *pile = new QVBoxLayout(droite);
-    pile->setContentsMargins(0, 0, 0, 0);
-    pile->addWidget(Chrono);
-    pile->addWidget(Panneau, 1);
-    colonnes->addWidget(droite);
-    colonnes->setStretchFactor(0, 3);
-    colonnes->setStretchFactor(1, 2);
-    return colonnes;
-}
-
 void FenetreAtelier::Connecter()
 {
     const auto relier = [this](QAction *action, auto methode) {
@@ -133,7 +104,10 @@ void FenetreAtelier::Connecter()
     relier(Actions.CopierCode, &FenetreAtelier::CopierCode);
     relier(Actions.CollerCode, &FenetreAtelier::CollerCode);
     relier(Actions.JouerTirage, [this] { EnJeu->JouerTirage(Chrono->DureeChoisie()); });
-    relier(Actions.Etudier, [this] { EnJeu->Etudier(); });
+    relier(Actions.Devoiler, [this] {
+        EnJeu->Devoiler();
+        Montrer(Onglets->widget(0));
+    });
     relier(Actions.Pause, &FenetreAtelier::BasculerPause);
     relier(Actions.Arreter, &FenetreAtelier::Arreter);
     relier(Actions.Records, [this] {
@@ -154,7 +128,8 @@ void FenetreAtelier::Connecter()
     connect(LePlateau, &Plateau::AnnulationPossible, this, &FenetreAtelier::ActiverCommandes);
     relier(Actions.Indice, &FenetreAtelier::DemanderIndice);
     relier(Actions.Copier, &FenetreAtelier::CopierVerdict);
-    relier(Actions.Entrainement, [this] { Montrer(Onglets->widget(0)); });
+    relier(Actions.Jouer, [this] { MontrerFace(0); });
+    relier(Actions.Etudier, [this] { Montrer(Onglets->widget(0)); });
     relier(Actions.Carte, [this] { Montrer(Carte); });
     relier(Actions.Solutions, [this] { Montrer(Solutions); });
     relier(Actions.Atlas, [this] { Montrer(Atlas); });
@@ -190,6 +165,7 @@ void FenetreAtelier::Connecter()
     connect(&EnJeu->LaManche(), &Manche::Decompte, LesSons, &Sons::Decompte);
     connect(EnJeu, &atelier::Session::HistoriqueModifie, this, [this] {
         Panneau->Actualiser();
+        AfficherProgres();
         Statistiques->Afficher(EnJeu->LHistorique().Parties());
     });
     connect(EnJeu, &atelier::Session::HistoriqueSignale, Panneau, &PanneauHistorique::Signaler);
@@ -197,6 +173,12 @@ void FenetreAtelier::Connecter()
     // The analysis views follow the draw on screen while they show; a cell of the map clicked
     // becomes the target.
     connect(Onglets, &QTabWidget::currentChanged, this, &FenetreAtelier::MettreAJourAnalyse);
+    connect(Faces, &QStackedWidget::currentChanged, this, [this] {
+        PlacerScene();
+        MettreAJourAnalyse();
+        (Faces->currentIndex() == 0 ? Actions.Jouer : Actions.Etudier)->setChecked(true);
+    });
+    connect(Panneau, &PanneauHistorique::PartieChoisie, this, &FenetreAtelier::RevoirPartie);
     connect(Carte, &VueCarte::CibleChoisie, Tirage, &ZoneTirage::ProposerCible);
 }
 
@@ -293,7 +275,7 @@ void FenetreAtelier::Valider()
 
 void FenetreAtelier::NouvelleManche()
 {
-    EnJeu->NouvelleManche(Chrono->DureeChoisie(), Chrono->NiveauChoisi(), Tirage->NbGrandes());
+    EnJeu->NouvelleManche(Choix->DureeChoisie(), Choix->NiveauChoisi(), Tirage->NbGrandes());
 }
 
 void FenetreAtelier::JouerDefi()
@@ -308,11 +290,19 @@ void FenetreAtelier::JouerDefi()
     EnJeu->JouerEpreuve(date, epreuve, compte);
 }
 
+// A round is played on the game's face; the controls of the duration and the level show the
+// round's own.
 void FenetreAtelier::MancheCommencee()
 {
     const atelier::DemandeManche &demande = *EnJeu->MancheDemandee();
-    Tirage->setVisible(false);
+    MontrerFace(0);
     Onglets->setCurrentIndex(0);
+    std::optional<int> niveau;
+    if (demande.Defi.isValid() && demande.Epreuve >= 1 && demande.Epreuve <= atelier::NbEpreuves)
+        niveau = atelier::NiveauxDefi[std::size_t(demande.Epreuve - 1)];
+    else if (Choix->NiveauChoisi() != atelier::NiveauAuHasard)
+        niveau = Choix->NiveauChoisi();
+    Choix->MontrerManche(demande.Secondes, niveau);
     AfficherIndices();
     ActiverCommandes();
     LePlateau->setFocus(Qt::OtherFocusReason);
@@ -363,15 +353,18 @@ void FenetreAtelier::DemanderIndice()
     ActiverCommandes();
 }
 
-// The round's end is shown in place of the board.
+// The round's end is shown in place of the board, and stays until the player leaves it on
+// purpose; the round's message leaves the status bar.
 void FenetreAtelier::MancheTerminee()
 {
     const atelier::MancheJouee &manche = *EnJeu->DerniereManche();
-    LaScene->MontrerFin(manche, EnJeu->Meilleur());
+    statusBar()->clearMessage();
+    Choix->RevenirAuChoix();
+    LaScene->MontrerFin(manche, EnJeu->Meilleur(),
+        CalculerBilanFin(EnJeu->LHistorique().Parties(), manche, QDate::currentDate()));
     Chrono->EffacerDecompte();
-    Chrono->AfficherSession(EnJeu->ScoreSession(), EnJeu->ManchesSession());
+    AfficherProgres();
     Actions.Pause->setChecked(false);
-    Tirage->setVisible(true);
     LesSons->Fin();
     AfficherVerdict();
     AfficherIndices();
@@ -452,7 +445,9 @@ void FenetreAtelier::ActiverCommandes()
     Actions.Permettre(permises,
         {LePlateau->PeutAnnuler(), LePlateau->PeutRefaire(), LePlateau->PeutRecommencer()});
     Tirage->PermettreModification(permises.ChangerTirage);
-    Chrono->PermettreChoixDuree(permises.ChangerTirage);
+    Choix->Permettre(permises.ChangerTirage);
+    // Studying waits for the round's end (the action says so): the draw, the map and the
+    // solutions would change it or give it away.
     Reponse->PermettreEcriture(permises.Construire);
     LePlateau->PermettreJeu(permises.Construire);
     if (!permises.VuesRevelatrices
@@ -462,25 +457,11 @@ void FenetreAtelier::ActiverCommandes()
     Onglets->setTabEnabled(Onglets->indexOf(Solutions), permises.VuesRevelatrices);
 }
 
-// A tab chosen from the menu or its shortcut takes the keyboard too, so that the next keys act on
-// what is shown and not on a control left behind.
-void FenetreAtelier::Montrer(QWidget *onglet)
-{
-    if (!Onglets->isTabEnabled(Onglets->indexOf(onglet)))
-        return;
-    Onglets->setCurrentWidget(onglet);
-    for (QWidget *w = onglet->nextInFocusChain(); w != onglet; w = w->nextInFocusChain())
-        if (onglet->isAncestorOf(w) && w->isVisibleTo(onglet) && w->isEnabled()
-            && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(Qt::ShortcutFocusReason);
-            return;
-        }
-    onglet->setFocus(Qt::ShortcutFocusReason);
-}
-
 void FenetreAtelier::MettreAJourAnalyse()
 {
     const auto donne = DonneCourante();
+    if (Faces->currentIndex() != 1)
+        return;
     if (Onglets->currentWidget() == Carte) {
         if (!donne) {
             Carte->Modele()->Vider();

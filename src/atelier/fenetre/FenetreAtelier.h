@@ -1,6 +1,7 @@
-// The workshop: draw a game by hand, at random or the draw of the day, build one's own calculation
-// on the board or in writing and have it checked against the best the draw can do, or race the
-// clock in a timed round with hints, a session score and a history of rounds. The state of play is
+// The workshop, a game screen with two faces: playing, where a timed round is raced on the board
+// with hints, a session score and a history of rounds, and studying, where a draw set by hand, by
+// code, at random or by the generator is checked against the best it can do without a clock and
+// explored on its map, its solutions and the atlas. The state of play is
 // the session's (atelier::Session); the window assembles the zones that show it, holds the actions,
 // the menus and the tabs, and turns the player's commands into the session's intents.
 #pragma once
@@ -12,11 +13,16 @@
 
 #include <QMainWindow>
 
+class ChoixManche;
 class OngletStatistiques;
 class PanneauHistorique;
 class Plateau;
 class Scene;
+class QLabel;
+class QMenu;
+class QStackedWidget;
 class QTabWidget;
+class QVBoxLayout;
 class Sons;
 class VueAtlas;
 class VueCarte;
@@ -46,7 +52,10 @@ public:
     // The best possible of the draw on screen, once the analysis has found it.
     const std::optional<analyse::Optimum> &MeilleurPossible() const { return EnJeu->Meilleur(); }
 
-    // The analysis tabs: the map of the draw, the solutions of the target, the atlas.
+    // The two faces: playing (0) and studying (1).
+    QStackedWidget *LesFaces() const { return Faces; }
+    // The study's tabs: the calculation, the map of the draw, the solutions of the target, the
+    // atlas, the statistics.
     QTabWidget *LesOnglets() const { return Onglets; }
     VueCarte *LaCarte() const { return Carte; }
     VueSolutions *LesSolutions() const { return Solutions; }
@@ -81,7 +90,15 @@ protected:
 
 private:
     void Connecter();
-    QWidget *CreerEntrainement();
+    // The two faces, in FacesAtelier.cpp.
+    void CreerFaces();
+    QWidget *CreerJeu();
+    QWidget *CreerEtude();
+    void CreerBarreEtat(QMenu *reglages);
+    void PlacerScene();
+    void MontrerFace(int face);
+    void AfficherProgres();
+    void RevoirPartie(const Partie &partie);
 
     // What the session says changed, shown.
     void TirageModifie();
@@ -108,8 +125,15 @@ private:
     PanneauHistorique *Panneau = nullptr;
     // The board and the answer, or the pause, or a round's end.
     Scene *LaScene = nullptr;
-    // The training zones and the analysis views, one tab each.
+    // Playing and studying; the scene moves into the face shown.
+    QStackedWidget *Faces = nullptr;
+    QVBoxLayout *PileJeu = nullptr;
+    QVBoxLayout *PileEtude = nullptr;
+    // The study's calculation and analysis views, one tab each.
     QTabWidget *Onglets = nullptr;
+    ChoixManche *Choix = nullptr;
+    QLabel *ScoreEtat = nullptr;
+    QLabel *SerieEtat = nullptr;
     VueCarte *Carte = nullptr;
     VueSolutions *Solutions = nullptr;
     VueAtlas *Atlas = nullptr;

@@ -55,4 +55,13 @@ QColor CouleurUrgente(const QPalette &palette)
     return palette.color(QPalette::WindowText);
 }
 
+QColor CouleurReussie(const QPalette &palette)
+{
+    const QColor vert
+        = PaletteSombre(palette) ? QColor(0x81, 0xc7, 0x84) : QColor(0x1b, 0x5e, 0x20);
+    if (Contraste(vert, palette.color(QPalette::Window)) >= 4.5)
+        return vert;
+    return palette.color(QPalette::WindowText);
+}
+
 } // namespace atelier

@@ -25,5 +25,7 @@ bool PaletteSombre(const QPalette &palette);
 // A red that stands out on the palette's window, with a contrast of 4.5 at least; the text's
 // colour in a palette where no red would.
 QColor CouleurUrgente(const QPalette &palette);
+// A green for success, on the same terms.
+QColor CouleurReussie(const QPalette &palette);
 
 } // namespace atelier

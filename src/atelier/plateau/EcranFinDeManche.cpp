@@ -3,12 +3,14 @@
 #include "Apparence.h"
 #include "Elements.h"
 #include "atelier/session/Defi.h"
+#include "atelier/session/Statistiques.h"
 #include "atelier/textes/TextesVerdict.h"
 #include "atelier/textes/TraductionJeu.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -28,15 +30,46 @@ QLabel *Zone(const char *nom)
 
 } // namespace
 
+BilanFin CalculerBilanFin(
+    const QList<Partie> &parties, const atelier::MancheJouee &manche, QDate aujourdhui)
+{
+    const Partie &jouee = manche.Enregistrement;
+    BilanFin bilan;
+    bilan.Niveau = jouee.Niveau;
+    bilan.Compte = manche.Compte;
+    for (const Partie &partie : parties) {
+        const bool autre = jouee.Id.isEmpty() ? partie.Date != jouee.Date : partie.Id != jouee.Id;
+        if (autre && partie.Date <= jouee.Date && jouee.Niveau && partie.Niveau == jouee.Niveau)
+            bilan.RecordAvant = std::max(bilan.RecordAvant.value_or(0), partie.Points);
+    }
+    bilan.Serie = CalculerStatistiques(parties, aujourdhui).SerieEnCours;
+    return bilan;
+}
+
+atelier::MancheJouee MancheDeLHistorique(const Partie &partie)
+{
+    atelier::MancheJouee manche;
+    manche.Enregistrement = partie;
+    manche.Verdict
+        = verification::Verifier(partie.Plaques, partie.Cible, partie.Reponse.toStdString());
+    if (partie.DureeMs > 0 && partie.TempsMs >= partie.DureeMs)
+        manche.Fin = FinManche::TempsEcoule;
+    else
+        manche.Fin = manche.Verdict.Valide() ? FinManche::Validee : FinManche::Arretee;
+    return manche;
+}
+
 EcranFinDeManche::EcranFinDeManche(QAction *suivante, QAction *defi, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName("FinDeManche");
+    setAccessibleName(tr("Fin de la manche"));
+    setFocusPolicy(Qt::StrongFocus);
     auto *pile = new QVBoxLayout(this);
-    Titre = Zone("TitreFin");
-    Titre->setAlignment(Qt::AlignCenter);
-    Titre->setAccessibleName(tr("Fin de la manche"));
-    pile->addWidget(Titre);
+    LeTitre = Zone("TitreFin");
+    LeTitre->setAlignment(Qt::AlignCenter);
+    LeTitre->setAccessibleName(tr("Fin de la manche"));
+    pile->addWidget(LeTitre);
     Points = Zone("PointsFin");
     Points->setAlignment(Qt::AlignCenter);
     Points->setAccessibleName(tr("Points de la manche"));
@@ -53,33 +86,55 @@ EcranFinDeManche::EcranFinDeManche(QAction *suivante, QAction *defi, QWidget *pa
     colonnes->addWidget(Resultat, 1);
     colonnes->addWidget(Meilleur, 1);
     pile->addLayout(colonnes, 1);
-    BoutonSuivante = atelier::Bouton(
-        "BoutonSuivante", tr("&Manche suivante"), tr("Manche suivante"), suivante);
-    BoutonDefi
-        = atelier::Bouton("BoutonSuiteDefi", tr("&Suite du défi"), tr("Suite du défi"), defi);
+    Bilan = Zone("BilanFin");
+    Bilan->setAlignment(Qt::AlignCenter);
+    Bilan->setAccessibleName(tr("Record et série"));
+    pile->addWidget(Bilan);
     auto *boutons = new QHBoxLayout;
     boutons->addStretch(1);
-    boutons->addWidget(BoutonSuivante);
-    boutons->addWidget(BoutonDefi);
+    if (suivante) {
+        BoutonSuivante = atelier::Bouton(
+            "BoutonSuivante", tr("&Manche suivante"), tr("Manche suivante"), suivante);
+        boutons->addWidget(BoutonSuivante);
+    }
+    if (defi) {
+        BoutonDefi
+            = atelier::Bouton("BoutonSuiteDefi", tr("&Suite du défi"), tr("Suite du défi"), defi);
+        boutons->addWidget(BoutonDefi);
+    }
+    // Enter must not press them while the round ends.
+    for (QPushButton *bouton : {BoutonSuivante, BoutonDefi})
+        if (bouton) {
+            bouton->setAutoDefault(false);
+            bouton->setDefault(false);
+        }
     boutons->addStretch(1);
     pile->addLayout(boutons);
     AgrandirTitre();
 }
 
-void EcranFinDeManche::Afficher(
-    const atelier::MancheJouee &manche, const std::optional<analyse::Optimum> &meilleur)
+void EcranFinDeManche::Afficher(const atelier::MancheJouee &manche,
+    const std::optional<analyse::Optimum> &meilleur, const BilanFin &bilan)
 {
-    switch (manche.Fin) {
-    case FinManche::TempsEcoule:
-        Titre->setText(tr("Temps écoulé"));
-        break;
-    case FinManche::Validee:
-        Titre->setText(tr("Manche terminée"));
-        break;
-    case FinManche::Arretee:
-        Titre->setText(tr("Manche arrêtée"));
-        break;
+    const verification::Verdict &verdict = manche.Verdict;
+    const bool juste = verdict.Valide() && manche.Enregistrement.Valeur.has_value();
+    if (manche.Fin == FinManche::TempsEcoule) {
+        LIssue = Issue::Temps;
+        LeTitre->setText(tr("Temps écoulé"));
+    } else if (manche.Fin == FinManche::Validee && juste && verdict.Difference == 0) {
+        LIssue = Issue::Exacte;
+        LeTitre->setText(tr("Le compte est bon !"));
+    } else if (manche.Fin == FinManche::Validee && juste) {
+        LIssue = Issue::Proche;
+        LeTitre->setText(tr("À %1 près").arg(verdict.Difference));
+    } else {
+        LIssue = Issue::Autre;
+        LeTitre->setText(
+            manche.Fin == FinManche::Arretee ? tr("Manche arrêtée") : tr("Manche terminée"));
     }
+    Colorer();
+    setAccessibleDescription(LeTitre->text());
+
     const Partie &partie = manche.Enregistrement;
     QStringList lignes {tr("Votre calcul")};
     if (!partie.Reponse.isEmpty())
@@ -87,7 +142,12 @@ void EcranFinDeManche::Afficher(
     lignes << TextesVerdict::TexteJugement(manche.Verdict) << QString()
            << TextesVerdict::TexteCoutManche(partie.Indices, partie.Points, partie.TempsMs);
     Resultat->setText(lignes.join('\n'));
-    Points->setText(TextesVerdict::TextePoints(partie.Points));
+    QString points = TextesVerdict::TextePoints(partie.Points);
+    if (partie.Indices == 1)
+        points = tr("%1, avec un indice").arg(points);
+    else if (partie.Indices > 1)
+        points = tr("%1, avec %2 indices").arg(points).arg(partie.Indices);
+    Points->setText(points);
     QStringList probleme;
     const bool defi = partie.Defi.isValid();
     if (defi)
@@ -101,10 +161,31 @@ void EcranFinDeManche::Afficher(
     if (const QString code = CodePartie(partie); !code.isEmpty())
         probleme << tr("Code %1").arg(code);
     Probleme->setText(probleme.join(QStringLiteral(" · ")));
+
+    QStringList bilanTexte;
+    if (bilan.Niveau && bilan.Compte) {
+        const QString niveau = TextesVerdict::TexteNiveau(*bilan.Niveau);
+        if (!bilan.RecordAvant)
+            bilanTexte << tr("Premier record au niveau %1 : %2")
+                              .arg(niveau, TextesVerdict::TextePoints(partie.Points));
+        else if (partie.Points > *bilan.RecordAvant)
+            bilanTexte << tr("Record battu au niveau %1 : %2 (l'ancien : %3)")
+                              .arg(niveau, TextesVerdict::TextePoints(partie.Points),
+                                  TextesVerdict::TextePoints(*bilan.RecordAvant));
+        else
+            bilanTexte << tr("Record au niveau %1 : %2")
+                              .arg(niveau, TextesVerdict::TextePoints(*bilan.RecordAvant));
+    }
+    if (bilan.Serie == 1)
+        bilanTexte << tr("Série : 1 jour");
+    else if (bilan.Serie > 1)
+        bilanTexte << tr("Série : %1 jours d'affilée").arg(bilan.Serie);
+    Bilan->setText(bilanTexte.join(QStringLiteral(" · ")));
+    Bilan->setVisible(!bilanTexte.isEmpty());
+
     // After a puzzle of the challenge, the way on is the challenge.
-    BoutonDefi->setVisible(defi);
-    BoutonSuivante->setDefault(!defi);
-    BoutonDefi->setDefault(defi);
+    if (BoutonDefi)
+        BoutonDefi->setVisible(defi);
     AfficherMeilleur(meilleur);
 }
 
@@ -122,15 +203,35 @@ void EcranFinDeManche::AfficherMeilleur(const std::optional<analyse::Optimum> &m
     Meilleur->setText(lignes.join('\n'));
 }
 
+QString EcranFinDeManche::Titre() const
+{
+    return LeTitre->text();
+}
+
 QString EcranFinDeManche::Texte() const
 {
-    return Titre->text() + '\n' + Points->text() + '\n' + Probleme->text() + "\n\n"
+    QString texte = LeTitre->text() + '\n' + Points->text() + '\n' + Probleme->text() + "\n\n"
         + Resultat->text() + "\n\n" + Meilleur->text();
+    if (!Bilan->text().isEmpty())
+        texte += "\n\n" + Bilan->text();
+    return texte;
 }
 
 void EcranFinDeManche::Focaliser()
 {
-    (BoutonDefi->isVisibleTo(this) ? BoutonDefi : BoutonSuivante)->setFocus();
+    setFocus(Qt::OtherFocusReason);
+}
+
+// Keys meant for the round that has just ended (Enter, a digit, a sign) stop here; Tab, Escape
+// (which closes a past round's window) and the window's shortcuts go on.
+void EcranFinDeManche::keyPressEvent(QKeyEvent *evenement)
+{
+    if (evenement->key() == Qt::Key_Tab || evenement->key() == Qt::Key_Backtab
+        || evenement->key() == Qt::Key_Escape) {
+        QWidget::keyPressEvent(evenement);
+        return;
+    }
+    evenement->accept();
 }
 
 void EcranFinDeManche::changeEvent(QEvent *evenement)
@@ -138,10 +239,23 @@ void EcranFinDeManche::changeEvent(QEvent *evenement)
     QWidget::changeEvent(evenement);
     if (evenement->type() == QEvent::FontChange && Points)
         AgrandirTitre();
+    if (evenement->type() == QEvent::PaletteChange && LeTitre)
+        Colorer();
 }
 
 void EcranFinDeManche::AgrandirTitre()
 {
-    Titre->setFont(atelier::GrandeFonte(font(), 2.5));
+    LeTitre->setFont(atelier::GrandeFonte(font(), 2.5));
     Points->setFont(atelier::GrandeFonte(font(), 1.8));
+}
+
+// Success in the palette's green, the clock in its red, anything else in the text's colour.
+void EcranFinDeManche::Colorer()
+{
+    QPalette palette; // nothing of its own: the window's palette
+    if (LIssue == Issue::Exacte)
+        palette.setColor(QPalette::WindowText, atelier::CouleurReussie(this->palette()));
+    else if (LIssue == Issue::Temps)
+        palette.setColor(QPalette::WindowText, atelier::CouleurUrgente(this->palette()));
+    LeTitre->setPalette(palette);
 }

@@ -1,6 +1,10 @@
-// The end of a timed round, shown in place of the board: how it ended, the player's value and
-// points beside the best solution, the hints used, and the button to the next round, which has
-// the keyboard.
+// The end of a timed round, shown in place of the board: a headline that says what happened in
+// the palette's colour of success or of the clock, the points with the hints, the player's
+// calculation beside the best solution, the player's record at the puzzle's level and whether it
+// fell, and the run of days played. Nothing typed while the round ends leaves it: the screen
+// itself has the keyboard, and its buttons are pressed only once reached on purpose (Tab, or the
+// mouse), or through the window's New round action. The same screen, without its buttons, tells
+// a past round again from the history.
 #pragma once
 
 #include "analyse/Analyse.h"
@@ -14,35 +18,61 @@ class QAction;
 class QLabel;
 class QPushButton;
 
+// What the history says around a round: the record of its level before it, and the run of days.
+struct BilanFin
+{
+    std::optional<int> Niveau; // the puzzle's level, when known
+    std::optional<int> RecordAvant; // the best points at that level before this round
+    bool Compte = true; // the round counts towards records (a replay does not)
+    int Serie = 0; // days played in a row, today's included when played
+};
+
+// The record and the run of days for `manche`, among the rounds of `parties` (which may hold it
+// already), on the day `aujourdhui`.
+BilanFin CalculerBilanFin(
+    const QList<Partie> &parties, const atelier::MancheJouee &manche, QDate aujourdhui);
+
+// The round as it would have ended, from what the history keeps of it: how it ended (time used
+// up, or an answer accepted, or stopped), and its answer checked again.
+atelier::MancheJouee MancheDeLHistorique(const Partie &partie);
+
 class EcranFinDeManche : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The button triggers `suivante`, or `defi` after a round of the daily challenge.
+    // The buttons trigger `suivante`, or `defi` after a round of the daily challenge; without
+    // them (nullptr) the screen has no buttons.
     EcranFinDeManche(QAction *suivante, QAction *defi, QWidget *parent = nullptr);
 
-    void Afficher(
-        const atelier::MancheJouee &manche, const std::optional<analyse::Optimum> &meilleur);
+    void Afficher(const atelier::MancheJouee &manche,
+        const std::optional<analyse::Optimum> &meilleur, const BilanFin &bilan = {});
     // The best possible became known after the end.
     void AfficherMeilleur(const std::optional<analyse::Optimum> &meilleur);
 
+    // The headline, as shown.
+    QString Titre() const;
     // The whole screen as text, for the clipboard.
     QString Texte() const;
-    // The keyboard goes to the next round's button.
+    // The keyboard goes to the screen itself, not to a button a key still held would press.
     void Focaliser();
 
 protected:
     void changeEvent(QEvent *evenement) override;
+    void keyPressEvent(QKeyEvent *evenement) override;
 
 private:
     void AgrandirTitre();
+    void Colorer();
 
-    QLabel *Titre = nullptr;
+    enum class Issue { Exacte, Proche, Temps, Autre };
+    Issue LIssue = Issue::Autre;
+    QLabel *LeTitre = nullptr;
     QLabel *Points = nullptr;
     QLabel *Probleme = nullptr;
     QLabel *Resultat = nullptr;
     QLabel *Meilleur = nullptr;
+    QLabel *Bilan = nullptr;
     QPushButton *BoutonSuivante = nullptr;
     QPushButton *BoutonDefi = nullptr;
 };

@@ -1,10 +1,13 @@
 #include "Elements.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace atelier {
 
@@ -13,6 +16,58 @@ QLabel *Etiquette(const QString &texte, QWidget *controle)
     auto *etiquette = new QLabel(texte);
     etiquette->setBuddy(controle);
     return etiquette;
+}
+
+namespace {
+
+    class Enveloppe : public QLabel
+    {
+    public:
+        Enveloppe()
+        {
+            setWordWrap(true);
+            setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+            Ajuster();
+        }
+        bool hasHeightForWidth() const override { return false; }
+
+    protected:
+        bool event(QEvent *evenement) override
+        {
+            const bool fait = QLabel::event(evenement);
+            if (evenement->type() == QEvent::Resize || evenement->type() == QEvent::FontChange
+                || evenement->type() == QEvent::StyleChange)
+                Ajuster();
+            return fait;
+        }
+        void paintEvent(QPaintEvent *evenement) override
+        {
+            // A new text is drawn at the height it needs.
+            if (height() != Hauteur())
+                Ajuster();
+            QLabel::paintEvent(evenement);
+        }
+
+    private:
+        int Hauteur() const
+        {
+            const QMargins marges = contentsMargins();
+            const int ligne = fontMetrics().lineSpacing() + marges.top() + marges.bottom();
+            return std::max(ligne, heightForWidth(width()));
+        }
+        void Ajuster()
+        {
+            const int hauteur = Hauteur();
+            if (minimumHeight() != hauteur || maximumHeight() != hauteur)
+                setFixedHeight(hauteur);
+        }
+    };
+
+} // namespace
+
+QLabel *TexteEnveloppe()
+{
+    return new Enveloppe;
 }
 
 QPushButton *Bouton(

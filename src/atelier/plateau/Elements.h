@@ -14,6 +14,12 @@ namespace atelier {
 
 QLabel *Etiquette(const QString &texte, QWidget *controle);
 
+// A word-wrapped label as high as its text needs at its width, and never lower than one line,
+// kept so as its width, font and text change. Its layout sees a fixed height rather than a
+// height-for-width, which would make every neighbour's preferred height a minimum and squeeze
+// the board.
+QLabel *TexteEnveloppe();
+
 // The button takes the action's status tip as its tool tip, and is enabled while the action is:
 // what the window allows is decided on the actions alone.
 QPushButton *Bouton(

@@ -1,9 +1,11 @@
 #include "Plateau.h"
 
+#include "Elements.h"
 #include "VueTuile.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -103,7 +105,12 @@ Plateau::Plateau(atelier::Calcul *calcul, QWidget *parent)
     auto *colonne = new QVBoxLayout(partie);
     LaCible = new VueCible;
     LaCible->setObjectName("PlateauCible");
-    colonne->addWidget(LaCible, 0, Qt::AlignHCenter);
+    // The target in the middle, with room on its right for what the window puts beside it.
+    LigneCible = new QGridLayout;
+    LigneCible->setColumnStretch(0, 1);
+    LigneCible->setColumnStretch(2, 1);
+    LigneCible->addWidget(LaCible, 0, 1);
+    colonne->addLayout(LigneCible);
 
     auto *rangee = new QHBoxLayout;
     rangee->addStretch();
@@ -143,11 +150,9 @@ Plateau::Plateau(atelier::Calcul *calcul, QWidget *parent)
     commandes->addStretch();
     colonne->addLayout(commandes);
 
-    Message = new QLabel;
+    Message = atelier::TexteEnveloppe();
     Message->setObjectName("PlateauMessage");
     Message->setAlignment(Qt::AlignCenter);
-    Message->setWordWrap(true);
-    Message->setMinimumHeight(fontMetrics().lineSpacing() * 2);
     colonne->addWidget(Message);
     Pages->addWidget(partie);
 
@@ -173,6 +178,16 @@ void Plateau::AfficherDonne(const jeu::Tirage &plaques, int cible)
 {
     AfficherCible(cible);
     LeCalcul->Commencer(plaques);
+}
+
+void Plateau::PlacerACoteDeLaCible(QWidget *voisin)
+{
+    LigneCible->addWidget(voisin, 0, 2, Qt::AlignVCenter);
+}
+
+int Plateau::heightForWidth(int largeur) const
+{
+    return std::max(QGroupBox::heightForWidth(largeur), minimumSizeHint().height());
 }
 
 void Plateau::AfficherCible(int cible)
@@ -448,8 +463,13 @@ void Plateau::PlacerFocus()
 void Plateau::Agrandir()
 {
     const QFont grande = atelier::GrandeFonte(font(), 1.5);
-    for (QPushButton *bouton : Operations)
+    // The signs' buttons as narrow as their large sign allows, for the board to fit a small screen.
+    const int cote = QFontMetrics(grande).height() * 2;
+    for (QPushButton *bouton : Operations) {
         bouton->setFont(grande);
+        bouton->setMinimumWidth(cote);
+        bouton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
     Pause->setFont(grande);
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QStackedLayout;
@@ -27,6 +28,11 @@ class Plateau : public QGroupBox
 public:
     // The board of `calcul`, or of a calculation of its own when null.
     explicit Plateau(atelier::Calcul *calcul = nullptr, QWidget *parent = nullptr);
+
+    // `voisin` shown on the target's right (the countdown, while playing).
+    void PlacerACoteDeLaCible(QWidget *voisin);
+    // Never less than its cards need, however wide: a wrapped message only adds to it.
+    int heightForWidth(int largeur) const override;
 
     // A fresh calculation of that draw: its six plates free, no step, nothing to undo.
     void AfficherDonne(const jeu::Tirage &plaques, int cible);
@@ -99,6 +105,7 @@ private:
 
     QStackedLayout *Pages = nullptr;
     VueCible *LaCible = nullptr;
+    QGridLayout *LigneCible = nullptr;
     std::array<VueTuile *, jeu::NbPlaques> Places {};
     std::array<QPushButton *, 4> Operations {};
     QPushButton *BoutonAnnuler = nullptr;

@@ -15,6 +15,8 @@ Scene::Scene(Plateau *plateau, ZoneReponse *reponse, QAction *pause, QAction *su
     Jeu->setObjectName("Jeu");
     auto *pile = new QVBoxLayout(Jeu);
     pile->setContentsMargins(0, 0, 0, 0);
+    // The board keeps its cards whole; the answer takes what is left.
+    plateau->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     pile->addWidget(plateau);
     pile->addWidget(reponse, 1);
     Pause = new EcranPause(pause);
@@ -35,9 +37,9 @@ void Scene::MontrerPause()
     Pause->Focaliser();
 }
 
-void Scene::MontrerFin(
-    const atelier::MancheJouee &manche, const std::optional<analyse::Optimum> &meilleur)
+void Scene::MontrerFin(const atelier::MancheJouee &manche,
+    const std::optional<analyse::Optimum> &meilleur, const BilanFin &bilan)
 {
-    Fin->Afficher(manche, meilleur);
+    Fin->Afficher(manche, meilleur, bilan);
     setCurrentWidget(Fin);
 }

@@ -1,4 +1,4 @@
-// The left of the training tab: the board and the answer, or the pause that hides them, or the end
+// The middle of the game screen: the board and the answer, or the pause that hides them, or the end
 // of a round in their place. One page at a time; the window says which, as the session's state
 // of play has it.
 #pragma once
@@ -24,8 +24,9 @@ public:
 
     void MontrerJeu();
     void MontrerPause();
-    void MontrerFin(
-        const atelier::MancheJouee &manche, const std::optional<analyse::Optimum> &meilleur);
+    void MontrerFin(const atelier::MancheJouee &manche,
+        const std::optional<analyse::Optimum> &meilleur, const BilanFin &bilan);
+    bool FinMontree() const { return currentWidget() == Fin; }
 
     EcranFinDeManche &LaFin() { return *Fin; }
 

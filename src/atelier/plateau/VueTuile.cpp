@@ -96,7 +96,7 @@ VueTuile::VueTuile(QWidget *parent)
 {
     setCheckable(true);
     setFocusPolicy(Qt::ClickFocus);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void VueTuile::Montrer(std::int64_t valeur, int numero, bool resultat)
@@ -120,6 +120,13 @@ QSize VueTuile::sizeHint() const
     const QFontMetrics mesure(atelier::GrandeFonte(font(), atelier::FacteurTuile));
     return {mesure.horizontalAdvance(QStringLiteral("0000")) + mesure.height() + 2 * Anneau,
         mesure.height() * 2 + 2 * Anneau};
+}
+
+// Narrower when the board has little room: a long value is then drawn smaller.
+QSize VueTuile::minimumSizeHint() const
+{
+    const QFontMetrics mesure(atelier::GrandeFonte(font(), atelier::FacteurTuile));
+    return {mesure.horizontalAdvance(QStringLiteral("000")) + 2 * Anneau, sizeHint().height()};
 }
 
 void VueTuile::paintEvent(QPaintEvent *)

@@ -51,7 +51,7 @@ public:
     atelier::Couleurs CouleursActuelles() const;
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *evenement) override;

@@ -3,6 +3,7 @@
 #include "Elements.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -13,7 +14,7 @@
 using atelier::Etiquette;
 
 ZoneReponse::ZoneReponse(QAction *valider, QWidget *parent)
-    : QGroupBox(tr("Ma réponse"), parent)
+    : QGroupBox(tr("Votre calc&ul"), parent)
     , ActionValider(valider)
 {
     auto *pile = new QVBoxLayout(this);
@@ -25,7 +26,6 @@ ZoneReponse::ZoneReponse(QAction *valider, QWidget *parent)
                                    "parenthèses. Ctrl+Entrée valide."));
     Reponse->setTabChangesFocus(true);
     Reponse->installEventFilter(this);
-    pile->addWidget(Etiquette(tr("Votre calc&ul :"), Reponse));
     pile->addWidget(Reponse, 3);
     connect(Reponse, &QPlainTextEdit::textChanged, this, [this] {
         if (!Remplacement)
@@ -33,19 +33,24 @@ ZoneReponse::ZoneReponse(QAction *valider, QWidget *parent)
     });
     BoutonValider
         = atelier::Bouton("BoutonValider", tr("&Valider (Ctrl+Entrée)"), tr("Valider"), valider);
-    pile->addWidget(BoutonValider, 0, Qt::AlignRight);
 
-    LeVerdict = new QPlainTextEdit;
+    // The verdict in one paragraph beside the button, as high as its words need: nothing of it
+    // (the points above all) goes behind a scroll bar.
+    LeVerdict = atelier::TexteEnveloppe();
     LeVerdict->setObjectName("Verdict");
     LeVerdict->setAccessibleName(tr("Verdict"));
-    LeVerdict->setReadOnly(true);
-    LeVerdict->setTabChangesFocus(true);
-    // Two lines each at the least, so that the board keeps its room on a small screen.
-    for (QPlainTextEdit *zone : {Reponse, LeVerdict})
-        zone->setMinimumHeight(zone->fontMetrics().lineSpacing() * 2 + 2 * zone->frameWidth()
-            + 2 * int(zone->document()->documentMargin()));
-    pile->addWidget(Etiquette(tr("V&erdict :"), LeVerdict));
-    pile->addWidget(LeVerdict, 2);
+    LeVerdict->setTextFormat(Qt::PlainText);
+    LeVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    LeVerdict->setFocusPolicy(Qt::TabFocus);
+    LeVerdict->setFrameShape(QFrame::StyledPanel);
+    LeVerdict->setBackgroundRole(QPalette::Base);
+    LeVerdict->setAutoFillBackground(true);
+    Reponse->setMinimumHeight(Reponse->fontMetrics().lineSpacing() * 2 + 2 * Reponse->frameWidth()
+        + 2 * int(Reponse->document()->documentMargin()));
+    auto *ligne = new QHBoxLayout;
+    ligne->addWidget(LeVerdict, 1);
+    ligne->addWidget(BoutonValider, 0, Qt::AlignTop);
+    pile->addLayout(ligne);
 }
 
 QString ZoneReponse::Calcul() const
@@ -80,12 +85,14 @@ void ZoneReponse::Ecrire()
 
 QString ZoneReponse::Verdict() const
 {
-    return LeVerdict->toPlainText();
+    return TexteVerdict;
 }
 
 void ZoneReponse::AfficherVerdict(const QString &texte)
 {
-    LeVerdict->setPlainText(texte);
+    TexteVerdict = texte;
+    LeVerdict->setText(QString(texte).replace('\n', QStringLiteral(" · ")));
+    LeVerdict->setAccessibleDescription(texte);
 }
 
 QList<QWidget *> ZoneReponse::OrdreTabulation() const

@@ -1,11 +1,12 @@
 // The answer: the calculation the player writes (Enter starts a new line, Ctrl+Enter validates
-// it), the button that validates it, and the verdict.
+// it), the button that validates it, and the verdict beside it.
 #pragma once
 
 #include <QGroupBox>
 #include <QList>
 
 class QAction;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -25,6 +26,7 @@ public:
     // The keyboard goes to the calculation.
     void Ecrire();
 
+    // The verdict's lines, which the zone shows as one paragraph.
     QString Verdict() const;
     void AfficherVerdict(const QString &texte);
 
@@ -43,5 +45,6 @@ private:
     QPlainTextEdit *Reponse = nullptr;
     QPushButton *BoutonValider = nullptr;
     bool Remplacement = false;
-    QPlainTextEdit *LeVerdict = nullptr;
+    QLabel *LeVerdict = nullptr;
+    QString TexteVerdict; // its lines, as shown in one paragraph
 };

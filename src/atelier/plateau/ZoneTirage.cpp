@@ -1,8 +1,8 @@
 #include "ZoneTirage.h"
 
 #include "Elements.h"
-#include "jeu/Code.h"
 #include "atelier/textes/TraductionJeu.h"
+#include "jeu/Code.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -22,8 +22,17 @@ using atelier::Etiquette;
 ZoneTirage::ZoneTirage(const Actions &actions, QWidget *parent)
     : QGroupBox(tr("Tirage"), parent)
 {
+    // A column beside the board: the plates three by three, then one control a row, the buttons
+    // two by two and as wide as their texts, so that a wide window stretches nothing.
     auto *grille = new QGridLayout(this);
-    auto *rangee = new QHBoxLayout;
+    const auto paire = [](QWidget *a, QWidget *b) {
+        auto *rangee = new QHBoxLayout;
+        rangee->addWidget(a);
+        rangee->addWidget(b);
+        rangee->addStretch(1);
+        return rangee;
+    };
+    QHBoxLayout *rangees[2] = {new QHBoxLayout, new QHBoxLayout};
     for (std::size_t i = 0; i < Plaques.size(); ++i) {
         Plaques[i] = new QComboBox;
         Plaques[i]->setObjectName(QStringLiteral("Plaque%1").arg(i + 1));
@@ -31,27 +40,33 @@ ZoneTirage::ZoneTirage(const Actions &actions, QWidget *parent)
         for (const std::int32_t valeur : jeu::Valeurs)
             Plaques[i]->addItem(QString::number(valeur), valeur);
         connect(Plaques[i], &QComboBox::currentIndexChanged, this, &ZoneTirage::TirageModifie);
-        rangee->addWidget(Plaques[i]);
+        rangees[i / 3]->addWidget(Plaques[i]);
     }
-    grille->addWidget(Etiquette(tr("Pla&ques :"), Plaques[0]), 0, 0);
-    grille->addLayout(rangee, 0, 1, 1, 3);
+    for (QHBoxLayout *rangee : rangees)
+        rangee->addStretch(1);
+    grille->addWidget(Etiquette(tr("Pla&ques :"), Plaques[0]), 0, 0, 1, 2);
+    grille->addLayout(rangees[0], 1, 0, 1, 2);
+    grille->addLayout(rangees[1], 2, 0, 1, 2);
 
     Cible = new QSpinBox;
     Cible->setObjectName("Cible");
     Cible->setAccessibleName(tr("Cible"));
     Cible->setRange(jeu::CibleMin, jeu::CibleMax);
     connect(Cible, &QSpinBox::valueChanged, this, &ZoneTirage::TirageModifie);
-    grille->addWidget(Etiquette(tr("Ci&ble :"), Cible), 0, 4);
-    grille->addWidget(Cible, 0, 5);
+    grille->addWidget(Etiquette(tr("Ci&ble :"), Cible), 3, 0);
+    grille->addWidget(Cible, 3, 1, Qt::AlignLeft);
 
     ChoixRegle = new QComboBox;
     ChoixRegle->setObjectName("Regle");
     ChoixRegle->setAccessibleName(tr("Règle du jeu"));
+    // The rule's name is long: the list opens wide, the closed box stays narrow.
+    ChoixRegle->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ChoixRegle->setMinimumContentsLength(12);
     for (const jeu::Jeu regle : jeu::Jeux)
         ChoixRegle->addItem(TexteJeu(regle), int(regle));
     connect(ChoixRegle, &QComboBox::currentIndexChanged, this, &ZoneTirage::TirageModifie);
-    grille->addWidget(Etiquette(tr("Rè&gle :"), ChoixRegle), 1, 0);
-    grille->addWidget(ChoixRegle, 1, 1);
+    grille->addWidget(Etiquette(tr("Rè&gle :"), ChoixRegle), 4, 0);
+    grille->addWidget(ChoixRegle, 4, 1);
 
     Grandes = new QComboBox;
     Grandes->setObjectName("Grandes");
@@ -59,34 +74,28 @@ ZoneTirage::ZoneTirage(const Actions &actions, QWidget *parent)
     Grandes->addItem(tr("au hasard"), atelier::GrandesAuHasard);
     for (int n = 0; n <= static_cast<int>(jeu::ValeursGrandes.size()); ++n)
         Grandes->addItem(QString::number(n), n);
-    auto *hasardLigne = new QHBoxLayout;
-    hasardLigne->addWidget(Etiquette(tr("Gra&ndes plaques :"), Grandes));
-    hasardLigne->addWidget(Grandes);
-    grille->addLayout(hasardLigne, 1, 2);
+    grille->addWidget(Etiquette(tr("Gra&ndes plaques :"), Grandes), 5, 0);
+    grille->addWidget(Grandes, 5, 1, Qt::AlignLeft);
 
     BoutonHasard
         = Bouton("BoutonHasard", tr("Tirage au hasard"), tr("Tirage au hasard"), actions.Hasard);
     BoutonDuJour
         = Bouton("BoutonDuJour", tr("Tirage du jour"), tr("Tirage du jour"), actions.DuJour);
-    grille->addWidget(BoutonHasard, 1, 3);
-    grille->addWidget(BoutonDuJour, 1, 4, 1, 2);
+    grille->addLayout(paire(BoutonHasard, BoutonDuJour), 6, 0, 1, 2);
 
     // The code, to pass the puzzle on: selectable, in a fixed-width font that tells 0 from O.
     LeCode = new QLabel;
     LeCode->setObjectName("Code");
     LeCode->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     LeCode->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    auto *ligneCode = new QHBoxLayout;
-    ligneCode->addWidget(LeCode);
+    grille->addWidget(Etiquette(tr("Code :"), LeCode), 7, 0);
+    grille->addWidget(LeCode, 7, 1);
     BoutonCopierCode = Bouton(
         "BoutonCopierCode", tr("Copier le code"), tr("Copier le code"), actions.CopierCode);
     BoutonCollerCode = Bouton(
         "BoutonCollerCode", tr("Coller un code"), tr("Coller un code"), actions.CollerCode);
-    ligneCode->addWidget(BoutonCopierCode);
-    ligneCode->addWidget(BoutonCollerCode);
-    ligneCode->insertWidget(0, Etiquette(tr("Code :"), LeCode));
-    grille->addLayout(ligneCode, 1, 6);
-    grille->setColumnStretch(3, 1);
+    grille->addLayout(paire(BoutonCopierCode, BoutonCollerCode), 8, 0, 1, 2);
+    grille->setRowStretch(9, 1);
     connect(this, &ZoneTirage::TirageModifie, this, &ZoneTirage::AfficherCode);
     AfficherCode();
 }

@@ -1,6 +1,6 @@
-// The draw: six plate lists, the target, the rule of the game, the number of large plates of a
-// random draw, the buttons of the random draw and of the draw of the day, and the puzzle's code
-// with the buttons that copy it and paste one.
+// The draw, as a column beside the board on the study's face: six plate lists, the target, the
+// rule of the game, the number of large plates of a random draw, the buttons of the random draw
+// and of the draw of the day, and the puzzle's code with the buttons that copy it and paste one.
 #pragma once
 
 #include "analyse/Analyse.h"

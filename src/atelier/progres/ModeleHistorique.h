@@ -19,6 +19,8 @@ public:
     // The games to show, in the order of the rows.
     void Afficher(QList<Partie> parties);
     int Position(Colonne colonne) const { return int(Colonnes.indexOf(colonne)); }
+    // The game of row `ligne`.
+    const Partie &PartieDe(int ligne) const { return Parties.at(ligne); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -19,8 +19,16 @@ PanneauHistorique::PanneauHistorique(const RecueilParties &historique, QWidget *
     LaTable->verticalHeader()->hide();
     pile->addWidget(atelier::Etiquette(tr("His&torique des parties :"), LaTable));
     pile->addWidget(LaTable, 1);
+    // Opened by a double click, or by Enter (which item views call activating).
+    const auto choisir = [this](const QModelIndex &index) {
+        if (index.isValid() && index.row() < Modele->rowCount())
+            emit PartieChoisie(Modele->PartieDe(index.row()));
+    };
+    connect(LaTable, &QAbstractItemView::activated, this, choisir);
+    connect(LaTable, &QAbstractItemView::doubleClicked, this, choisir);
     Resume = new QLabel;
     Resume->setObjectName("Resume");
+    Resume->setWordWrap(true);
     Resume->setAccessibleName(tr("Meilleur score et moyenne"));
     pile->addWidget(Resume);
     Actualiser();

@@ -31,6 +31,8 @@ public:
 
 signals:
     void Avertissement(const QString &texte);
+    // A game of the table opened (double click, or Enter), to be told again.
+    void PartieChoisie(const Partie &partie);
 
 private:
     const RecueilParties &Histo;

@@ -23,8 +23,8 @@ struct CommandesPermises
     bool ChangerTirage = false;
     // The map and the solutions, which would give a round's answer away, or a hidden puzzle's.
     bool VuesRevelatrices = false;
-    // Studying a hidden puzzle: its best possible, the map and the solutions shown.
-    bool Etudier = false;
+    // Revealing a hidden puzzle: its best possible, the map and the solutions shown.
+    bool Devoiler = false;
     // A round against the clock on the draw on screen (set by hand, pasted, drawn).
     bool JouerTirage = false;
     // Copying the puzzle's code: not during a round, whose puzzle is not to be looked up
@@ -44,7 +44,7 @@ constexpr CommandesPermises Permises(const EtatAtelier &etat)
     const bool jouable = etat.TirageValide && !etat.EnPause && !etat.FinAffichee;
     return {.ChangerTirage = !etat.MancheEnCours,
         .VuesRevelatrices = !etat.MancheEnCours && !etat.MeilleurCache,
-        .Etudier = !etat.MancheEnCours && etat.MeilleurCache,
+        .Devoiler = !etat.MancheEnCours && etat.MeilleurCache,
         .JouerTirage = !etat.MancheEnCours && etat.TirageValide,
         .CopierCode = !etat.MancheEnCours,
         .Valider = jouable,

@@ -132,9 +132,9 @@ bool Session::ProposerDonne(const Donne &donne, jeu::Jeu regle)
     return true;
 }
 
-void Session::Etudier()
+void Session::Devoiler()
 {
-    if (!Permises().Etudier)
+    if (!Permises().Devoiler)
         return;
     Cache = false;
     emit MeilleurDevoile();

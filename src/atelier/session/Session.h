@@ -84,11 +84,11 @@ public:
     // A draw given whole (drawn, generated): analysed at once. False during a round.
     bool ChoisirDonne(const Donne &donne, jeu::Jeu regle);
     // A puzzle given to be played or studied (a code pasted): as ChoisirDonne, its best possible
-    // kept hidden, with the map and the solutions, until the player studies it (Etudier) or plays
+    // kept hidden, with the map and the solutions, until the player reveals it (Devoiler) or plays
     // it out (JouerTirage).
     bool ProposerDonne(const Donne &donne, jeu::Jeu regle);
-    // The hidden puzzle studied: its best possible may be shown (MeilleurDevoile).
-    void Etudier();
+    // The hidden puzzle revealed: its best possible may be shown (MeilleurDevoile).
+    void Devoiler();
     // Whether the best possible of the draw may be shown: not during a round (its hints show what
     // is paid for), nor for a hidden puzzle.
     bool MeilleurVisible() const { return !MancheEnCours() && !Cache; }

@@ -92,7 +92,7 @@ DialogueGenerer::DialogueGenerer(QWidget *parent)
     for (const std::int32_t valeur : jeu::ValeursGrandes)
         grandes << QString::number(valeur);
     auto *etiquetteGrandes
-        = new QLabel(tr("&Grandes plaques (%1) :").arg(grandes.join(QStringLiteral(", "))), this);
+        = new QLabel(tr("Gran&des plaques (%1) :").arg(grandes.join(QStringLiteral(", "))), this);
     etiquetteGrandes->setBuddy(Grandes);
     formulaire->addRow(etiquetteGrandes, Grandes);
     auto *etiquetteJeu = new QLabel(tr("&Jeu :"), this);

@@ -26,6 +26,9 @@ VueAtlas::VueAtlas(QWidget *parent)
     for (const jeu::Jeu regle : jeu::Jeux)
         Jeu->addItem(TexteJeu(regle), static_cast<int>(regle));
     Jeu->setAccessibleName(tr("Jeu de l'atlas"));
+    // The game's name is long: the list opens wide, the closed box stays narrow.
+    Jeu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Jeu->setMinimumContentsLength(12);
     BoutonCalculer->setObjectName(QStringLiteral("BoutonCalculerAtlas"));
     BoutonCalculer->setAccessibleName(tr("Calculer l'atlas"));
     BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnulerAtlas"));

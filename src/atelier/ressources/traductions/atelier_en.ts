@@ -4,317 +4,377 @@
 <context>
     <name>ActionsAtelier</name>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="33"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="45"/>
         <source>&amp;Nouvelle manche</source>
         <translation>&amp;New round</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="34"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="46"/>
         <source>Un tirage au hasard et un compte à rebours</source>
         <translation>A random draw and a countdown</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="35"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="47"/>
         <source>Tirage au &amp;hasard</source>
         <translation>&amp;Random draw</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="36"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="48"/>
         <source>Six plaques et une cible au hasard, pour s&apos;entraîner sans compte à rebours</source>
         <translation>Six plates and a target at random, to train without a countdown</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="37"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="49"/>
         <source>Tirage du &amp;jour</source>
         <translation>Draw of the &amp;day</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="38"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="50"/>
         <source>Le même tirage pour tous à la date du jour</source>
         <translation>The same draw for everyone on today&apos;s date</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="39"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="51"/>
         <source>&amp;Générer un problème…</source>
         <translation>&amp;Generate a problem…</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="41"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="53"/>
         <source>Un tirage et une cible qui ont les propriétés choisies</source>
         <translation>A draw and a target with the chosen properties</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="42"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="54"/>
         <source>&amp;Défi du jour…</source>
         <translation>Daily &amp;challenge…</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="43"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="55"/>
         <source>Trois problèmes chronométrés de niveau croissant, les mêmes pour tous ce jour-là</source>
         <translation>Three timed puzzles of rising level, the same for everyone on the day</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="44"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="56"/>
         <source>Copier le c&amp;ode du problème</source>
         <translation>Copy the puzzle c&amp;ode</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="45"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="57"/>
         <source>Copie le code du tirage et de la cible, pour le transmettre</source>
         <translation>Copies the code of the draw and target, to pass it on</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="46"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="58"/>
         <source>Co&amp;ller un code…</source>
         <translation>Paste a cod&amp;e…</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="55"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="67"/>
         <source>&amp;Pause</source>
         <translation>&amp;Pause</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="56"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="68"/>
         <source>Arrête le compte à rebours et cache le tirage</source>
         <translation>Stops the countdown and hides the draw</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="58"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="70"/>
         <source>Je m&apos;a&amp;rrête</source>
-        <translation>&amp;Stop</translation>
+        <translation>I&apos;m &amp;stopping</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="59"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="71"/>
         <source>Termine la manche maintenant, avec le calcul tel qu&apos;il est</source>
         <translation>Ends the round now, with the calculation as it stands</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="60"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="72"/>
         <source>Re&amp;commencer le calcul</source>
         <translation>Res&amp;tart the calculation</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="63"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="75"/>
         <source>&amp;Meilleurs scores</source>
         <translation>&amp;High scores</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="64"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="76"/>
         <source>Les dix meilleures manches</source>
         <translation>The ten best rounds</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="65"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="77"/>
         <source>&amp;Quitter</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="66"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="78"/>
         <source>Ferme l&apos;atelier</source>
         <translation>Closes the workshop</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="69"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="81"/>
         <source>&amp;Valider le calcul</source>
         <translation>&amp;Submit the calculation</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="71"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="83"/>
         <source>Vérifie le calcul ; dans une manche, un calcul juste la termine</source>
         <translation>Checks the calculation; in a round, a right calculation ends it</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="72"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="84"/>
         <source>&amp;Annuler l&apos;étape</source>
         <translation>&amp;Undo the step</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="73"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="85"/>
         <source>Défait la dernière étape du calcul</source>
         <translation>Undoes the last step of the calculation</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="74"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="86"/>
         <source>R&amp;efaire l&apos;étape</source>
         <translation>&amp;Redo the step</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="75"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="87"/>
         <source>Refait l&apos;étape défaite</source>
         <translation>Redoes the step undone</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="76"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="88"/>
         <source>&amp;Indice</source>
         <translation>H&amp;int</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="77"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="89"/>
         <source>Révèle un indice de plus ; chacun coûte des points</source>
         <translation>Reveals one more hint; each costs points</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="78"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="90"/>
         <source>Co&amp;pier le verdict</source>
         <translation>&amp;Copy the verdict</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="79"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="91"/>
         <source>Copie le verdict dans le presse-papiers</source>
         <translation>Copies the verdict to the clipboard</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="81"/>
-        <source>&amp;Entraînement</source>
-        <translation>&amp;Training</translation>
-    </message>
-    <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="82"/>
-        <source>Le tirage, le calcul, la manche et l&apos;historique</source>
-        <translation>The draw, the calculation, the round and the history</translation>
-    </message>
-    <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="83"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="107"/>
         <source>&amp;Carte du tirage</source>
         <translation>&amp;Map of the draw</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="62"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="74"/>
         <source>Efface le calcul et remet les %1 plaques</source>
         <translation>Clears the calculation and puts the %1 plates back</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="48"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="60"/>
         <source>Charge le problème d&apos;un code, sans montrer son meilleur possible</source>
         <translation>Loads the puzzle of a code, without showing its best possible</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="49"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="61"/>
         <source>Jo&amp;uer ce tirage contre la montre</source>
         <translation>Play this draw against the cloc&amp;k</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="51"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="63"/>
         <source>Une manche sur le tirage affiché ; elle compte si son meilleur possible n&apos;a pas été montré</source>
         <translation>A round on the draw shown; it counts if its best possible has not been shown</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="53"/>
-        <source>Étudier le pro&amp;blème</source>
-        <translation>St&amp;udy the puzzle</translation>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="65"/>
+        <source>Révéler le meilleur possi&amp;ble</source>
+        <translation>Reveal the &amp;best possible</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="54"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="66"/>
         <source>Montre le meilleur possible du problème collé, la carte et les solutions</source>
         <translation>Shows the pasted puzzle&apos;s best possible, the map and the solutions</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="84"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="93"/>
+        <source>&amp;Jouer</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="94"/>
+        <source>Le plateau, le compte à rebours, les indices et l&apos;historique</source>
+        <translation>The board, the countdown, the hints and the history</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="95"/>
+        <source>Étu&amp;dier</source>
+        <translation>Stu&amp;dy</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="96"/>
+        <source>Un tirage choisi à la main, par un code ou par le générateur, vérifié sans compte à rebours</source>
+        <translation>A draw set by hand, by a code or by the generator, checked without a countdown</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="105"/>
+        <source>Jouer</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="106"/>
+        <source>Étudier</source>
+        <translation>Study</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="108"/>
         <source>Les %1 cibles du tirage, colorées selon le meilleur écart</source>
         <translation>The %1 targets of the draw, coloured by the best difference</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="85"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="109"/>
         <source>&amp;Solutions de la cible</source>
         <translation>&amp;Solutions of the target</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="87"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="111"/>
         <source>Toutes les solutions distinctes de la cible, la plus simple d&apos;abord</source>
         <translation>Every distinct solution of the target, the simplest first</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="88"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="112"/>
         <source>&amp;Atlas du jeu</source>
         <translation>&amp;Atlas of the game</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="89"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="113"/>
         <source>Tous les tirages du jeu et les cibles qu&apos;ils atteignent</source>
         <translation>Every draw of the game and the targets it reaches</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="91"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="115"/>
         <source>S&amp;tatistiques</source>
         <translation>Stat&amp;istics</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="92"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="116"/>
         <source>Les manches et les points par jour, la réussite par niveau, les séries de jours</source>
         <translation>Rounds and points by day, success by level, streaks of days</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="93"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="117"/>
         <source>&amp;Plein écran</source>
         <translation>&amp;Full screen</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="94"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="118"/>
         <source>Occupe tout l&apos;écran, ou revient à la fenêtre</source>
         <translation>Fills the screen, or goes back to the window</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="97"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="121"/>
         <source>&amp;Sons</source>
         <translation>&amp;Sounds</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="98"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="122"/>
         <source>Un tic dans les dernières secondes et un signal à la fin de la manche</source>
         <translation>A tick in the last seconds and a signal at the end of the round</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="101"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="125"/>
         <source>&amp;Comment jouer</source>
         <translation>&amp;How to play</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="102"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="126"/>
         <source>Les règles, la manche et les raccourcis</source>
         <translation>The rules, the round and the shortcuts</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="103"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="127"/>
         <source>À &amp;propos de l&apos;atelier</source>
         <translation>&amp;About the workshop</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="104"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="128"/>
         <source>La version et la licence de l&apos;atelier</source>
         <translation>The workshop&apos;s version and licence</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="107"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="131"/>
         <source>À propos de &amp;Qt</source>
         <translation>About &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="107"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="131"/>
         <source>La version de Qt</source>
         <translation>The version of Qt</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="113"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="137"/>
+        <source>Nouvelle manche</source>
+        <translation>New round</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="138"/>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="139"/>
+        <source>Indice</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="140"/>
+        <source>Annuler</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="141"/>
+        <source>Refaire</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="142"/>
+        <source>Arrêter</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="147"/>
+        <source>Partie</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="149"/>
+        <source>Actions de la partie</source>
+        <translation>Game actions</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="164"/>
         <source>&amp;Partie</source>
         <translation>&amp;Game</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="123"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="174"/>
         <source>&amp;Calcul</source>
         <translation>&amp;Calculation</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="127"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="178"/>
         <source>Affic&amp;hage</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="131"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="184"/>
         <source>&amp;Réglages</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="133"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="187"/>
         <source>&amp;Aide</source>
         <translation>&amp;Help</translation>
     </message>
@@ -344,6 +404,52 @@
     </message>
 </context>
 <context>
+    <name>ChoixManche</name>
+    <message>
+        <location filename="../../plateau/ChoixManche.cpp" line="45"/>
+        <location filename="../../plateau/ChoixManche.cpp" line="46"/>
+        <source>Durée d&apos;une manche</source>
+        <translation>Length of a round</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/ChoixManche.cpp" line="48"/>
+        <location filename="../../plateau/ChoixManche.cpp" line="140"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/ChoixManche.cpp" line="51"/>
+        <location filename="../../plateau/ChoixManche.cpp" line="52"/>
+        <source>Niveau d&apos;une manche</source>
+        <translation>A round&apos;s level</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/ChoixManche.cpp" line="53"/>
+        <source>Au hasard</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/ChoixManche.cpp" line="56"/>
+        <source>Niveau :</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/ChoixManche.cpp" line="58"/>
+        <source>Durée :</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/ChoixManche.cpp" line="101"/>
+        <source>&amp;Niveau</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/ChoixManche.cpp" line="102"/>
+        <source>&amp;Durée</source>
+        <translation>&amp;Duration</translation>
+    </message>
+</context>
+<context>
     <name>DialogueCode</name>
     <message>
         <location filename="../../fenetre/DialogueCode.cpp" line="15"/>
@@ -366,7 +472,7 @@
     <message>
         <location filename="../../progres/DialogueDefi.cpp" line="20"/>
         <source>Défi du %1</source>
-        <translation>Daily challenge: %1</translation>
+        <translation>Challenge of %1</translation>
     </message>
     <message>
         <location filename="../../progres/DialogueDefi.cpp" line="27"/>
@@ -476,93 +582,144 @@
 <context>
     <name>EcranFinDeManche</name>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="38"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="66"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="71"/>
         <source>Fin de la manche</source>
         <translation>End of the round</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="42"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="75"/>
         <source>Points de la manche</source>
-        <translation>Round points</translation>
+        <translation>Points of the round</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="46"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="79"/>
         <source>Le problème</source>
         <translation>The puzzle</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="50"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="83"/>
         <source>Votre résultat</source>
         <translation>Your result</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="52"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="114"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="85"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="195"/>
         <source>La meilleure solution</source>
         <translation>The best solution</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="57"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="91"/>
+        <source>Record et série</source>
+        <translation>Record and streak</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="97"/>
         <source>&amp;Manche suivante</source>
         <translation>&amp;Next round</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="57"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="97"/>
         <source>Manche suivante</source>
         <translation>Next round</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="59"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="102"/>
         <source>&amp;Suite du défi</source>
         <translation>&amp;Continue the challenge</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="59"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="102"/>
         <source>Suite du défi</source>
         <translation>Continue the challenge</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="74"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="123"/>
         <source>Temps écoulé</source>
         <translation>Time&apos;s up</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="77"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="126"/>
+        <source>Le compte est bon !</source>
+        <translation>Target reached!</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="129"/>
+        <source>À %1 près</source>
+        <translation>%1 away</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="133"/>
         <source>Manche terminée</source>
         <translation>Round over</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="80"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="133"/>
         <source>Manche arrêtée</source>
         <translation>Round stopped</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="84"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="139"/>
         <source>Votre calcul</source>
         <translation>Your calculation</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="95"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="147"/>
+        <source>%1, avec un indice</source>
+        <translation>%1, with one hint</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="149"/>
+        <source>%1, avec %2 indices</source>
+        <translation>%1, with %2 hints</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="155"/>
         <source>Défi du jour : épreuve %1 sur %2</source>
         <translation>Daily challenge: puzzle %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="98"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="158"/>
         <source>Défi du jour : épreuve %1 rejouée, sans score</source>
         <translation>Daily challenge: puzzle %1 replayed, without score</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="100"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="160"/>
         <source>Niveau %1</source>
         <translation>Level %1</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="102"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="162"/>
         <source>Code %1</source>
         <translation>Code %1</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="120"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="169"/>
+        <source>Premier record au niveau %1 : %2</source>
+        <translation>First record at level %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="172"/>
+        <source>Record battu au niveau %1 : %2 (l&apos;ancien : %3)</source>
+        <translation>New record at level %1: %2 (it was %3)</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="176"/>
+        <source>Record au niveau %1 : %2</source>
+        <translation>Record at level %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="180"/>
+        <source>Série : 1 jour</source>
+        <translation>Streak: 1 day</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="182"/>
+        <source>Série : %1 jours d&apos;affilée</source>
+        <translation>Streak: %1 days in a row</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="201"/>
         <source>La plaque %1 seule.</source>
         <translation>The plate %1 alone.</translation>
     </message>
@@ -593,106 +750,151 @@
 <context>
     <name>FenetreAtelier</name>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="49"/>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="217"/>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="430"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="52"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="199"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="423"/>
         <source>Calcivore — Atelier</source>
         <translation>Calcivore — Workshop</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="68"/>
-        <source>Entraînement et analyses</source>
-        <translation>Training and analyses</translation>
-    </message>
-    <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="72"/>
-        <source>Entraînement</source>
-        <translation>Training</translation>
-    </message>
-    <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="73"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="102"/>
         <source>Carte du tirage</source>
         <translation>Map of the draw</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="74"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="103"/>
         <source>Solutions</source>
         <translation>Solutions</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="75"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="104"/>
         <source>Atlas</source>
         <translation>Atlas</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="77"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="105"/>
         <source>Statistiques</source>
         <translation>Statistics</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="218"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="149"/>
+        <source>Session : aucun point</source>
+        <translation>Session: no points</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="150"/>
+        <source>Session : 1 point</source>
+        <translation>Session: 1 point</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="154"/>
+        <source>Pas de série en cours</source>
+        <translation>No streak yet</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="155"/>
+        <source>Série : 1 jour</source>
+        <translation>Streak: 1 day</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="156"/>
+        <source>Série : %1 jours d&apos;affilée</source>
+        <translation>Streak: %1 days in a row</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="200"/>
         <source>Une manche est en cours. La quitter l&apos;arrête : elle sera enregistrée avec le calcul tel qu&apos;il est.</source>
         <translation>A round is under way. Quitting stops it: it will be recorded with the calculation as it stands.</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="223"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="205"/>
         <source>&amp;Arrêter et quitter</source>
         <translation>&amp;Stop and quit</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="224"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="206"/>
         <source>&amp;Continuer la manche</source>
-        <translation>&amp;Resume</translation>
+        <translation>&amp;Go on with the round</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="324"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="314"/>
         <source>Entraînement sans score, le meilleur possible ayant été montré — %1</source>
         <translation>Practice without score, the best possible having been shown — %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="381"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="374"/>
         <source>Manche terminée : %1</source>
         <translation>Round over: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="394"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="387"/>
         <source>Code copié : %1</source>
         <translation>Code copied: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="415"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="408"/>
         <source>Problème du code %1 : à jouer contre la montre ou à étudier</source>
         <translation>Puzzle of code %1: play it against the clock or study it</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="320"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="310"/>
         <source>Manche de %1 s : Ctrl+Entrée valide, P met en pause</source>
         <translation>Round of %1 s: Ctrl+Enter submits, P pauses</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="249"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="92"/>
+        <source>Le tirage et ses analyses</source>
+        <translation>The draw and its analyses</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="101"/>
+        <source>Calcul</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="122"/>
+        <source>Score de la session</source>
+        <translation>Session score</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="125"/>
+        <source>Série de jours joués</source>
+        <translation>Streak of days played</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="151"/>
+        <source>Session : %1 points</source>
+        <translation>Session: %1 points</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="231"/>
         <source>Nouveau tirage au hasard</source>
         <translation>New random draw</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="257"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="239"/>
         <source>Tirage du jour : %1</source>
         <translation>Draw of the day: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="328"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="318"/>
         <source>Défi du jour, épreuve %1 sur %2 — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 — %3</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="329"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="319"/>
         <source>Défi du jour, épreuve %1 sur %2 rejouée, sans score — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 replayed, without score — %3</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="508"/>
+        <location filename="../../fenetre/FacesAtelier.cpp" line="172"/>
+        <source>Manche du %1</source>
+        <translation>Round of %1</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="489"/>
         <source>Problème de la graine %1</source>
-        <translation>Puzzle from seed %1</translation>
+        <translation>Problem of seed %1</translation>
     </message>
 </context>
 <context>
@@ -752,7 +954,7 @@
     <message>
         <location filename="../../progres/GraphiquesStatistiques.cpp" line="185"/>
         <source>Manches réussies par niveau</source>
-        <translation>Rounds won by level</translation>
+        <translation>Rounds succeeded by level</translation>
     </message>
     <message>
         <location filename="../../progres/GraphiquesStatistiques.cpp" line="192"/>
@@ -1039,7 +1241,7 @@
     <message>
         <location filename="../../progres/ModeleHistorique.cpp" line="43"/>
         <source>Défi du %1, épreuve %2</source>
-        <translation>Daily challenge for %1, puzzle %2</translation>
+        <translation>Challenge of %1, puzzle %2</translation>
     </message>
     <message>
         <location filename="../../progres/ModeleHistorique.cpp" line="119"/>
@@ -1168,62 +1370,62 @@
         <translation>Hist&amp;ory of games:</translation>
     </message>
     <message>
-        <location filename="../../progres/PanneauHistorique.cpp" line="24"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="32"/>
         <source>Meilleur score et moyenne</source>
         <translation>Best score and average</translation>
     </message>
     <message>
-        <location filename="../../progres/PanneauHistorique.cpp" line="39"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="47"/>
         <source>les parties de cette session sont gardées en mémoire et l&apos;enregistrement sera retenté après chaque partie.</source>
         <translation>the games of this session are kept in memory and saving will be tried again after each game.</translation>
     </message>
     <message>
-        <location filename="../../progres/PanneauHistorique.cpp" line="49"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="57"/>
         <source>L&apos;historique « %1 » était illisible (%2). Il a été mis de côté sous le nom « %3 » ; la partie complète d&apos;avant la coupure est gardée dans un nouvel historique.</source>
         <translation>The history &quot;%1&quot; could not be read (%2). It was set aside as &quot;%3&quot;; the complete game before the cut is kept in a new history.</translation>
     </message>
     <message>
-        <location filename="../../progres/PanneauHistorique.cpp" line="53"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="61"/>
         <source>L&apos;historique « %2 » était illisible (%3). Il a été mis de côté sous le nom « %4 » ; les %1 parties complètes d&apos;avant la coupure sont gardées dans un nouvel historique.</source>
         <translation>The history &quot;%2&quot; could not be read (%3). It was set aside as &quot;%4&quot;; the %1 complete games before the cut are kept in a new history.</translation>
     </message>
     <message>
-        <location filename="../../progres/PanneauHistorique.cpp" line="59"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="67"/>
         <source>L&apos;historique « %1 » est illisible (%2) et n&apos;a pas pu être mis de côté (%3). Il reste tel quel ; %4</source>
         <translation>The history &quot;%1&quot; cannot be read (%2) and could not be set aside (%3). It is left as it is; %4</translation>
     </message>
     <message>
-        <location filename="../../progres/PanneauHistorique.cpp" line="67"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="75"/>
         <source>Une partie de l&apos;historique « %1 » est illisible : %2. Elle a été mise de côté dans « %3 » ; les autres sont gardées.</source>
         <translation>A game of the history &quot;%1&quot; cannot be read: %2. It was set aside in &quot;%3&quot;; the others are kept.</translation>
     </message>
     <message>
-        <location filename="../../progres/PanneauHistorique.cpp" line="70"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="78"/>
         <source>%1 parties de l&apos;historique « %2 » sont illisibles : %3. Elles ont été mises de côté dans « %4 » ; les autres sont gardées.</source>
         <translation>%1 games of the history &quot;%2&quot; cannot be read: %3. They were set aside in &quot;%4&quot;; the others are kept.</translation>
     </message>
     <message>
-        <location filename="../../progres/PanneauHistorique.cpp" line="76"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="84"/>
         <source>Une partie de l&apos;historique « %1 » est illisible : %2. Elle n&apos;a pas pu être mise de côté (%3) : le fichier reste tel quel ; %4</source>
         <translation>A game of the history &quot;%1&quot; cannot be read: %2. It could not be set aside (%3): the file is left as it is; %4</translation>
     </message>
     <message>
-        <location filename="../../progres/PanneauHistorique.cpp" line="80"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="88"/>
         <source>%1 parties de l&apos;historique « %2 » sont illisibles : %3. Elles n&apos;ont pas pu être mises de côté (%4) : le fichier reste tel quel ; %5</source>
         <translation>%1 games of the history &quot;%2&quot; cannot be read: %3. They could not be set aside (%4): the file is left as it is; %5</translation>
     </message>
     <message>
-        <location filename="../../progres/PanneauHistorique.cpp" line="87"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="95"/>
         <source>L&apos;historique n&apos;a pas pu être enregistré dans « %1 » : %2. Les parties non enregistrées restent en mémoire et le seront avec la prochaine. La partie continue.</source>
         <translation>The history could not be saved in &quot;%1&quot;: %2. The games not saved stay in memory and will be saved with the next one. The game goes on.</translation>
     </message>
     <message>
-        <location filename="../../progres/PanneauHistorique.cpp" line="46"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="54"/>
         <source>L&apos;historique « %1 » était illisible (%2). Il a été mis de côté sous le nom « %3 » et un nouvel historique commence.</source>
         <translation>The history &quot;%1&quot; could not be read (%2). It was set aside as &quot;%3&quot; and a new history begins.</translation>
     </message>
     <message>
-        <location filename="../../progres/PanneauHistorique.cpp" line="103"/>
+        <location filename="../../progres/PanneauHistorique.cpp" line="111"/>
         <source>Parties : %1 — meilleur score : %2 — moyenne : %3</source>
         <translation>Games: %1 — best score: %2 — average: %3</translation>
     </message>
@@ -1231,82 +1433,82 @@
 <context>
     <name>Plateau</name>
     <message>
-        <location filename="../../plateau/Plateau.cpp" line="93"/>
+        <location filename="../../plateau/Plateau.cpp" line="95"/>
         <source>Plateau de jeu</source>
         <translation>Game board</translation>
     </message>
     <message>
-        <location filename="../../plateau/Plateau.cpp" line="94"/>
+        <location filename="../../plateau/Plateau.cpp" line="96"/>
         <source>Chiffres 1 à %1, ou flèches puis Espace : choisir un nombre. + - * / : choisir l&apos;opération. Retour arrière : annuler l&apos;étape. Échap : lâcher le choix.</source>
         <translation>Digits 1 to %1, or arrows then Space: choose a number. + - * /: choose the operation. Backspace: undo the step. Escape: let go of the choice.</translation>
     </message>
     <message>
-        <location filename="../../plateau/Plateau.cpp" line="125"/>
+        <location filename="../../plateau/Plateau.cpp" line="132"/>
         <source>plus</source>
         <translation>plus</translation>
     </message>
     <message>
-        <location filename="../../plateau/Plateau.cpp" line="125"/>
+        <location filename="../../plateau/Plateau.cpp" line="132"/>
         <source>moins</source>
         <translation>minus</translation>
     </message>
     <message>
-        <location filename="../../plateau/Plateau.cpp" line="125"/>
+        <location filename="../../plateau/Plateau.cpp" line="132"/>
         <source>multiplié par</source>
         <translation>times</translation>
     </message>
     <message>
-        <location filename="../../plateau/Plateau.cpp" line="125"/>
+        <location filename="../../plateau/Plateau.cpp" line="132"/>
         <source>divisé par</source>
         <translation>divided by</translation>
     </message>
     <message>
-        <location filename="../../plateau/Plateau.cpp" line="135"/>
+        <location filename="../../plateau/Plateau.cpp" line="142"/>
         <source>Annuler l&apos;étape</source>
         <translation>Undo the step</translation>
     </message>
     <message>
-        <location filename="../../plateau/Plateau.cpp" line="136"/>
+        <location filename="../../plateau/Plateau.cpp" line="143"/>
         <source>Refaire l&apos;étape</source>
         <translation>Redo the step</translation>
     </message>
     <message>
-        <location filename="../../plateau/Plateau.cpp" line="137"/>
+        <location filename="../../plateau/Plateau.cpp" line="144"/>
         <source>Recommencer</source>
         <translation>Start again</translation>
     </message>
     <message>
-        <location filename="../../plateau/Plateau.cpp" line="154"/>
+        <location filename="../../plateau/Plateau.cpp" line="159"/>
         <source>Pause : le tirage reste caché jusqu&apos;à la reprise.</source>
         <translation>Paused: the draw stays hidden until you resume.</translation>
     </message>
     <message>
-        <location filename="../../plateau/Plateau.cpp" line="181"/>
+        <location filename="../../plateau/Plateau.cpp" line="196"/>
         <source>Cible %1</source>
         <translation>Target %1</translation>
     </message>
     <message>
-        <location filename="../../plateau/Plateau.cpp" line="352"/>
+        <location filename="../../plateau/Plateau.cpp" line="367"/>
         <source>Choisissez d&apos;abord un nombre.</source>
         <translation>Choose a number first.</translation>
     </message>
     <message>
-        <location filename="../../plateau/Plateau.cpp" line="405"/>
+        <location filename="../../plateau/Plateau.cpp" line="420"/>
         <source>Résultat %1, de %2</source>
         <translation>Result %1, from %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/Plateau.cpp" line="406"/>
+        <location filename="../../plateau/Plateau.cpp" line="421"/>
         <source>Plaque %1</source>
         <translation>Plate %1</translation>
     </message>
     <message>
-        <location filename="../../plateau/Plateau.cpp" line="471"/>
+        <location filename="../../plateau/Plateau.cpp" line="491"/>
         <source>%1 choisi : choisissez une opération.</source>
         <translation>%1 chosen: choose an operation.</translation>
     </message>
     <message>
-        <location filename="../../plateau/Plateau.cpp" line="472"/>
+        <location filename="../../plateau/Plateau.cpp" line="492"/>
         <source>%1 %2 … : choisissez le second nombre.</source>
         <translation>%1 %2 …: choose the second number.</translation>
     </message>
@@ -1316,7 +1518,7 @@
     <message>
         <location filename="../../session/ResultatsDefi.cpp" line="45"/>
         <source>Calcivore — défi du %1</source>
-        <translation>Calcivore — daily challenge, %1</translation>
+        <translation>Calcivore — challenge of %1</translation>
     </message>
     <message>
         <location filename="../../session/ResultatsDefi.cpp" line="52"/>
@@ -1364,7 +1566,7 @@
     <message>
         <location filename="../../textes/TextesVerdict.cpp" line="52"/>
         <source>Points de la manche : %1</source>
-        <translation>Round points: %1</translation>
+        <translation>Points of the round: %1</translation>
     </message>
     <message>
         <location filename="../../textes/TextesVerdict.cpp" line="53"/>
@@ -1409,7 +1611,7 @@
     <message>
         <location filename="../../textes/TextesVerdict.cpp" line="80"/>
         <source>Coût des indices : %1 sur 10</source>
-        <translation>Hints cost: %1 out of 10</translation>
+        <translation>Cost of the hints: %1 out of 10</translation>
     </message>
     <message>
         <location filename="../../textes/TextesVerdict.cpp" line="98"/>
@@ -1443,7 +1645,7 @@
 <context>
     <name>VueCible</name>
     <message>
-        <location filename="../../plateau/VueTuile.cpp" line="194"/>
+        <location filename="../../plateau/VueTuile.cpp" line="201"/>
         <source>Cible</source>
         <translation>Target</translation>
     </message>
@@ -1451,110 +1653,41 @@
 <context>
     <name>ZoneManche</name>
     <message>
-        <location filename="../../plateau/ZoneManche.cpp" line="34"/>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <location filename="../../plateau/ZoneManche.cpp" line="35"/>
-        <source>&amp;Durée :</source>
-        <translation>&amp;Duration:</translation>
-    </message>
-    <message>
-        <location filename="../../plateau/ZoneManche.cpp" line="51"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="26"/>
         <source>Temps restant, en secondes</source>
         <translation>Time left, in seconds</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneManche.cpp" line="56"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="31"/>
         <source>Temps restant</source>
         <translation>Time left</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneManche.cpp" line="26"/>
-        <source>Manche chronométrée</source>
-        <translation>Timed round</translation>
-    </message>
-    <message>
-        <location filename="../../plateau/ZoneManche.cpp" line="32"/>
-        <source>Durée d&apos;une manche</source>
-        <translation>Length of a round</translation>
-    </message>
-    <message>
-        <location filename="../../plateau/ZoneManche.cpp" line="38"/>
-        <source>Nouvelle manche</source>
-        <translation>New round</translation>
-    </message>
-    <message>
-        <location filename="../../plateau/ZoneManche.cpp" line="42"/>
-        <source>Niveau d&apos;une manche</source>
-        <translation>A round&apos;s level</translation>
-    </message>
-    <message>
-        <location filename="../../plateau/ZoneManche.cpp" line="43"/>
-        <source>Au hasard</source>
-        <translation>Any</translation>
-    </message>
-    <message>
-        <location filename="../../plateau/ZoneManche.cpp" line="46"/>
-        <source>N&amp;iveau :</source>
-        <translation>D&amp;ifficulty:</translation>
-    </message>
-    <message>
-        <location filename="../../plateau/ZoneManche.cpp" line="63"/>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <location filename="../../plateau/ZoneManche.cpp" line="64"/>
-        <source>&amp;Je m&apos;arrête</source>
-        <translation>S&amp;top</translation>
-    </message>
-    <message>
-        <location filename="../../plateau/ZoneManche.cpp" line="64"/>
-        <source>Je m&apos;arrête</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <location filename="../../plateau/ZoneManche.cpp" line="65"/>
-        <source>Indice</source>
-        <translation>Hint</translation>
-    </message>
-    <message>
-        <location filename="../../plateau/ZoneManche.cpp" line="72"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="16"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="40"/>
         <source>Indices</source>
         <translation>Hints</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneManche.cpp" line="78"/>
-        <source>Score de la session</source>
-        <translation>Session score</translation>
-    </message>
-    <message>
-        <location filename="../../plateau/ZoneManche.cpp" line="110"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="73"/>
         <source>Dernières secondes</source>
         <translation>Last seconds</translation>
-    </message>
-    <message>
-        <location filename="../../plateau/ZoneManche.cpp" line="135"/>
-        <source>Score de la session : %1 (manches : %2)</source>
-        <translation>Session score: %1 (rounds: %2)</translation>
     </message>
 </context>
 <context>
     <name>ZoneReponse</name>
     <message>
-        <location filename="../../plateau/ZoneReponse.cpp" line="16"/>
-        <source>Ma réponse</source>
-        <translation>My answer</translation>
+        <location filename="../../plateau/ZoneReponse.cpp" line="17"/>
+        <source>Votre calc&amp;ul</source>
+        <translation>Your calc&amp;ulation</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneReponse.cpp" line="22"/>
+        <location filename="../../plateau/ZoneReponse.cpp" line="23"/>
         <source>Votre calcul</source>
         <translation>Your calculation</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneReponse.cpp" line="23"/>
+        <location filename="../../plateau/ZoneReponse.cpp" line="24"/>
         <source>Cliquez les plaques et les opérations, ou écrivez une étape par ligne, comme « 75 * 6 = 450 », ou une expression avec parenthèses. Ctrl+Entrée valide.</source>
         <translation>Click the plates and the operations, or write one step a line, such as &quot;75 * 6 = 450&quot;, or an expression with brackets. Ctrl+Enter submits.</translation>
     </message>
@@ -1569,19 +1702,9 @@
         <translation>Submit</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneReponse.cpp" line="28"/>
-        <source>Votre calc&amp;ul :</source>
-        <translation>Your calc&amp;ulation:</translation>
-    </message>
-    <message>
-        <location filename="../../plateau/ZoneReponse.cpp" line="40"/>
+        <location filename="../../plateau/ZoneReponse.cpp" line="41"/>
         <source>Verdict</source>
         <translation>Verdict</translation>
-    </message>
-    <message>
-        <location filename="../../plateau/ZoneReponse.cpp" line="47"/>
-        <source>V&amp;erdict :</source>
-        <translation>V&amp;erdict:</translation>
     </message>
 </context>
 <context>
@@ -1592,82 +1715,82 @@
         <translation>Draw</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneTirage.cpp" line="30"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="39"/>
         <source>Plaque %1</source>
         <translation>Plate %1</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneTirage.cpp" line="36"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="47"/>
         <source>Pla&amp;ques :</source>
         <translation>&amp;Plates:</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneTirage.cpp" line="41"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="53"/>
         <source>Cible</source>
         <translation>Target</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneTirage.cpp" line="44"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="56"/>
         <source>Ci&amp;ble :</source>
         <translation>T&amp;arget:</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneTirage.cpp" line="49"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="61"/>
         <source>Règle du jeu</source>
         <translation>Game rule</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneTirage.cpp" line="53"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="68"/>
         <source>Rè&amp;gle :</source>
         <translation>Ru&amp;le:</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneTirage.cpp" line="58"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="73"/>
         <source>Nombre de grandes plaques du tirage au hasard</source>
         <translation>Number of large plates in a random draw</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneTirage.cpp" line="59"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="74"/>
         <source>au hasard</source>
         <translation>any</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneTirage.cpp" line="63"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="77"/>
         <source>Gra&amp;ndes plaques :</source>
         <translation>La&amp;rge plates:</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneTirage.cpp" line="68"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="81"/>
         <source>Tirage au hasard</source>
         <translation>Random draw</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneTirage.cpp" line="70"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="83"/>
         <source>Tirage du jour</source>
         <translation>Draw of the day</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneTirage.cpp" line="82"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="94"/>
         <source>Copier le code</source>
         <translation>Copy the code</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneTirage.cpp" line="84"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="96"/>
         <source>Coller un code</source>
         <translation>Paste a code</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneTirage.cpp" line="87"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="91"/>
         <source>Code :</source>
         <translation>Code:</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneTirage.cpp" line="105"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="114"/>
         <source>Pas de code : tirage impossible</source>
         <translation>No code: impossible draw</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneTirage.cpp" line="106"/>
+        <location filename="../../plateau/ZoneTirage.cpp" line="115"/>
         <source>Code du problème : %1</source>
         <translation>Puzzle code: %1</translation>
     </message>
@@ -1727,7 +1850,7 @@
     <message>
         <location filename="../../../jeu/Textes.h" line="69"/>
         <source>Aucun calcul n&apos;est écrit.</source>
-        <translation>No calculation yet.</translation>
+        <translation>No calculation is written.</translation>
     </message>
     <message>
         <location filename="../../../jeu/Textes.h" line="71"/>

@@ -65,27 +65,27 @@
     </message>
     <message>
         <source>U&amp;tiliser ce problème</source>
-        <translation>U&amp;se this problem</translation>
+        <translation>&amp;Use this problem</translation>
     </message>
     <message>
         <source>&amp;Fermer</source>
-        <translation>&amp;Close</translation>
+        <translation>Cl&amp;ose</translation>
     </message>
     <message>
         <source>Compte :</source>
         <translation>Result:</translation>
     </message>
     <message>
-        <source>&amp;Grandes plaques (%1) :</source>
+        <source>Gran&amp;des plaques (%1) :</source>
         <translation>&amp;Large plates (%1):</translation>
     </message>
     <message>
         <source>&amp;Jeu :</source>
-        <translation>&amp;Game:</translation>
+        <translation>Ga&amp;me:</translation>
     </message>
     <message>
         <source>Gr&amp;aine :</source>
-        <translation>Se&amp;ed:</translation>
+        <translation>See&amp;d:</translation>
     </message>
     <message>
         <source>La graine doit être un entier de 0 à 18446744073709551615.</source>
@@ -222,7 +222,7 @@
     <name>VueAtlas</name>
     <message>
         <source>Calculer l&apos;atla&amp;s</source>
-        <translation>Work out the atla&amp;s</translation>
+        <translation>&amp;Work out the atlas</translation>
     </message>
     <message>
         <source>Ann&amp;uler</source>
