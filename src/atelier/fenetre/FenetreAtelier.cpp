@@ -103,7 +103,7 @@ void FenetreAtelier::Connecter()
     relier(Actions.Defi, &FenetreAtelier::JouerDefi);
     relier(Actions.CopierCode, &FenetreAtelier::CopierCode);
     relier(Actions.CollerCode, &FenetreAtelier::CollerCode);
-    relier(Actions.JouerTirage, [this] { EnJeu->JouerTirage(Chrono->DureeChoisie()); });
+    relier(Actions.JouerTirage, [this] { EnJeu->JouerTirage(Choix->DureeChoisie()); });
     relier(Actions.Devoiler, [this] {
         EnJeu->Devoiler();
         Montrer(Onglets->widget(0));
@@ -298,11 +298,9 @@ void FenetreAtelier::MancheCommencee()
     MontrerFace(0);
     Onglets->setCurrentIndex(0);
     std::optional<int> niveau;
-    if (demande.Defi.isValid() && demande.Epreuve >= 1 && demande.Epreuve <= atelier::NbEpreuves)
-        niveau = atelier::NiveauxDefi[std::size_t(demande.Epreuve - 1)];
-    else if (Choix->NiveauChoisi() != atelier::NiveauAuHasard)
-        niveau = Choix->NiveauChoisi();
-    Choix->MontrerManche(demande.Secondes, niveau);
+    if (EnJeu->NiveauDemande() != atelier::NiveauAuHasard)
+        niveau = EnJeu->NiveauDemande();
+    Choix->MontrerManche(EnJeu->SecondesManche(), niveau);
     AfficherIndices();
     ActiverCommandes();
     LePlateau->setFocus(Qt::OtherFocusReason);

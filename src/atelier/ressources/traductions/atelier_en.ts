@@ -81,7 +81,7 @@
     <message>
         <location filename="../../fenetre/ActionsAtelier.cpp" line="70"/>
         <source>Je m&apos;a&amp;rrête</source>
-        <translation>I&apos;m &amp;stopping</translation>
+        <translation>&amp;Stop</translation>
     </message>
     <message>
         <location filename="../../fenetre/ActionsAtelier.cpp" line="71"/>
@@ -472,7 +472,7 @@
     <message>
         <location filename="../../progres/DialogueDefi.cpp" line="20"/>
         <source>Défi du %1</source>
-        <translation>Challenge of %1</translation>
+        <translation>Daily challenge: %1</translation>
     </message>
     <message>
         <location filename="../../progres/DialogueDefi.cpp" line="27"/>
@@ -590,7 +590,7 @@
     <message>
         <location filename="../../plateau/EcranFinDeManche.cpp" line="75"/>
         <source>Points de la manche</source>
-        <translation>Points of the round</translation>
+        <translation>Round points</translation>
     </message>
     <message>
         <location filename="../../plateau/EcranFinDeManche.cpp" line="79"/>
@@ -752,7 +752,7 @@
     <message>
         <location filename="../../fenetre/FenetreAtelier.cpp" line="52"/>
         <location filename="../../fenetre/FenetreAtelier.cpp" line="199"/>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="423"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="421"/>
         <source>Calcivore — Atelier</source>
         <translation>Calcivore — Workshop</translation>
     </message>
@@ -814,30 +814,30 @@
     <message>
         <location filename="../../fenetre/FenetreAtelier.cpp" line="206"/>
         <source>&amp;Continuer la manche</source>
-        <translation>&amp;Go on with the round</translation>
+        <translation>&amp;Resume</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="314"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="312"/>
         <source>Entraînement sans score, le meilleur possible ayant été montré — %1</source>
         <translation>Practice without score, the best possible having been shown — %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="374"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="372"/>
         <source>Manche terminée : %1</source>
         <translation>Round over: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="387"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="385"/>
         <source>Code copié : %1</source>
         <translation>Code copied: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="408"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="406"/>
         <source>Problème du code %1 : à jouer contre la montre ou à étudier</source>
         <translation>Puzzle of code %1: play it against the clock or study it</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="310"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="308"/>
         <source>Manche de %1 s : Ctrl+Entrée valide, P met en pause</source>
         <translation>Round of %1 s: Ctrl+Enter submits, P pauses</translation>
     </message>
@@ -877,12 +877,12 @@
         <translation>Draw of the day: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="318"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="316"/>
         <source>Défi du jour, épreuve %1 sur %2 — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 — %3</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="319"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="317"/>
         <source>Défi du jour, épreuve %1 sur %2 rejouée, sans score — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 replayed, without score — %3</translation>
     </message>
@@ -892,9 +892,9 @@
         <translation>Round of %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="489"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="487"/>
         <source>Problème de la graine %1</source>
-        <translation>Problem of seed %1</translation>
+        <translation>Puzzle from seed %1</translation>
     </message>
 </context>
 <context>
@@ -954,7 +954,7 @@
     <message>
         <location filename="../../progres/GraphiquesStatistiques.cpp" line="185"/>
         <source>Manches réussies par niveau</source>
-        <translation>Rounds succeeded by level</translation>
+        <translation>Rounds won by level</translation>
     </message>
     <message>
         <location filename="../../progres/GraphiquesStatistiques.cpp" line="192"/>
@@ -1241,7 +1241,7 @@
     <message>
         <location filename="../../progres/ModeleHistorique.cpp" line="43"/>
         <source>Défi du %1, épreuve %2</source>
-        <translation>Challenge of %1, puzzle %2</translation>
+        <translation>Daily challenge for %1, puzzle %2</translation>
     </message>
     <message>
         <location filename="../../progres/ModeleHistorique.cpp" line="119"/>
@@ -1518,7 +1518,7 @@
     <message>
         <location filename="../../session/ResultatsDefi.cpp" line="45"/>
         <source>Calcivore — défi du %1</source>
-        <translation>Calcivore — challenge of %1</translation>
+        <translation>Calcivore — daily challenge, %1</translation>
     </message>
     <message>
         <location filename="../../session/ResultatsDefi.cpp" line="52"/>
@@ -1566,7 +1566,7 @@
     <message>
         <location filename="../../textes/TextesVerdict.cpp" line="52"/>
         <source>Points de la manche : %1</source>
-        <translation>Points of the round: %1</translation>
+        <translation>Round points: %1</translation>
     </message>
     <message>
         <location filename="../../textes/TextesVerdict.cpp" line="53"/>
@@ -1611,7 +1611,7 @@
     <message>
         <location filename="../../textes/TextesVerdict.cpp" line="80"/>
         <source>Coût des indices : %1 sur 10</source>
-        <translation>Cost of the hints: %1 out of 10</translation>
+        <translation>Hints cost: %1 out of 10</translation>
     </message>
     <message>
         <location filename="../../textes/TextesVerdict.cpp" line="98"/>
@@ -1850,7 +1850,7 @@
     <message>
         <location filename="../../../jeu/Textes.h" line="69"/>
         <source>Aucun calcul n&apos;est écrit.</source>
-        <translation>No calculation is written.</translation>
+        <translation>No calculation yet.</translation>
     </message>
     <message>
         <location filename="../../../jeu/Textes.h" line="71"/>
