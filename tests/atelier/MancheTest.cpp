@@ -242,7 +242,8 @@ private slots:
 
     // The sounds are off until the player turns them on, and the choice is kept.
     // A round of a chosen level draws a puzzle of that level; its end says the level and the code,
-    // and the round records them with the best distance. The challenge's button stays hidden.
+    // and the round records them with the best distance. The challenge's button stays hidden. The
+    // draw played again is practice.
     void MancheDuNiveauChoisi()
     {
         QTemporaryDir dossier;
@@ -264,6 +265,15 @@ private slots:
         QCOMPARE(fenetre.findChild<QLabel *>("ProblemeFin")->text(),
             QString("Niveau 5 — expert · Code %1").arg(CodePartie(partie)));
         QVERIFY(fenetre.findChild<QPushButton *>("BoutonSuiteDefi")->isHidden());
+
+        // The same draw played again, its best possible known: practice, and its end says so.
+        fenetre.LesActions().JouerTirage->trigger();
+        QVERIFY(horloge.EstActive());
+        fenetre.Arreter();
+        QVERIFY(fenetre.findChild<QLabel *>("ProblemeFin")
+                    ->text()
+                    .startsWith("Entraînement, sans score"));
+        QCOMPARE(fenetre.LHistorique().Parties().size(), 1);
     }
 
     void SonsEteintsParDefaut()

@@ -156,6 +156,8 @@ void EcranFinDeManche::Afficher(const atelier::MancheJouee &manche,
                       .arg(partie.Epreuve)
                       .arg(atelier::NbEpreuves)
                 : tr("Défi du jour : épreuve %1 rejouée, sans score").arg(partie.Epreuve));
+    else if (!manche.Compte)
+        probleme << tr("Entraînement, sans score");
     if (partie.Niveau)
         probleme << tr("Niveau %1").arg(TextesVerdict::TexteNiveau(*partie.Niveau));
     if (const QString code = CodePartie(partie); !code.isEmpty())

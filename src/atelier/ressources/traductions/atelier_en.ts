@@ -604,7 +604,7 @@
     </message>
     <message>
         <location filename="../../plateau/EcranFinDeManche.cpp" line="85"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="195"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="197"/>
         <source>La meilleure solution</source>
         <translation>The best solution</translation>
     </message>
@@ -685,41 +685,46 @@
     </message>
     <message>
         <location filename="../../plateau/EcranFinDeManche.cpp" line="160"/>
+        <source>Entraînement, sans score</source>
+        <translation>Practice, not scored</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="162"/>
         <source>Niveau %1</source>
         <translation>Level %1</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="162"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="164"/>
         <source>Code %1</source>
         <translation>Code %1</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="169"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="171"/>
         <source>Premier record au niveau %1 : %2</source>
         <translation>First record at level %1: %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="172"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="174"/>
         <source>Record battu au niveau %1 : %2 (l&apos;ancien : %3)</source>
         <translation>New record at level %1: %2 (it was %3)</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="176"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="178"/>
         <source>Record au niveau %1 : %2</source>
         <translation>Record at level %1: %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="180"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="182"/>
         <source>Série : 1 jour</source>
         <translation>Streak: 1 day</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="182"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="184"/>
         <source>Série : %1 jours d&apos;affilée</source>
         <translation>Streak: %1 days in a row</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="201"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="203"/>
         <source>La plaque %1 seule.</source>
         <translation>The plate %1 alone.</translation>
     </message>
