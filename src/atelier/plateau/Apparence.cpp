@@ -45,23 +45,24 @@ bool PaletteSombre(const QPalette &palette)
         < Luminance(palette.color(QPalette::WindowText));
 }
 
+// `sombre` on a dark palette, `clair` on a light one, provided it reads on the window's colour
+// (4.5:1); a palette of the user's own may be neither light nor dark: its text colour then.
+static QColor CouleurLisible(const QPalette &palette, QColor sombre, QColor clair)
+{
+    const QColor couleur = PaletteSombre(palette) ? sombre : clair;
+    if (Contraste(couleur, palette.color(QPalette::Window)) >= 4.5)
+        return couleur;
+    return palette.color(QPalette::WindowText);
+}
+
 QColor CouleurUrgente(const QPalette &palette)
 {
-    const QColor rouge
-        = PaletteSombre(palette) ? QColor(0xff, 0x8a, 0x80) : QColor(0xb0, 0x00, 0x20);
-    // A palette of the user's own may be neither light nor dark: its text colour then.
-    if (Contraste(rouge, palette.color(QPalette::Window)) >= 4.5)
-        return rouge;
-    return palette.color(QPalette::WindowText);
+    return CouleurLisible(palette, QColor(0xff, 0x8a, 0x80), QColor(0xb0, 0x00, 0x20));
 }
 
 QColor CouleurReussie(const QPalette &palette)
 {
-    const QColor vert
-        = PaletteSombre(palette) ? QColor(0x81, 0xc7, 0x84) : QColor(0x1b, 0x5e, 0x20);
-    if (Contraste(vert, palette.color(QPalette::Window)) >= 4.5)
-        return vert;
-    return palette.color(QPalette::WindowText);
+    return CouleurLisible(palette, QColor(0x81, 0xc7, 0x84), QColor(0x1b, 0x5e, 0x20));
 }
 
 } // namespace atelier
