@@ -1,11 +1,11 @@
 #include "Tirages.h"
 
-#include "analyse/Difficulte.h"
+#include "Difficulte.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace atelier {
+namespace analyse {
 
 namespace {
 
@@ -57,7 +57,7 @@ Donne TirerDuNiveau(std::mt19937 &generateur, jeu::Jeu regles, int nbGrandes, in
     for (;;) {
         const Donne donne = TirerAuHasard(generateur, regles, nbGrandes);
         if (niveau == NiveauAuHasard
-            || analyse::EvaluerDifficulte(donne.Plaques, donne.Cible, regles).Niveau == niveau)
+            || EvaluerDifficulte(donne.Plaques, donne.Cible, regles).Niveau == niveau)
             return donne;
     }
 }
@@ -69,4 +69,4 @@ Donne TirageDuJour(int annee, int mois, int jour, jeu::Jeu regles)
     return TirerAuHasard(generateur, regles, GrandesAuHasard);
 }
 
-} // namespace atelier
+} // namespace analyse
