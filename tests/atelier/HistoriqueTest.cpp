@@ -227,6 +227,100 @@ private slots:
         }
     }
 
+    // A round of a match against the computer keeps its match, the computer's strength, value,
+    // calculation and time, through the database and through the export; a round where it found
+    // nothing keeps that.
+    void ManchesDeDuel()
+    {
+        QTemporaryDir dossier;
+        Historique historique(dossier.filePath("a"));
+        Partie manche = UnePartie(7);
+        manche.Valeur = 420;
+        manche.Duel = "match-1";
+        manche.ManchesDuel = 5;
+        manche.Adversaire = 4;
+        manche.ValeurAdverse = 423;
+        manche.CalculAdverse = "100 + 1 = 101\n101 * 3 = 303";
+        manche.TempsAdverseMs = 17250;
+        Partie rien = UnePartie(0, 40);
+        rien.Duel = "match-1";
+        rien.ManchesDuel = 5;
+        rien.Adversaire = 4;
+        QVERIFY(historique.Ajouter(manche).Erreur.isEmpty());
+        QVERIFY(historique.Ajouter(rien).Erreur.isEmpty());
+        QVERIFY(historique.Ajouter(UnePartie(3, 50)).Erreur.isEmpty());
+        QVERIFY(QDir().mkpath(dossier.filePath("b")));
+        QCOMPARE(historique.Exporter(dossier.filePath("b/historique.json")), QString());
+        for (const char *sousDossier : {"a", "b"}) {
+            Historique relu(dossier.filePath(sousDossier));
+            QCOMPARE(relu.Charger().Resultat, Historique::Etat::Charge);
+            QCOMPARE(relu.Parties().size(), 3);
+            const Partie &lue = relu.Parties()[0];
+            QCOMPARE(lue.Duel, manche.Duel);
+            QCOMPARE(lue.ManchesDuel, 5);
+            QCOMPARE(lue.Adversaire, 4);
+            QCOMPARE(lue.ValeurAdverse, std::optional<std::int64_t>(423));
+            QCOMPARE(lue.CalculAdverse, manche.CalculAdverse);
+            QCOMPARE(lue.TempsAdverseMs, 17250);
+            QCOMPARE(relu.Parties()[1].Duel, rien.Duel);
+            QCOMPARE(relu.Parties()[1].ValeurAdverse, std::nullopt);
+            QCOMPARE(relu.Parties()[1].CalculAdverse, QString());
+            QVERIFY(relu.Parties()[2].Duel.isEmpty());
+            QCOMPARE(relu.Parties()[2].Adversaire, 0);
+        }
+    }
+
+    // A database made before the rounds of a match had columns reads unchanged; the next write
+    // adds the columns in place, keeping the format, and its rounds of a match read back.
+    void BaseDAvantLesDuels()
+    {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("historique.sqlite");
+        {
+            Connexion ancienne(chemin);
+            QVERIFY(ancienne.Executer(
+                "CREATE TABLE parties (numero INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL "
+                "UNIQUE, date TEXT NOT NULL, jeu INTEGER NOT NULL, plaques TEXT NOT NULL, cible "
+                "INTEGER NOT NULL, reponse TEXT NOT NULL, points INTEGER NOT NULL, temps_ms "
+                "INTEGER "
+                "NOT NULL, indices INTEGER NOT NULL, valeur INTEGER, duree_ms INTEGER NOT NULL, "
+                "niveau INTEGER, ecart_optimal INTEGER, defi TEXT, epreuve INTEGER, code TEXT)"));
+            QVERIFY(ancienne.Executer("PRAGMA application_id = 1130458211"));
+            QVERIFY(ancienne.Executer("PRAGMA user_version = 1"));
+            QVERIFY(ancienne.Executer(
+                "INSERT INTO parties (id, date, jeu, plaques, cible, reponse, points, temps_ms, "
+                "indices, duree_ms) VALUES ('ancienne', '2026-12-16T02:15:10.250Z', 28, "
+                "'1 3 7 25 50 100', 423, '50 * 7', 7, 1000, 0, 45000)"));
+        }
+        const QByteArray avant = Lire(chemin);
+        {
+            Historique historique(dossier.path());
+            QCOMPARE(historique.Charger().Resultat, Historique::Etat::Charge);
+            QCOMPARE(Ids(historique.Parties()), QStringList {"ancienne"});
+            QCOMPARE(historique.Parties()[0].Points, 7);
+            QVERIFY(historique.Parties()[0].Duel.isEmpty());
+        }
+        QCOMPARE(Lire(chemin), avant);
+
+        Historique historique(dossier.path());
+        historique.Charger();
+        Partie manche = UnePartie(7, 20);
+        manche.Duel = "match-1";
+        manche.ManchesDuel = 3;
+        manche.Adversaire = 2;
+        manche.ValeurAdverse = 400;
+        QVERIFY(historique.Ajouter(manche).Erreur.isEmpty());
+        Historique relu(dossier.path());
+        QCOMPARE(relu.Charger().Resultat, Historique::Etat::Charge);
+        QCOMPARE(relu.Parties().size(), 2);
+        QCOMPARE(relu.Parties()[1].Duel, QString("match-1"));
+        QCOMPARE(relu.Parties()[1].ValeurAdverse, std::optional<std::int64_t>(400));
+        Connexion apres(chemin);
+        QSqlQuery format(QSqlDatabase::database("autre"));
+        QVERIFY(format.exec("PRAGMA user_version") && format.next());
+        QCOMPARE(format.value(0).toInt(), 1);
+    }
+
     // Older games get their level and best distance worked out after reading; they stay when the
     // next write merges the file's copies, which lack them, and are then written.
     void NiveauxCompletesGardes()
@@ -608,6 +702,8 @@ private slots:
         QTest::newRow("a challenge without its puzzle")
             << "defi" << QByteArray("\"2026-12-17\"")
             << partie2 + "n'est pas une épreuve lisible d'un défi du jour";
+        QTest::newRow("a match without its id")
+            << "duel" << QByteArray("42") << partie2 + "n'est pas une manche lisible d'un duel";
         QTest::newRow("empty id") << "id" << QByteArray("\"\"")
                                   << partie2 + "n'a pas d'identifiant lisible";
     }

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstring>
 #include <string_view>
+#include <unordered_set>
 
 namespace atelier {
 
@@ -39,20 +40,31 @@ namespace {
     constexpr int SqliteNotADb = 26;
 
     // The columns after `numero`, named as the JSON file's fields, so that a row is read through
-    // the same checks as a game of the file.
-    constexpr std::array<const char *, 16> Colonnes {"id", "date", "jeu", "plaques", "cible",
+    // the same checks as a game of the file. Those of a duel came later: a table made before them
+    // gets them at its next write, and is read meanwhile as if they were empty, so that the
+    // format stays the same for the workshops that do not know them.
+    constexpr std::array<const char *, 22> Colonnes {"id", "date", "jeu", "plaques", "cible",
         "reponse", "points", "temps_ms", "indices", "valeur", "duree_ms", "niveau", "ecart_optimal",
-        "defi", "epreuve", "code"};
+        "defi", "epreuve", "code", "duel", "manches_duel", "adversaire", "valeur_adverse",
+        "calcul_adverse", "temps_adverse_ms"};
+    constexpr std::size_t PremiereColonneDuel = 16;
+    constexpr std::array<const char *, 6> TypesColonnesDuel {
+        "TEXT", "INTEGER", "INTEGER", "INTEGER", "TEXT", "INTEGER"};
+    static_assert(PremiereColonneDuel + TypesColonnesDuel.size() == Colonnes.size());
 
-    QString ListeColonnes()
+    QString ListeColonnes(bool avecDuel = true)
     {
         QStringList noms;
-        for (const char *nom : Colonnes)
-            noms << QLatin1String(nom);
+        for (std::size_t i = 0; i < Colonnes.size(); ++i)
+            noms << (avecDuel || i < PremiereColonneDuel ? QString() : QStringLiteral("NULL AS "))
+                    + QLatin1String(Colonnes[i]);
         return noms.join(", ");
     }
 
-    const QString Selection = "SELECT numero, " + ListeColonnes() + " FROM parties ";
+    QString Selection(bool avecDuel)
+    {
+        return "SELECT numero, " + ListeColonnes(avecDuel) + " FROM parties ";
+    }
 
     // The value of column `colonne` as the JSON file would hold it: the plates, "1 3 7 25 50 100"
     // in the table, as an array; an empty cell as null.
@@ -218,7 +230,10 @@ BaseHistorique::Statut BaseHistorique::Commencer(bool ecriture)
                           "NOT NULL, cible INTEGER NOT NULL, reponse TEXT NOT NULL, points INTEGER "
                           "NOT NULL, temps_ms INTEGER NOT NULL, indices INTEGER NOT NULL, valeur "
                           "INTEGER, duree_ms INTEGER NOT NULL, niveau INTEGER, ecart_optimal "
-                          "INTEGER, defi TEXT, epreuve INTEGER, code TEXT)")
+                          "INTEGER, defi TEXT, epreuve INTEGER, code TEXT, duel TEXT, manches_duel "
+                          "INTEGER, adversaire INTEGER, valeur_adverse INTEGER, calcul_adverse "
+                          "TEXT, temps_adverse_ms "
+                          "INTEGER)")
                 && Executer(
                     QStringLiteral("PRAGMA application_id = %1").arg(IdentifiantApplication))
                 && Executer(QStringLiteral("PRAGMA user_version = %1").arg(FormatBase))))
@@ -233,7 +248,25 @@ BaseHistorique::Statut BaseHistorique::Commencer(bool ecriture)
                 .arg(*format));
     if (*format != FormatBase)
         return refus(Statut::Etrangere, Historique::tr("format inconnu"));
+    ColonnesDuel = AColonnesDuel();
+    if (!ColonnesDuel && ecriture) {
+        for (std::size_t i = PremiereColonneDuel; i < Colonnes.size(); ++i)
+            if (!Executer(QStringLiteral("ALTER TABLE parties ADD COLUMN %1 %2")
+                              .arg(QLatin1String(Colonnes[i]),
+                                  QLatin1String(TypesColonnesDuel[i - PremiereColonneDuel]))))
+                return Annuler(), LeDefaut;
+        ColonnesDuel = true;
+    }
     return Statut::Prete;
+}
+
+bool BaseHistorique::AColonnesDuel()
+{
+    QSqlQuery requete(QSqlDatabase::database(Connexion, false));
+    return requete.exec(QStringLiteral("SELECT count(*) FROM pragma_table_info('parties') WHERE "
+                                       "name = '%1'")
+                            .arg(QLatin1String(Colonnes[PremiereColonneDuel])))
+        && requete.next() && requete.value(0).toInt() > 0;
 }
 
 bool BaseHistorique::Valider()
@@ -254,7 +287,7 @@ BaseHistorique::Lecture BaseHistorique::Lire(qint64 apres)
         return lecture; // a new file, no table yet
     QSqlQuery requete(QSqlDatabase::database(Connexion, false));
     requete.setForwardOnly(true);
-    if (!requete.prepare(Selection + "WHERE numero > ? ORDER BY numero")) {
+    if (!requete.prepare(Selection(ColonnesDuel) + "WHERE numero > ? ORDER BY numero")) {
         lecture.Complete = Echoue(requete.lastError());
         return lecture;
     }
@@ -320,6 +353,7 @@ BaseHistorique::Lecture BaseHistorique::LireRecuperables()
     // page may be intact when one before it is not. The last number given is in SQLite's own
     // small table, which the damage may have spared.
     LeFormat = FormatBase;
+    ColonnesDuel = AColonnesDuel();
     Lecture lecture = Lire(0);
     lecture.Complete = false;
     QSqlQuery requete(QSqlDatabase::database(Connexion, false));
@@ -328,12 +362,22 @@ BaseHistorique::Lecture BaseHistorique::LireRecuperables()
              "SELECT max(numero) FROM parties"})
         if (requete.exec(QLatin1String(texte)) && requete.next())
             dernier = std::max(dernier, requete.value(0).toLongLong());
+    std::unordered_set<QString> ids;
+    for (const Partie &partie : std::as_const(lecture.Parties))
+        ids.insert(partie.Id);
+    qsizetype lues = lecture.Parties.size();
     requete.setForwardOnly(true);
-    if (requete.prepare(Selection + "WHERE numero = ?"))
+    if (requete.prepare(Selection(ColonnesDuel) + "WHERE numero = ?"))
         for (qint64 numero = lecture.Dernier + 1; numero <= dernier; ++numero) {
             requete.addBindValue(numero);
-            if (requete.exec() && requete.next())
+            if (requete.exec() && requete.next()) {
                 LireLigne(requete, lecture);
+                // A damaged file may show an older copy of a game read already: it is left.
+                if (!lecture.Parties.isEmpty() && lecture.Parties.size() > lues
+                    && !ids.insert(lecture.Parties.back().Id).second)
+                    lecture.Parties.removeLast();
+                lues = lecture.Parties.size();
+            }
             requete.finish();
         }
     return lecture;
@@ -365,6 +409,7 @@ bool BaseHistorique::Inserer(const QList<Partie> &parties, const QSet<QString> &
         = [](const auto &valeur) { return valeur ? QVariant(qint64(*valeur)) : QVariant(); };
     for (const Partie &partie : parties) {
         const bool defi = partie.Defi.isValid();
+        const bool duel = !partie.Duel.isEmpty();
         for (const QVariant &valeur :
             {QVariant(partie.Id), QVariant(partie.Date.toUTC().toString(Qt::ISODateWithMs)),
                 QVariant(int(partie.Regle)), QVariant(TexteTirage(partie.Plaques)),
@@ -374,7 +419,13 @@ bool BaseHistorique::Inserer(const QList<Partie> &parties, const QSet<QString> &
                 facultatif(partie.Valeur), QVariant(partie.DureeMs), facultatif(partie.Niveau),
                 facultatif(partie.EcartOptimal),
                 defi ? QVariant(partie.Defi.toString(Qt::ISODate)) : QVariant(),
-                defi ? QVariant(partie.Epreuve) : QVariant(), QVariant(CodePartie(partie))})
+                defi ? QVariant(partie.Epreuve) : QVariant(), QVariant(CodePartie(partie)),
+                duel ? QVariant(partie.Duel) : QVariant(),
+                duel ? QVariant(partie.ManchesDuel) : QVariant(),
+                duel ? QVariant(partie.Adversaire) : QVariant(),
+                duel ? facultatif(partie.ValeurAdverse) : QVariant(),
+                duel ? QVariant(partie.CalculAdverse) : QVariant(),
+                duel ? QVariant(partie.TempsAdverseMs) : QVariant()})
             requete.addBindValue(valeur);
         if (!requete.exec())
             return Echoue(requete.lastError());
@@ -405,7 +456,7 @@ std::optional<QList<QJsonValue>> BaseHistorique::Retirer(const QList<qint64> &nu
     QList<QJsonValue> lignes;
     QSqlQuery lecture(QSqlDatabase::database(Connexion, false));
     QSqlQuery retrait(QSqlDatabase::database(Connexion, false));
-    if (!lecture.prepare(Selection + "WHERE numero = ?")
+    if (!lecture.prepare(Selection(ColonnesDuel) + "WHERE numero = ?")
         || !retrait.prepare("DELETE FROM parties WHERE numero = ?"))
         return Echoue(lecture.lastError()), std::nullopt;
     for (const qint64 numero : numeros) {

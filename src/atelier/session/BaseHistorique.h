@@ -90,6 +90,8 @@ public:
 
 private:
     Lecture LireRecuperables();
+    // Whether the table has the columns of a duel's rounds (a table made before them has not).
+    bool AColonnesDuel();
     bool Executer(const QString &requete);
     bool Echoue(const QSqlError &erreur);
 
@@ -98,6 +100,7 @@ private:
     Statut LeDefaut = Statut::Prete;
     QString LaRaison;
     int LeFormat = 0;
+    bool ColonnesDuel = true;
 };
 
 } // namespace atelier

@@ -1,6 +1,7 @@
 #include "FichierHistorique.h"
 
 #include "Defi.h"
+#include "analyse/Adversaire.h"
 #include "atelier/textes/TraductionJeu.h"
 #include "verification/Verification.h"
 
@@ -165,6 +166,22 @@ std::optional<Partie> LirePartie(const Champs &champ, int position, QString *rai
             return refus(Historique::tr("n'est pas une épreuve lisible d'un défi du jour"));
         partie.Epreuve = static_cast<int>(*epreuve);
     }
+    if (const QJsonValue duel = champ("duel"); !Absent(duel)) {
+        const auto force = Entier(champ("adversaire"));
+        const auto manches = Entier(champ("manches_duel"));
+        const QJsonValue calcul = champ("calcul_adverse");
+        if (!duel.isString() || duel.toString().isEmpty() || !manches || *manches < 1
+            || *manches > 99 || !force || *force < analyse::ForceMin || *force > analyse::ForceMax
+            || !(Absent(calcul) || calcul.isString())
+            || !LireFacultatif(champ("valeur_adverse"), 1, &partie.ValeurAdverse)
+            || !LireFacultatif(champ("temps_adverse_ms"), 0, &lu))
+            return refus(Historique::tr("n'est pas une manche lisible d'un duel"));
+        partie.Duel = duel.toString();
+        partie.ManchesDuel = static_cast<int>(*manches);
+        partie.Adversaire = static_cast<int>(*force);
+        partie.CalculAdverse = calcul.toString();
+        partie.TempsAdverseMs = lu.value_or(0);
+    }
     if (const QJsonValue id = champ("id"); id.isUndefined())
         partie.Id = IdentifiantDeContenu(partie);
     else if (id.toString().isEmpty())
@@ -194,6 +211,15 @@ QJsonObject EcrirePartie(const Partie &partie)
     if (partie.Defi.isValid()) {
         objet.insert("defi", partie.Defi.toString(Qt::ISODate));
         objet.insert("epreuve", partie.Epreuve);
+    }
+    if (!partie.Duel.isEmpty()) {
+        objet.insert("duel", partie.Duel);
+        objet.insert("manches_duel", partie.ManchesDuel);
+        objet.insert("adversaire", partie.Adversaire);
+        if (partie.ValeurAdverse)
+            objet.insert("valeur_adverse", qint64(*partie.ValeurAdverse));
+        objet.insert("calcul_adverse", partie.CalculAdverse);
+        objet.insert("temps_adverse_ms", partie.TempsAdverseMs);
     }
     // For other programs reading the file: the workshop reads the puzzle from its numbers.
     if (const QString code = CodePartie(partie); !code.isEmpty())

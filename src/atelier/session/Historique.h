@@ -45,6 +45,16 @@ struct Partie
     // for any other round.
     QDate Defi {};
     int Epreuve = 0;
+    // A round of a match against the computer: the match's id and its number of rounds (before
+    // any decisive one), the computer's strength (1 to 5), what it answered (the value of its
+    // calculation, none when it had found nothing) and when it had found it. No match and
+    // strength 0 for any other round.
+    QString Duel {};
+    int ManchesDuel = 0;
+    int Adversaire = 0;
+    std::optional<std::int64_t> ValeurAdverse {};
+    QString CalculAdverse {};
+    qint64 TempsAdverseMs = 0;
     QString Id {}; // unique; given by Historique::Ajouter when empty
 };
 
