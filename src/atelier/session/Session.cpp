@@ -6,6 +6,7 @@
 #include "atelier/textes/TextesVerdict.h"
 #include "jeu/Code.h"
 
+#include <cmath>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QUuid>
@@ -267,9 +268,10 @@ void Session::BasculerPause()
     emit PauseModifiee();
 }
 
+// A match's rounds have no hints: the computer has none.
 void Session::DemanderIndice()
 {
-    if (LeChrono->DemanderIndice()) {
+    if (!EnDuel() && LeChrono->DemanderIndice()) {
         EnCoursModifiee = true;
         emit IndicesModifies();
     }
@@ -307,6 +309,22 @@ MancheJouee Session::Relever(FinManche fin) const
     partie.Defi = Demande->Defi;
     partie.Epreuve = Demande->Epreuve;
     manche.Compte = Demande->Compte;
+    if (Demande->Duel.isEmpty() || !Demande->Plan)
+        return manche;
+    partie.Duel = Demande->Duel;
+    partie.ManchesDuel = Demande->ManchesDuel;
+    partie.Adversaire = Demande->Adversaire;
+    // The computer has the whole countdown, as the player does: a calculation validated early does
+    // not stop it; the player stopping the round does.
+    const qint64 tempsAdverse = fin == FinManche::Arretee ? partie.TempsMs : partie.DureeMs;
+    if (const auto *trouvaille = analyse::ReponseA(*Demande->Plan, double(tempsAdverse) / 1000)) {
+        partie.ValeurAdverse = trouvaille->Calcul.Valeur;
+        QStringList etapes;
+        for (const std::string &etape : trouvaille->Calcul.Etapes)
+            etapes << QString::fromStdString(etape);
+        partie.CalculAdverse = etapes.join('\n');
+        partie.TempsAdverseMs = std::llround(trouvaille->Secondes * 1000);
+    }
     return manche;
 }
 
@@ -380,7 +398,7 @@ CommandesPermises Session::Permises() const
         .MancheEnCours = LeChrono->EnCours(),
         .EnPause = LeChrono->EnPause(),
         .FinAffichee = Fin,
-        .IndiceRestant = LeChrono->NbIndices() < verification::NbIndicesMax,
+        .IndiceRestant = LeChrono->NbIndices() < verification::NbIndicesMax && !EnDuel(),
         .MeilleurCache = Cache,
     });
 }

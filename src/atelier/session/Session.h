@@ -9,6 +9,7 @@
 // one record, MancheJouee, that the end screen shows, the history keeps and the texts word.
 #pragma once
 
+#include "analyse/Adversaire.h"
 #include "analyse/Analyse.h"
 #include "atelier/session/Calcul.h"
 #include "atelier/session/CommandesPermises.h"
@@ -23,6 +24,7 @@
 #include <QHash>
 #include <QObject>
 
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -43,6 +45,14 @@ struct DemandeManche
     QDate Defi {};
     int Epreuve = 0;
     bool Compte = true;
+    // A round of a match against the computer (Duel): the match's id and its number of rounds,
+    // the computer's strength, and its plan, worked out before the clock starts; its answer is
+    // what the plan had found by the end of the countdown (or the player's stop), kept in the
+    // record beside the player's.
+    QString Duel {};
+    int ManchesDuel = 0;
+    int Adversaire = 0;
+    std::shared_ptr<const analyse::PlanAdversaire> Plan {};
 };
 
 struct MancheJouee
@@ -138,6 +148,8 @@ public:
     // round's controls; 0 and NiveauAuHasard between rounds.
     int SecondesManche() const { return Demande ? Demande->Secondes : 0; }
     int NiveauDemande() const { return Demande ? Demande->Niveau : NiveauAuHasard; }
+    // The round in play is one of a match against the computer.
+    bool EnDuel() const { return Demande && !Demande->Duel.isEmpty(); }
     bool MancheEnCours() const { return LeChrono->EnCours(); }
     bool EnPause() const { return LeChrono->EnPause(); }
     // The round in play, or nothing between rounds.
