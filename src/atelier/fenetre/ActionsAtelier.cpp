@@ -53,6 +53,11 @@ ActionsAtelier::ActionsAtelier(QObject *parent)
         tr("Un tirage et une cible qui ont les propriétés choisies"));
     Defi = Action(parent, "ActionDefi", tr("&Défi du jour…"), QKeySequence(CTRL | Qt::Key_D),
         tr("Trois problèmes chronométrés de niveau croissant, les mêmes pour tous ce jour-là"));
+    Duel = Action(parent, "ActionDuel", tr("Du&el contre l'ordinateur…"),
+        QKeySequence(CTRL | Qt::Key_U),
+        tr("Un match de manches contre l'ordinateur, sur le même tirage et le même temps"));
+    AbandonnerDuel = Action(parent, "ActionAbandonnerDuel", tr("&Abandonner le duel"),
+        QKeySequence(), tr("Arrête le duel en cours, sans vainqueur"));
     CopierCode = Action(parent, "ActionCopierCode", tr("Copier le c&ode du problème"),
         QKeySequence(), tr("Copie le code du tirage et de la cible, pour le transmettre"));
     CollerCode = Action(parent, "ActionCollerCode", tr("Co&ller un code…"),
@@ -162,7 +167,7 @@ QToolBar *ActionsAtelier::CreerBarre() const
 QMenu *ActionsAtelier::CreerMenus(QMenuBar *barre) const
 {
     QMenu *partie = barre->addMenu(tr("&Partie"));
-    partie->addActions({NouvelleManche, Defi, Pause, Arreter});
+    partie->addActions({NouvelleManche, Duel, Defi, Pause, Arreter, AbandonnerDuel});
     partie->addSeparator();
     partie->addActions({Hasard, DuJour, Generer});
     partie->addSeparator();
@@ -194,7 +199,8 @@ void ActionsAtelier::Permettre(
 {
     // Studying a draw waits for the round's end, as the draw's controls do.
     for (QAction *action :
-        {NouvelleManche, Hasard, DuJour, Generer, Defi, CollerCode, Etudier, Atlas, Statistiques})
+        {NouvelleManche, Hasard, DuJour, Generer, Defi, Duel, CollerCode, Etudier, Atlas,
+            Statistiques})
         action->setEnabled(permises.ChangerTirage);
     CopierCode->setEnabled(permises.CopierCode);
     JouerTirage->setEnabled(permises.JouerTirage);

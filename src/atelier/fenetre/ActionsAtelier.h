@@ -20,6 +20,8 @@ struct ActionsAtelier
     QAction *DuJour = nullptr;
     QAction *Generer = nullptr;
     QAction *Defi = nullptr; // Ctrl+D
+    QAction *Duel = nullptr; // Ctrl+U: a match against the computer
+    QAction *AbandonnerDuel = nullptr;
     QAction *CopierCode = nullptr;
     QAction *CollerCode = nullptr; // Ctrl+Shift+V
     QAction *JouerTirage = nullptr; // the draw on screen against the clock

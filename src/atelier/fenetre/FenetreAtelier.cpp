@@ -46,6 +46,7 @@ using atelier::Donne;
 FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistorique, QWidget *parent)
     : QMainWindow(parent)
     , EnJeu(new atelier::Session(horloge, dossierHistorique, this))
+    , Match(new atelier::Duel(*EnJeu, {}, this))
     , Actions(this)
     , LesSons(new Sons(this))
 {
@@ -101,6 +102,7 @@ void FenetreAtelier::Connecter()
     relier(Actions.DuJour, &FenetreAtelier::ChoisirTirageDuJour);
     relier(Actions.Generer, &FenetreAtelier::GenererProbleme);
     relier(Actions.Defi, &FenetreAtelier::JouerDefi);
+    ConnecterDuel();
     relier(Actions.CopierCode, &FenetreAtelier::CopierCode);
     relier(Actions.CollerCode, &FenetreAtelier::CollerCode);
     relier(Actions.JouerTirage, [this] { EnJeu->JouerTirage(Choix->DureeChoisie()); });
@@ -273,8 +275,13 @@ void FenetreAtelier::Valider()
     EnJeu->Valider();
 }
 
+// During a match, its next round.
 void FenetreAtelier::NouvelleManche()
 {
+    if (Match->EnCours()) {
+        Match->MancheSuivante();
+        return;
+    }
     EnJeu->NouvelleManche(Choix->DureeChoisie(), Choix->NiveauChoisi(), Tirage->NbGrandes());
 }
 
@@ -306,7 +313,12 @@ void FenetreAtelier::MancheCommencee()
     LePlateau->setFocus(Qt::OtherFocusReason);
     const QString manche
         = tr("Manche de %1 s : Ctrl+Entrée valide, P met en pause").arg(demande.Secondes);
-    if (!demande.Defi.isValid())
+    if (EnJeu->EnDuel())
+        statusBar()->showMessage(tr("Duel contre %1, manche %2 — %3")
+                                     .arg(atelier::NomForce(Match->Force()))
+                                     .arg(Match->Manches().size() + 1)
+                                     .arg(manche));
+    else if (!demande.Defi.isValid())
         statusBar()->showMessage(demande.Compte
                 ? manche
                 : tr("Entraînement sans score, le meilleur possible ayant été montré — %1")
@@ -368,7 +380,8 @@ void FenetreAtelier::MancheTerminee()
     AfficherIndices();
     ActiverCommandes();
     LaScene->LaFin().Focaliser();
-    if (manche.Compte)
+    MontrerFinDuel();
+    if (manche.Compte && manche.Enregistrement.Duel.isEmpty())
         statusBar()->showMessage(tr("Manche terminée : %1")
                                      .arg(TextesVerdict::TextePoints(manche.Enregistrement.Points)),
             8000);
@@ -442,6 +455,7 @@ void FenetreAtelier::ActiverCommandes()
     // The buttons follow their actions.
     Actions.Permettre(permises,
         {LePlateau->PeutAnnuler(), LePlateau->PeutRefaire(), LePlateau->PeutRecommencer()});
+    PermettreDuel();
     Tirage->PermettreModification(permises.ChangerTirage);
     Choix->Permettre(permises.ChangerTirage);
     // Studying waits for the round's end (the action says so): the draw, the map and the

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ActionsAtelier.h"
+#include "atelier/session/Duel.h"
 #include "atelier/session/Session.h"
 
 #include <optional>
@@ -44,6 +45,8 @@ public:
     ~FenetreAtelier() override;
 
     atelier::Session &LaSession() { return *EnJeu; }
+    // The match against the computer, the last one started.
+    const atelier::Duel &LeDuel() const { return *Match; }
 
     // The draw on screen, when it is one the chosen rule allows.
     std::optional<atelier::Donne> DonneCourante() const;
@@ -80,6 +83,9 @@ public slots:
     void GenererProbleme();
     // The daily challenge's card, and the puzzle chosen there played.
     void JouerDefi();
+    // A match against the computer, as chosen in its dialog; leaving it.
+    void CommencerDuel();
+    void AbandonnerDuel();
     void CopierCode();
     // The puzzle of the code on the clipboard, or of one typed when it holds none.
     void CollerCode();
@@ -99,6 +105,13 @@ private:
     void MontrerFace(int face);
     void AfficherProgres();
     void RevoirPartie(const Partie &partie);
+    // The match's side of the screen, in DuelAtelier.cpp: the opponent beside the countdown, the
+    // end of a round of the match, the commands a match allows.
+    void ConnecterDuel();
+    void DuelModifie();
+    void MontrerFinDuel();
+    void PermettreDuel();
+    QString TexteManchesChoisies() const;
 
     // What the session says changed, shown.
     void TirageModifie();
@@ -117,6 +130,7 @@ private:
     void ActiverCommandes();
 
     atelier::Session *EnJeu;
+    atelier::Duel *Match;
     ActionsAtelier Actions;
     ZoneTirage *Tirage = nullptr;
     Plateau *LePlateau = nullptr;

@@ -116,6 +116,10 @@ EcranFinDeManche::EcranFinDeManche(QAction *suivante, QAction *defi, QWidget *pa
 void EcranFinDeManche::Afficher(const atelier::MancheJouee &manche,
     const std::optional<analyse::Optimum> &meilleur, const BilanFin &bilan)
 {
+    LaManche = manche.Enregistrement;
+    LeDuel.reset();
+    Points->setAccessibleName(tr("Points de la manche"));
+    Meilleur->setAccessibleName(tr("La meilleure solution"));
     const verification::Verdict &verdict = manche.Verdict;
     const bool juste = verdict.Valide() && manche.Enregistrement.Valeur.has_value();
     if (manche.Fin == FinManche::TempsEcoule) {
@@ -193,6 +197,11 @@ void EcranFinDeManche::Afficher(const atelier::MancheJouee &manche,
 
 void EcranFinDeManche::AfficherMeilleur(const std::optional<analyse::Optimum> &meilleur)
 {
+    LeMeilleur = meilleur;
+    if (LeDuel) {
+        AfficherDuel(*LeDuel);
+        return;
+    }
     QStringList lignes {
         tr("La meilleure solution"), TextesVerdict::TexteMeilleurPossible(meilleur)};
     if (meilleur) {
@@ -203,6 +212,86 @@ void EcranFinDeManche::AfficherMeilleur(const std::optional<analyse::Optimum> &m
             lignes << tr("La plaque %1 seule.").arg(meilleur->LaPlusSimple.Valeur);
     }
     Meilleur->setText(lignes.join('\n'));
+}
+
+void EcranFinDeManche::AfficherDuel(const atelier::BilanDuel &bilan)
+{
+    using atelier::Marque;
+    LeDuel = bilan;
+    const QString ordinateur = tr("L'ordinateur (%1)").arg(atelier::NomForce(bilan.Force));
+    if (bilan.Fini) {
+        LIssue = bilan.Gagne() ? Issue::Exacte : Issue::Temps;
+        LeTitre->setText(bilan.Gagne() ? tr("Vous gagnez le duel !")
+                                       : tr("L'ordinateur gagne le duel"));
+    } else {
+        LIssue = bilan.DerniereMarque == Marque::Joueur ? Issue::Exacte
+            : bilan.DerniereMarque == Marque::Ordinateur ? Issue::Temps
+                                                         : Issue::Autre;
+        switch (bilan.DerniereMarque) {
+        case Marque::Joueur:
+            LeTitre->setText(tr("Manche gagnée"));
+            break;
+        case Marque::Ordinateur:
+            LeTitre->setText(tr("Manche perdue"));
+            break;
+        case Marque::LesDeux:
+            LeTitre->setText(tr("Manche partagée"));
+            break;
+        case Marque::Personne:
+            LeTitre->setText(tr("Manche blanche"));
+            break;
+        }
+    }
+    Colorer();
+    setAccessibleDescription(LeTitre->text());
+    Points->setText(
+        tr("Vous %1 – %2 l'ordinateur").arg(bilan.PointsJoueur).arg(bilan.PointsOrdinateur));
+    Points->setAccessibleName(tr("Score du duel"));
+
+    const bool decisive = bilan.Jouees > bilan.ManchesPrevues;
+    QStringList probleme {decisive
+            ? tr("Duel contre %1 : manche décisive").arg(ordinateur)
+            : tr("Duel contre %1 : manche %2 sur %3")
+                  .arg(ordinateur)
+                  .arg(bilan.Jouees)
+                  .arg(bilan.ManchesPrevues)};
+    if (LaManche.Niveau)
+        probleme << tr("Niveau %1").arg(TextesVerdict::TexteNiveau(*LaManche.Niveau));
+    if (const QString code = CodePartie(LaManche); !code.isEmpty())
+        probleme << tr("Code %1").arg(code);
+    Probleme->setText(probleme.join(QStringLiteral(" · ")));
+
+    QStringList lignes {ordinateur};
+    if (LaManche.ValeurAdverse) {
+        for (const QString &etape : LaManche.CalculAdverse.split('\n', Qt::SkipEmptyParts))
+            lignes << TexteCalcul(etape.toStdString());
+        const std::int64_t ecart = std::abs(*LaManche.ValeurAdverse - LaManche.Cible);
+        const QString secondes = TextesVerdict::TexteSecondes(double(LaManche.TempsAdverseMs));
+        lignes << QString()
+               << (ecart == 0 ? tr("Le compte est bon, trouvé en %1 s").arg(secondes)
+                              : tr("%1, à %2 près, trouvé en %3 s")
+                                    .arg(*LaManche.ValeurAdverse)
+                                    .arg(ecart)
+                                    .arg(secondes));
+    } else
+        lignes << tr("Aucun compte trouvé");
+    lignes << QString() << TextesVerdict::TexteMeilleurPossible(LeMeilleur);
+    Meilleur->setText(lignes.join('\n'));
+    Meilleur->setAccessibleName(tr("Le calcul de l'ordinateur"));
+
+    QString suite;
+    if (bilan.Fini)
+        suite = bilan.Gagne() ? tr("Vous l'emportez %1 à %2.")
+                                    .arg(bilan.PointsJoueur)
+                                    .arg(bilan.PointsOrdinateur)
+                              : tr("L'ordinateur l'emporte %1 à %2.")
+                                    .arg(bilan.PointsOrdinateur)
+                                    .arg(bilan.PointsJoueur);
+    else if (bilan.Decisive)
+        suite = tr("Égalité : une manche décisive suit, où à distance égale le plus rapide "
+                   "l'emporte.");
+    Bilan->setText(suite);
+    Bilan->setVisible(!suite.isEmpty());
 }
 
 QString EcranFinDeManche::Titre() const

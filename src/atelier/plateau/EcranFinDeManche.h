@@ -8,6 +8,7 @@
 #pragma once
 
 #include "analyse/Analyse.h"
+#include "atelier/session/Duel.h"
 #include "atelier/session/Session.h"
 
 #include <optional>
@@ -49,6 +50,10 @@ public:
         const std::optional<analyse::Optimum> &meilleur, const BilanFin &bilan = {});
     // The best possible became known after the end.
     void AfficherMeilleur(const std::optional<analyse::Optimum> &meilleur);
+    // The round shown is one of a match, told by `bilan` (this round included): the headline says
+    // who scored it, or who won the match; the match's score stands in place of the points, and
+    // the computer's calculation beside the player's, the best possible under it.
+    void AfficherDuel(const atelier::BilanDuel &bilan);
 
     // The headline, as shown.
     QString Titre() const;
@@ -67,6 +72,9 @@ private:
 
     enum class Issue { Exacte, Proche, Temps, Autre };
     Issue LIssue = Issue::Autre;
+    Partie LaManche;
+    std::optional<atelier::BilanDuel> LeDuel;
+    std::optional<analyse::Optimum> LeMeilleur;
     QLabel *LeTitre = nullptr;
     QLabel *Points = nullptr;
     QLabel *Probleme = nullptr;

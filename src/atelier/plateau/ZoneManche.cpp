@@ -33,6 +33,11 @@ ZoneManche::ZoneManche(const Manche &manche, QWidget *parent)
     Barre->setRange(0, 1);
     Barre->setValue(0);
     rangee->addWidget(Barre, 1);
+    Adversaire = new QLabel;
+    Adversaire->setObjectName("Adversaire");
+    Adversaire->setAccessibleName(tr("L'ordinateur"));
+    Adversaire->setVisible(false);
+    rangee->addWidget(Adversaire);
 
     auto *pile = new QVBoxLayout(this);
     Indices = new QLabel;
@@ -88,6 +93,13 @@ void ZoneManche::EffacerDecompte()
     Barre->setValue(0);
     Urgent = false;
     ColorerCompte();
+}
+
+void ZoneManche::AfficherAdversaire(const QString &texte)
+{
+    Adversaire->setText(texte);
+    Adversaire->setAccessibleDescription(texte);
+    Adversaire->setVisible(!texte.isEmpty());
 }
 
 void ZoneManche::AfficherIndices(int nombre, const std::optional<analyse::Optimum> &meilleur)

@@ -25,6 +25,8 @@ public:
     QWidget *LeDecompte() const { return CompteARebours; }
     // No round running: the countdown shows nothing.
     void EffacerDecompte();
+    // Beside the countdown, what the opponent of a match is doing; nothing shown when empty.
+    void AfficherAdversaire(const QString &texte);
     // The first `nombre` hints of the draw whose best possible is `meilleur`.
     void AfficherIndices(int nombre, const std::optional<analyse::Optimum> &meilleur);
 
@@ -47,6 +49,7 @@ private:
     QWidget *CompteARebours = nullptr;
     QLabel *Compte = nullptr;
     QProgressBar *Barre = nullptr;
+    QLabel *Adversaire = nullptr;
     QLabel *Indices = nullptr;
     bool Urgent = false;
 };
