@@ -1,8 +1,9 @@
 // Measures the computer opponent at each strength on seeded random deals of each level of the
 // 28-plate game: the share of exact counts it finds within 30 s and 45 s, the mean distance of its
-// answer at 30 s, the median time of its first exact count, and how often it finds a count that
-// needs six plates. Prints the table of docs/adversaire.md. The same arguments give the same
-// output, whatever the number of threads.
+// answer at 30 s (on the deals where every strength has one), how often it has none then, the
+// median time of its first exact count, and how often it finds a count that needs six plates.
+// Prints the table of docs/adversaire.md. The same arguments give the same output, whatever the
+// number of threads.
 //   mesurer_adversaire [N [GRAINE [FILS]]]   (defaults: 1000 1 2; N deals of each level)
 #include "analyse/Adversaire.h"
 #include "analyse/Difficulte.h"
@@ -113,9 +114,12 @@ int main(int argc, char **argv)
                     trouves45 += m.Exact45;
                     premiers.push_back(m.PremierExact);
                 }
-                if (m.Distance30 < 0) {
+                if (m.Distance30 < 0)
                     ++sans;
-                } else {
+                // The distances are compared on the deals where every strength has an answer.
+                const bool tous = std::all_of(mesures[i].begin(), mesures[i].end(),
+                    [](const Mesure &autre) { return autre.Distance30 >= 0; });
+                if (tous) {
                     ++reponses;
                     distances += m.Distance30;
                 }
@@ -126,7 +130,7 @@ int main(int argc, char **argv)
                 std::snprintf(texteMediane, sizeof texteMediane, "—");
             else
                 std::snprintf(texteMediane, sizeof texteMediane, "%.1f s", mediane);
-            const double total = double(reponses + sans);
+            const double total = double(n);
             std::printf("| %d | %d | %.1f %% | %.1f %% | %.2f | %.1f %% | %s |\n", niveau,
                 analyse::ForceMin + f, exacts ? 100.0 * double(trouves30) / double(exacts) : 0.0,
                 exacts ? 100.0 * double(trouves45) / double(exacts) : 0.0,

@@ -2,6 +2,7 @@
 #include "Adversaire.h"
 
 #include "Hasard.h"
+#include "jeu/Textes.h"
 
 #include <algorithm>
 #include <array>
@@ -57,6 +58,11 @@ namespace {
     }
 
 } // namespace
+
+const char *NomForce(int force)
+{
+    return jeu::phrases::NomsForces[std::clamp(force, ForceMin, ForceMax) - ForceMin];
+}
 
 std::vector<ValeurVisee> ValeursVisees(const Tirage &plaques, std::int32_t cible)
 {

@@ -20,6 +20,9 @@ namespace analyse {
 inline constexpr int ForceMin = 1; // "Débutant"
 inline constexpr int ForceMax = 5; // "Champion"
 
+// "Débutant", "Amateur", "Confirmé", "Maître", "Champion" (jeu::phrases::NomsForces).
+const char *NomForce(int force);
+
 // One result the computer found: a calculation (as Solution writes it), its distance to the
 // target, and when it found it, in seconds from the start of the round.
 struct Trouvaille
