@@ -1,6 +1,43 @@
 #include "Serie.h"
 
+#include <algorithm>
+
 namespace analyse {
+
+namespace {
+
+    constexpr std::size_t NbChiffres = LongueurCodeSerie - 1;
+    constexpr std::uint64_t Base = jeu::AlphabetCode.size();
+    constexpr std::uint64_t NbGraines = std::uint64_t {1} << 32;
+
+    // The fields a code writes, each as an index from 0, the first one weightiest: the number of
+    // puzzles, the level (NiveauxCroissants first), the countdown, the rule, then the seed.
+    constexpr std::uint64_t NbNombres = SerieMax - SerieMin + 1;
+    constexpr std::uint64_t NbNiveaux = NiveauExpert + 1;
+    constexpr std::uint64_t NbDurees = DureesSerie.size();
+    constexpr std::uint64_t NbRegles = 2;
+    constexpr std::uint64_t NbSeries = NbNombres * NbNiveaux * NbDurees * NbRegles * NbGraines;
+    static_assert([] {
+        std::uint64_t capacite = 1;
+        for (std::size_t i = 0; i < NbChiffres; ++i)
+            capacite *= Base;
+        return NbSeries <= capacite;
+    }());
+
+    std::uint64_t IndiceDuree(int secondes)
+    {
+        return static_cast<std::uint64_t>(
+            std::find(DureesSerie.begin(), DureesSerie.end(), secondes) - DureesSerie.begin());
+    }
+
+} // namespace
+
+bool ParametresValides(const ParametresSerie &p)
+{
+    return p.Nombre >= SerieMin && p.Nombre <= SerieMax && p.Niveau >= NiveauxCroissants
+        && p.Niveau <= NiveauExpert && IndiceDuree(p.Secondes) < NbDurees
+        && (p.Regle == jeu::Jeu::Plaques28 || p.Regle == jeu::Jeu::Plaques24);
+}
 
 std::vector<EpreuveSerie> EpreuvesDe(const Serie &serie)
 {
@@ -12,9 +49,88 @@ std::vector<EpreuveSerie> EpreuvesDe(const Serie &serie)
     return epreuves;
 }
 
+Serie SerieDe(const ParametresSerie &parametres)
+{
+    Serie serie {parametres.Regle, {}, parametres.Secondes, parametres.Graine};
+    for (int k = 0; k < parametres.Nombre; ++k)
+        // Rising: the puzzles split into five runs of levels as even as can be.
+        serie.Niveaux.push_back(parametres.Niveau != NiveauxCroissants
+                ? parametres.Niveau
+                : NiveauFacile + k * NiveauExpert / parametres.Nombre);
+    return serie;
+}
+
+std::string CoderSerie(const ParametresSerie &p)
+{
+    if (!ParametresValides(p))
+        return {};
+    std::uint64_t nombre = static_cast<std::uint64_t>(p.Nombre - SerieMin);
+    nombre = nombre * NbNiveaux + static_cast<std::uint64_t>(p.Niveau - NiveauxCroissants);
+    nombre = nombre * NbDurees + IndiceDuree(p.Secondes);
+    nombre = nombre * NbRegles + (p.Regle == jeu::Jeu::Plaques24 ? 1 : 0);
+    nombre = nombre * NbGraines + p.Graine;
+
+    std::array<unsigned, LongueurCodeSerie> valeurs {};
+    for (std::size_t i = NbChiffres; i-- > 0; nombre /= Base)
+        valeurs[i] = static_cast<unsigned>(nombre % Base);
+    valeurs.back() = jeu::Controle(std::span(valeurs).first<NbChiffres>());
+    std::string code(LongueurCodeSerie, '\0');
+    for (std::size_t i = 0; i < LongueurCodeSerie; ++i)
+        code[i] = jeu::AlphabetCode[valeurs[i]];
+    return code;
+}
+
+std::variant<ParametresSerie, jeu::RefusCode> DecoderSerie(std::string_view code)
+{
+    std::array<unsigned, LongueurCodeSerie> valeurs {};
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const int v = jeu::ValeurSymbole(code[i]);
+        if (v < 0)
+            return jeu::RefusCode::Caractere;
+        if (i < LongueurCodeSerie)
+            valeurs[i] = static_cast<unsigned>(v);
+    }
+    if (code.size() != LongueurCodeSerie)
+        return jeu::RefusCode::Longueur;
+    if (!jeu::ControleJuste(valeurs))
+        return jeu::RefusCode::Controle;
+
+    std::uint64_t nombre = 0;
+    for (std::size_t i = 0; i < NbChiffres; ++i)
+        nombre = nombre * Base + valeurs[i];
+    if (nombre >= NbSeries)
+        return jeu::RefusCode::AucunTirage;
+    ParametresSerie p;
+    p.Graine = static_cast<std::uint32_t>(nombre % NbGraines);
+    nombre /= NbGraines;
+    p.Regle = nombre % NbRegles == 1 ? jeu::Jeu::Plaques24 : jeu::Jeu::Plaques28;
+    nombre /= NbRegles;
+    p.Secondes = DureesSerie[nombre % NbDurees];
+    nombre /= NbDurees;
+    p.Niveau = NiveauxCroissants + static_cast<int>(nombre % NbNiveaux);
+    p.Nombre = SerieMin + static_cast<int>(nombre / NbNiveaux);
+    return p;
+}
+
+std::string ExpliquerRefusSerie(
+    jeu::RefusCode motif, std::string_view code, jeu::Traduction traduction)
+{
+    switch (motif) {
+    case jeu::RefusCode::Longueur:
+        return jeu::Dire(
+            traduction, jeu::phrases::CodeLongueur, {code, std::to_string(LongueurCodeSerie)});
+    case jeu::RefusCode::AucunTirage:
+        return jeu::Dire(traduction, jeu::phrases::CodeSerie, {code});
+    case jeu::RefusCode::Caractere:
+    case jeu::RefusCode::Controle:
+        break;
+    }
+    return jeu::ExpliquerRefusCode(motif, code, traduction);
+}
+
 Serie SerieDuJour(int annee, int mois, int jour)
 {
-    return {jeu::Jeu::Plaques28, {2, 3, 4}, 60,
+    return {RegleDuJour, {NiveauxDuJour.begin(), NiveauxDuJour.end()}, SecondesDuJour,
         static_cast<std::uint32_t>(100000000 + annee * 10000 + mois * 100 + jour)};
 }
 

@@ -6,6 +6,7 @@
 // seed and going on from puzzle to puzzle. The daily challenge is the series of the day.
 #pragma once
 
+#include "Difficulte.h"
 #include "Tirages.h"
 #include "jeu/Code.h"
 
@@ -69,7 +70,16 @@ std::string CoderSerie(const ParametresSerie &parametres);
 // Small letters read as capitals, O as 0, I and L as 1.
 std::variant<ParametresSerie, jeu::RefusCode> DecoderSerie(std::string_view code);
 
-// The daily challenge: Serie{Plaques28, {2, 3, 4}, 60, 1YYYYMMDD}.
+// The sentence that refuses `code` for that reason, in the reader's language.
+std::string ExpliquerRefusSerie(
+    jeu::RefusCode motif, std::string_view code, jeu::Traduction traduction = jeu::EnFrancais);
+
+// The daily challenge, the same for everyone on a date: three puzzles of rising levels of the
+// 28-plate game, a minute each, from the seed 1YYYYMMDD (120261217 for 17 December 2026). The
+// puzzles of a date change only if the draws or the levels' thresholds do.
+inline constexpr std::array<int, 3> NiveauxDuJour {2, 3, 4};
+inline constexpr int SecondesDuJour = 60;
+inline constexpr jeu::Jeu RegleDuJour = jeu::Jeu::Plaques28;
 Serie SerieDuJour(int annee, int mois, int jour);
 
 } // namespace analyse

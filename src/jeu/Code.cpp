@@ -61,7 +61,7 @@ namespace {
     }());
 
     // Σ αⁱ·xᵢ with xᵢ the i-th value from the end, by Horner's rule: the last value weighs α⁰.
-    template <typename Suite> unsigned SommeControle(const Suite &valeurs)
+    unsigned SommeControle(std::span<const unsigned> valeurs)
     {
         unsigned somme = 0;
         for (const unsigned v : valeurs)
@@ -76,6 +76,22 @@ namespace {
     }
 
 } // namespace
+
+int ValeurSymbole(char caractere)
+{
+    return ValeursSymboles[static_cast<unsigned char>(caractere)];
+}
+
+unsigned Controle(std::span<const unsigned> valeurs)
+{
+    // With the check last at 0, the sum is α times what the check must cancel.
+    return FoisAlpha(SommeControle(valeurs));
+}
+
+bool ControleJuste(std::span<const unsigned> valeurs)
+{
+    return SommeControle(valeurs) == 0;
+}
 
 bool EnonceValide(const Enonce &enonce)
 {
@@ -95,9 +111,7 @@ std::string Coder(const Enonce &enonce)
     std::array<unsigned, LongueurCode> valeurs {};
     for (std::size_t i = NbChiffres; i-- > 0; nombre /= AlphabetCode.size())
         valeurs[i] = static_cast<unsigned>(nombre % AlphabetCode.size());
-    // With the check last at 0, the sum is α times what the check must cancel.
-    const unsigned avant = SommeControle(std::span(valeurs).first<NbChiffres>());
-    valeurs.back() = FoisAlpha(avant);
+    valeurs.back() = Controle(std::span(valeurs).first<NbChiffres>());
 
     std::string code(LongueurCode, '\0');
     for (std::size_t i = 0; i < LongueurCode; ++i)
@@ -109,7 +123,7 @@ std::variant<Enonce, RefusCode> Decoder(std::string_view code)
 {
     std::array<unsigned, LongueurCode> valeurs {};
     for (std::size_t i = 0; i < code.size(); ++i) {
-        const std::int8_t v = ValeursSymboles[static_cast<unsigned char>(code[i])];
+        const int v = ValeurSymbole(code[i]);
         if (v < 0)
             return RefusCode::Caractere;
         if (i < LongueurCode)
@@ -117,7 +131,7 @@ std::variant<Enonce, RefusCode> Decoder(std::string_view code)
     }
     if (code.size() != LongueurCode)
         return RefusCode::Longueur;
-    if (SommeControle(valeurs) != 0)
+    if (!ControleJuste(valeurs))
         return RefusCode::Controle;
 
     std::uint64_t nombre = 0;

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -53,6 +54,18 @@ enum class RefusCode {
     Controle, // the check does not hold: a character is wrong or two are exchanged
     AucunTirage, // a number that is no puzzle of the rule: three equal plates, say
 };
+
+// The value of one character of a code, 0 to 31: small letters read as capitals, O as 0, I and L
+// as 1; -1 for a character that is none.
+int ValeurSymbole(char caractere);
+
+// The check that ends a code: the value of the character that makes Σ αⁱ·xᵢ = 0 when written after
+// characters of values `valeurs`. It catches one wrong character or two exchanged in any code of up
+// to 31 characters, its check included, whatever it writes (a puzzle, a series).
+unsigned Controle(std::span<const unsigned> valeurs);
+
+// True when a whole code's values, its check last, make the sum 0.
+bool ControleJuste(std::span<const unsigned> valeurs);
 
 // The puzzle that `code` writes. Small letters read as capitals, O as 0, I and L as 1.
 std::variant<Enonce, RefusCode> Decoder(std::string_view code);

@@ -112,6 +112,8 @@ namespace phrases {
         "Le code « %1 » ne se vérifie pas : un caractère est mal recopié ou deux sont inversés.");
     inline constexpr const char *CodeTirage
         = PHRASE_JEU("jeu", "Le code « %1 » ne désigne aucun tirage permis.");
+    inline constexpr const char *CodeSerie
+        = PHRASE_JEU("jeu", "Le code « %1 » ne désigne aucune série.");
 
     //: The division sign in a written calculation, "100 : 4 = 25": the reader's own sign.
     inline constexpr const char *SigneDivision = PHRASE_JEU("jeu", ":");
@@ -137,6 +139,11 @@ namespace phrases {
         = {PHRASE_JEU("jeu", "deux"), PHRASE_JEU("jeu", "trois"), PHRASE_JEU("jeu", "quatre"),
             PHRASE_JEU("jeu", "cinq"), PHRASE_JEU("jeu", "six"), PHRASE_JEU("jeu", "sept"),
             PHRASE_JEU("jeu", "huit"), PHRASE_JEU("jeu", "neuf"), PHRASE_JEU("jeu", "dix")};
+
+    // The names of the computer opponent's five strengths, from the weakest.
+    inline constexpr const char *NomsForces[] = {PHRASE_JEU("jeu", "Débutant"),
+        PHRASE_JEU("jeu", "Amateur"), PHRASE_JEU("jeu", "Confirmé"), PHRASE_JEU("jeu", "Maître"),
+        PHRASE_JEU("jeu", "Champion")};
 
     // The names of the five levels of difficulty, from the first to the last.
     inline constexpr const char *NomsNiveaux[]

@@ -1,15 +1,14 @@
 #include "Defi.h"
 
+#include <algorithm>
+
 namespace atelier {
 
 std::array<Epreuve, NbEpreuves> DefiDuJour(int annee, int mois, int jour)
 {
-    std::mt19937 generateur(
-        static_cast<std::mt19937::result_type>(100000000 + annee * 10000 + mois * 100 + jour));
+    const std::vector<Epreuve> serie = analyse::EpreuvesDe(analyse::SerieDuJour(annee, mois, jour));
     std::array<Epreuve, NbEpreuves> epreuves;
-    for (std::size_t i = 0; i < epreuves.size(); ++i)
-        epreuves[i] = {
-            TirerDuNiveau(generateur, RegleDefi, GrandesAuHasard, NiveauxDefi[i]), NiveauxDefi[i]};
+    std::copy_n(serie.begin(), epreuves.size(), epreuves.begin());
     return epreuves;
 }
 
