@@ -10,6 +10,7 @@
 #include "atelier/plateau/EcranFinDeManche.h"
 #include "atelier/plateau/ZoneReponse.h"
 #include "atelier/session/Defi.h"
+#include "atelier/session/Duel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -285,6 +286,74 @@ private slots:
         verifier("en manche");
         horloge.Avancer(fenetre.LaSession().LaManche().Duree());
         verifier("fin de manche");
+
+        // A round of a match: the computer beside the countdown, its calculation at the end.
+        atelier::Duel::Parametres parametres;
+        parametres.Force = analyse::ForceMax;
+        parametres.Manches = 1;
+        parametres.Secondes = 30;
+        parametres.Annonce = true;
+        parametres.Graine = 1;
+        QVERIFY(fenetre.LeDuel().Commencer(parametres));
+        QTRY_VERIFY(fenetre.LaSession().MancheEnCours());
+        horloge.Avancer(29000);
+        verifier("en duel");
+        horloge.Avancer(1000);
+        verifier("fin de manche d'un duel");
+    }
+
+    // A match on screen: the computer's state beside the countdown while it thinks; at the
+    // round's end its calculation beside the player's and the match's score; New round goes on
+    // with the match, and its end names the winner.
+    void DuelALEcran()
+    {
+        QTemporaryDir dossier;
+        HorlogeManuelle horloge;
+        FenetreAtelier fenetre(&horloge, dossier.path());
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        atelier::Duel &duel = fenetre.LeDuel();
+        atelier::Duel::Parametres parametres;
+        parametres.Force = analyse::ForceMin;
+        parametres.Manches = 2;
+        parametres.Secondes = 20;
+        parametres.Graine = 3;
+        QVERIFY(duel.Commencer(parametres));
+        QVERIFY(!fenetre.LesActions().Duel->isEnabled());
+        QTRY_VERIFY(fenetre.LaSession().MancheEnCours());
+        auto *adversaire = fenetre.findChild<QLabel *>("Adversaire");
+        QVERIFY(adversaire->isVisible());
+        QCOMPARE(adversaire->text(), QString("L'ordinateur réfléchit…"));
+        QVERIFY(fenetre.LesActions().AbandonnerDuel->isEnabled());
+        QVERIFY(!fenetre.LesActions().Indice->isEnabled());
+
+        horloge.Avancer(20000);
+        auto *fin = fenetre.findChild<EcranFinDeManche *>();
+        QVERIFY(fin->isVisible());
+        atelier::BilanDuel bilan = duel.Bilan();
+        QCOMPARE(fenetre.findChild<QLabel *>("PointsFin")->text(),
+            QString("Vous %1 – %2 l'ordinateur")
+                .arg(bilan.PointsJoueur)
+                .arg(bilan.PointsOrdinateur));
+        const QString ordinateur = fenetre.findChild<QLabel *>("MeilleurFin")->text();
+        QVERIFY2(ordinateur.startsWith("L'ordinateur (Débutant)"), qPrintable(ordinateur));
+        QVERIFY(fenetre.findChild<QLabel *>("ProblemeFin")->text().contains("manche 1 sur 2"));
+        QVERIFY(!adversaire->isVisible());
+
+        // Ctrl+N: the match's next round, and so on until it has a winner.
+        for (int manche = 2; duel.EnCours() && manche < 8; ++manche) {
+            QTest::keyClick(&fenetre, Qt::Key_N, Qt::ControlModifier);
+            QTRY_VERIFY(fenetre.LaSession().MancheEnCours());
+            QVERIFY(fenetre.LaSession().EnDuel());
+            horloge.Avancer(20000);
+        }
+        bilan = duel.Bilan();
+        QVERIFY(bilan.Fini);
+        QCOMPARE(fin->Titre(),
+            bilan.Gagne() ? QString("Vous gagnez le duel !")
+                          : QString("L'ordinateur gagne le duel"));
+        QVERIFY(fenetre.LesActions().Duel->isEnabled());
+        QVERIFY(!fenetre.LesActions().AbandonnerDuel->isEnabled());
     }
 
     // The verdict reads in one paragraph beside the button: its points are in sight, in English

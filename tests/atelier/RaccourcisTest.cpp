@@ -3,6 +3,7 @@
 // either face and in every tab, nor in a menu or a submenu, nor in a dialog, in French and in
 // English. F1 opens the help page in the interface's language.
 #include "atelier/fenetre/DialogueCode.h"
+#include "atelier/fenetre/DialogueDuel.h"
 #include "atelier/fenetre/FenetreAtelier.h"
 #include "atelier/fenetre/Traductions.h"
 #include "atelier/progres/DialogueDefi.h"
@@ -176,6 +177,8 @@ private slots:
             DialogueSansConflit(defi);
             DialogueRecords records(fenetre.LHistorique(), &fenetre);
             DialogueSansConflit(records);
+            DialogueDuel duel(3, "30 s", &fenetre);
+            DialogueSansConflit(duel);
             // During a round the draw's controls make way for the round's.
             fenetre.NouvelleManche();
             SansConflit(fenetre);

@@ -198,9 +198,8 @@ void ActionsAtelier::Permettre(
     const atelier::CommandesPermises &permises, const std::array<bool, 3> &annulation)
 {
     // Studying a draw waits for the round's end, as the draw's controls do.
-    for (QAction *action :
-        {NouvelleManche, Hasard, DuJour, Generer, Defi, Duel, CollerCode, Etudier, Atlas,
-            Statistiques})
+    for (QAction *action : {NouvelleManche, Hasard, DuJour, Generer, Defi, Duel, CollerCode,
+             Etudier, Atlas, Statistiques})
         action->setEnabled(permises.ChangerTirage);
     CopierCode->setEnabled(permises.CopierCode);
     JouerTirage->setEnabled(permises.JouerTirage);

@@ -27,8 +27,8 @@ DialogueDuel::DialogueDuel(int forceAdaptee, const QString &manche, QWidget *par
     auto *formulaire = new QFormLayout;
     Force = new QComboBox;
     Force->setObjectName("ForceDuel");
-    Force->addItem(tr("À ma mesure (%1)").arg(atelier::NomForce(forceAdaptee)),
-        atelier::ForceAMaMesure);
+    Force->addItem(
+        tr("À ma mesure (%1)").arg(atelier::NomForce(forceAdaptee)), atelier::ForceAMaMesure);
     for (int force = analyse::ForceMin; force <= analyse::ForceMax; ++force)
         Force->addItem(tr("%1 — %2").arg(force).arg(atelier::NomForce(force)), force);
     formulaire->addRow(tr("&Force de l'ordinateur :"), Force);
@@ -42,8 +42,8 @@ DialogueDuel::DialogueDuel(int forceAdaptee, const QString &manche, QWidget *par
     pile->addWidget(Annonce);
 
     const QSettings reglages;
-    Force->setCurrentIndex(std::max(0,
-        Force->findData(reglages.value("duel/force", atelier::ForceAMaMesure).toInt())));
+    Force->setCurrentIndex(std::max(
+        0, Force->findData(reglages.value("duel/force", atelier::ForceAMaMesure).toInt())));
     Manches->setValue(reglages.value("duel/manches", atelier::ManchesParDuel).toInt());
     Annonce->setChecked(reglages.value("duel/annonce", false).toBool());
 

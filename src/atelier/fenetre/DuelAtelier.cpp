@@ -86,8 +86,7 @@ void FenetreAtelier::MontrerFinDuel()
 {
     const auto &derniere = EnJeu->DerniereManche();
     if (EnJeu->FinAffichee() && derniere && !derniere->Enregistrement.Duel.isEmpty()
-        && !Match->Manches().isEmpty()
-        && Match->Manches().back().Id == derniere->Enregistrement.Id)
+        && !Match->Manches().isEmpty() && Match->Manches().back().Id == derniere->Enregistrement.Id)
         LaScene->LaFin().AfficherDuel(Match->Bilan());
 }
 

@@ -46,7 +46,7 @@ public:
 
     atelier::Session &LaSession() { return *EnJeu; }
     // The match against the computer, the last one started.
-    const atelier::Duel &LeDuel() const { return *Match; }
+    atelier::Duel &LeDuel() { return *Match; }
 
     // The draw on screen, when it is one the chosen rule allows.
     std::optional<atelier::Donne> DonneCourante() const;

@@ -221,10 +221,10 @@ void EcranFinDeManche::AfficherDuel(const atelier::BilanDuel &bilan)
     const QString ordinateur = tr("L'ordinateur (%1)").arg(atelier::NomForce(bilan.Force));
     if (bilan.Fini) {
         LIssue = bilan.Gagne() ? Issue::Exacte : Issue::Temps;
-        LeTitre->setText(bilan.Gagne() ? tr("Vous gagnez le duel !")
-                                       : tr("L'ordinateur gagne le duel"));
+        LeTitre->setText(
+            bilan.Gagne() ? tr("Vous gagnez le duel !") : tr("L'ordinateur gagne le duel"));
     } else {
-        LIssue = bilan.DerniereMarque == Marque::Joueur ? Issue::Exacte
+        LIssue = bilan.DerniereMarque == Marque::Joueur  ? Issue::Exacte
             : bilan.DerniereMarque == Marque::Ordinateur ? Issue::Temps
                                                          : Issue::Autre;
         switch (bilan.DerniereMarque) {
@@ -249,12 +249,11 @@ void EcranFinDeManche::AfficherDuel(const atelier::BilanDuel &bilan)
     Points->setAccessibleName(tr("Score du duel"));
 
     const bool decisive = bilan.Jouees > bilan.ManchesPrevues;
-    QStringList probleme {decisive
-            ? tr("Duel contre %1 : manche décisive").arg(ordinateur)
-            : tr("Duel contre %1 : manche %2 sur %3")
-                  .arg(ordinateur)
-                  .arg(bilan.Jouees)
-                  .arg(bilan.ManchesPrevues)};
+    QStringList probleme {decisive ? tr("Duel contre %1 : manche décisive").arg(ordinateur)
+                                   : tr("Duel contre %1 : manche %2 sur %3")
+                                         .arg(ordinateur)
+                                         .arg(bilan.Jouees)
+                                         .arg(bilan.ManchesPrevues)};
     if (LaManche.Niveau)
         probleme << tr("Niveau %1").arg(TextesVerdict::TexteNiveau(*LaManche.Niveau));
     if (const QString code = CodePartie(LaManche); !code.isEmpty())
@@ -281,12 +280,11 @@ void EcranFinDeManche::AfficherDuel(const atelier::BilanDuel &bilan)
 
     QString suite;
     if (bilan.Fini)
-        suite = bilan.Gagne() ? tr("Vous l'emportez %1 à %2.")
-                                    .arg(bilan.PointsJoueur)
-                                    .arg(bilan.PointsOrdinateur)
-                              : tr("L'ordinateur l'emporte %1 à %2.")
-                                    .arg(bilan.PointsOrdinateur)
-                                    .arg(bilan.PointsJoueur);
+        suite = bilan.Gagne()
+            ? tr("Vous l'emportez %1 à %2.").arg(bilan.PointsJoueur).arg(bilan.PointsOrdinateur)
+            : tr("L'ordinateur l'emporte %1 à %2.")
+                  .arg(bilan.PointsOrdinateur)
+                  .arg(bilan.PointsJoueur);
     else if (bilan.Decisive)
         suite = tr("Égalité : une manche décisive suit, où à distance égale le plus rapide "
                    "l'emporte.");

@@ -1,6 +1,7 @@
 #include "Duel.h"
 
 #include "atelier/session/Session.h"
+#include "atelier/textes/TraductionJeu.h"
 
 #include <QRandomGenerator>
 #include <QUuid>
@@ -118,18 +119,7 @@ int ForceAdaptee(const QList<Partie> &parties)
 
 QString NomForce(int force)
 {
-    switch (force) {
-    case 1:
-        return Duel::tr("Débutant");
-    case 2:
-        return Duel::tr("Amateur");
-    case 3:
-        return Duel::tr("Confirmé");
-    case 4:
-        return Duel::tr("Expert");
-    default:
-        return Duel::tr("Champion");
-    }
+    return QString::fromStdString(TraduireJeu(analyse::NomForce(force)));
 }
 
 Duel::Duel(Session &session, Planificateur planificateur, QObject *parent)

@@ -79,7 +79,7 @@ QList<BilanDuel> Duels(const QList<Partie> &parties);
 // possible (a fifth of them a strength).
 int ForceAdaptee(const QList<Partie> &parties);
 
-// The strength's name, "Débutant" to "Champion", in the reader's language.
+// The strength's name, "Débutant" to "Champion" (analyse::NomForce), in the reader's language.
 QString NomForce(int force);
 
 class Duel : public QObject
