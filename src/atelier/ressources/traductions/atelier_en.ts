@@ -54,327 +54,347 @@
         <translation>Three timed puzzles of rising level, the same for everyone on the day</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="56"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="61"/>
         <source>Copier le c&amp;ode du problème</source>
         <translation>Copy the puzzle c&amp;ode</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="57"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="62"/>
         <source>Copie le code du tirage et de la cible, pour le transmettre</source>
         <translation>Copies the code of the draw and target, to pass it on</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="58"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="63"/>
         <source>Co&amp;ller un code…</source>
         <translation>Paste a cod&amp;e…</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="67"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="72"/>
         <source>&amp;Pause</source>
         <translation>&amp;Pause</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="68"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="73"/>
         <source>Arrête le compte à rebours et cache le tirage</source>
         <translation>Stops the countdown and hides the draw</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="70"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="75"/>
         <source>Je m&apos;a&amp;rrête</source>
         <translation>&amp;Stop</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="71"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="76"/>
         <source>Termine la manche maintenant, avec le calcul tel qu&apos;il est</source>
         <translation>Ends the round now, with the calculation as it stands</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="72"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="77"/>
         <source>Re&amp;commencer le calcul</source>
         <translation>Res&amp;tart the calculation</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="75"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="80"/>
         <source>&amp;Meilleurs scores</source>
         <translation>&amp;High scores</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="76"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="81"/>
         <source>Les dix meilleures manches</source>
         <translation>The ten best rounds</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="77"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="82"/>
         <source>&amp;Quitter</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="78"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="83"/>
         <source>Ferme l&apos;atelier</source>
         <translation>Closes the workshop</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="81"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="86"/>
         <source>&amp;Valider le calcul</source>
         <translation>&amp;Submit the calculation</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="83"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="88"/>
         <source>Vérifie le calcul ; dans une manche, un calcul juste la termine</source>
         <translation>Checks the calculation; in a round, a right calculation ends it</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="84"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="89"/>
         <source>&amp;Annuler l&apos;étape</source>
         <translation>&amp;Undo the step</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="85"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="90"/>
         <source>Défait la dernière étape du calcul</source>
         <translation>Undoes the last step of the calculation</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="86"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="91"/>
         <source>R&amp;efaire l&apos;étape</source>
         <translation>&amp;Redo the step</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="87"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="92"/>
         <source>Refait l&apos;étape défaite</source>
         <translation>Redoes the step undone</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="88"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="93"/>
         <source>&amp;Indice</source>
         <translation>H&amp;int</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="89"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="94"/>
         <source>Révèle un indice de plus ; chacun coûte des points</source>
         <translation>Reveals one more hint; each costs points</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="90"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="95"/>
         <source>Co&amp;pier le verdict</source>
         <translation>&amp;Copy the verdict</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="91"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="96"/>
         <source>Copie le verdict dans le presse-papiers</source>
         <translation>Copies the verdict to the clipboard</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="107"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="112"/>
         <source>&amp;Carte du tirage</source>
         <translation>&amp;Map of the draw</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="74"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="79"/>
         <source>Efface le calcul et remet les %1 plaques</source>
         <translation>Clears the calculation and puts the %1 plates back</translation>
     </message>
     <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="56"/>
+        <source>Du&amp;el contre l&apos;ordinateur…</source>
+        <translation>D&amp;uel against the computer…</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="58"/>
+        <source>Un match de manches contre l&apos;ordinateur, sur le même tirage et le même temps</source>
+        <translation>A match of rounds against the computer, on the same draw with the same time</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="59"/>
+        <source>&amp;Abandonner le duel</source>
+        <translation>&amp;Leave the match</translation>
+    </message>
+    <message>
         <location filename="../../fenetre/ActionsAtelier.cpp" line="60"/>
+        <source>Arrête le duel en cours, sans vainqueur</source>
+        <translation>Stops the match in progress, without a winner</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="65"/>
         <source>Charge le problème d&apos;un code, sans montrer son meilleur possible</source>
         <translation>Loads the puzzle of a code, without showing its best possible</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="61"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="66"/>
         <source>Jo&amp;uer ce tirage contre la montre</source>
         <translation>Play this draw against the cloc&amp;k</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="63"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="68"/>
         <source>Une manche sur le tirage affiché ; elle compte si son meilleur possible n&apos;a pas été montré</source>
         <translation>A round on the draw shown; it counts if its best possible has not been shown</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="65"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="70"/>
         <source>Révéler le meilleur possi&amp;ble</source>
         <translation>Reveal the &amp;best possible</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="66"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="71"/>
         <source>Montre le meilleur possible du problème collé, la carte et les solutions</source>
         <translation>Shows the pasted puzzle&apos;s best possible, the map and the solutions</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="93"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="98"/>
         <source>&amp;Jouer</source>
         <translation>&amp;Play</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="94"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="99"/>
         <source>Le plateau, le compte à rebours, les indices et l&apos;historique</source>
         <translation>The board, the countdown, the hints and the history</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="95"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="100"/>
         <source>Étu&amp;dier</source>
         <translation>Stu&amp;dy</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="96"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="101"/>
         <source>Un tirage choisi à la main, par un code ou par le générateur, vérifié sans compte à rebours</source>
         <translation>A draw set by hand, by a code or by the generator, checked without a countdown</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="105"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="110"/>
         <source>Jouer</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="106"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="111"/>
         <source>Étudier</source>
         <translation>Study</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="108"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="113"/>
         <source>Les %1 cibles du tirage, colorées selon le meilleur écart</source>
         <translation>The %1 targets of the draw, coloured by the best difference</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="109"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="114"/>
         <source>&amp;Solutions de la cible</source>
         <translation>&amp;Solutions of the target</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="111"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="116"/>
         <source>Toutes les solutions distinctes de la cible, la plus simple d&apos;abord</source>
         <translation>Every distinct solution of the target, the simplest first</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="112"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="117"/>
         <source>&amp;Atlas du jeu</source>
         <translation>&amp;Atlas of the game</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="113"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="118"/>
         <source>Tous les tirages du jeu et les cibles qu&apos;ils atteignent</source>
         <translation>Every draw of the game and the targets it reaches</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="115"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="120"/>
         <source>S&amp;tatistiques</source>
         <translation>Stat&amp;istics</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="116"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="121"/>
         <source>Les manches et les points par jour, la réussite par niveau, les séries de jours</source>
         <translation>Rounds and points by day, success by level, streaks of days</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="117"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="122"/>
         <source>&amp;Plein écran</source>
         <translation>&amp;Full screen</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="118"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="123"/>
         <source>Occupe tout l&apos;écran, ou revient à la fenêtre</source>
         <translation>Fills the screen, or goes back to the window</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="121"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="126"/>
         <source>&amp;Sons</source>
         <translation>&amp;Sounds</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="122"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="127"/>
         <source>Un tic dans les dernières secondes et un signal à la fin de la manche</source>
         <translation>A tick in the last seconds and a signal at the end of the round</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="125"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="130"/>
         <source>&amp;Comment jouer</source>
         <translation>&amp;How to play</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="126"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="131"/>
         <source>Les règles, la manche et les raccourcis</source>
         <translation>The rules, the round and the shortcuts</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="127"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="132"/>
         <source>À &amp;propos de l&apos;atelier</source>
         <translation>&amp;About the workshop</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="128"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="133"/>
         <source>La version et la licence de l&apos;atelier</source>
         <translation>The workshop&apos;s version and licence</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="131"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="136"/>
         <source>À propos de &amp;Qt</source>
         <translation>About &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="131"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="136"/>
         <source>La version de Qt</source>
         <translation>The version of Qt</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="137"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="142"/>
         <source>Nouvelle manche</source>
         <translation>New round</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="138"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="143"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="139"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="144"/>
         <source>Indice</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="140"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="145"/>
         <source>Annuler</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="141"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="146"/>
         <source>Refaire</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="142"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="147"/>
         <source>Arrêter</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="147"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="152"/>
         <source>Partie</source>
         <translation>Game</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="149"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="154"/>
         <source>Actions de la partie</source>
         <translation>Game actions</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="164"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="169"/>
         <source>&amp;Partie</source>
         <translation>&amp;Game</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="174"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="179"/>
         <source>&amp;Calcul</source>
         <translation>&amp;Calculation</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="178"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="183"/>
         <source>Affic&amp;hage</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="184"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="189"/>
         <source>&amp;Réglages</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="187"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="192"/>
         <source>&amp;Aide</source>
         <translation>&amp;Help</translation>
     </message>
@@ -536,6 +556,49 @@
     </message>
 </context>
 <context>
+    <name>DialogueDuel</name>
+    <message>
+        <location filename="../../fenetre/DialogueDuel.cpp" line="17"/>
+        <source>Duel contre l&apos;ordinateur</source>
+        <translation>Duel against the computer</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/DialogueDuel.cpp" line="20"/>
+        <source>Le même tirage et le même temps pour vous et l&apos;ordinateur ; le plus proche de la cible marque la manche, les deux à égalité. Chaque manche : %1.</source>
+        <translation>The same draw and the same time for you and the computer; the closer to the target scores the round, both when equally close. Each round: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/DialogueDuel.cpp" line="30"/>
+        <source>À ma mesure (%1)</source>
+        <translation>My match (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/DialogueDuel.cpp" line="33"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/DialogueDuel.cpp" line="34"/>
+        <source>&amp;Force de l&apos;ordinateur :</source>
+        <translation>Computer&apos;s &amp;strength:</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/DialogueDuel.cpp" line="38"/>
+        <source>&amp;Manches :</source>
+        <translation>&amp;Rounds:</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/DialogueDuel.cpp" line="40"/>
+        <source>L&apos;ordinateur a&amp;nnonce quand il a un compte</source>
+        <translation>The computer &amp;tells when it has a count</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/DialogueDuel.cpp" line="51"/>
+        <source>&amp;Jouer le duel</source>
+        <translation>&amp;Play the match</translation>
+    </message>
+</context>
+<context>
     <name>DialogueRecords</name>
     <message>
         <location filename="../../progres/DialogueRecords.cpp" line="22"/>
@@ -589,6 +652,7 @@
     </message>
     <message>
         <location filename="../../plateau/EcranFinDeManche.cpp" line="75"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="121"/>
         <source>Points de la manche</source>
         <translation>Round points</translation>
     </message>
@@ -604,7 +668,8 @@
     </message>
     <message>
         <location filename="../../plateau/EcranFinDeManche.cpp" line="85"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="197"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="122"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="206"/>
         <source>La meilleure solution</source>
         <translation>The best solution</translation>
     </message>
@@ -634,99 +699,191 @@
         <translation>Continue the challenge</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="123"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="127"/>
         <source>Temps écoulé</source>
         <translation>Time&apos;s up</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="126"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="130"/>
         <source>Le compte est bon !</source>
         <translation>Target reached!</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="129"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="133"/>
         <source>À %1 près</source>
         <translation>%1 away</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="133"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="137"/>
         <source>Manche terminée</source>
         <translation>Round over</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="133"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="137"/>
         <source>Manche arrêtée</source>
         <translation>Round stopped</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="139"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="143"/>
         <source>Votre calcul</source>
         <translation>Your calculation</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="147"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="151"/>
         <source>%1, avec un indice</source>
         <translation>%1, with one hint</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="149"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="153"/>
         <source>%1, avec %2 indices</source>
         <translation>%1, with %2 hints</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="155"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="159"/>
         <source>Défi du jour : épreuve %1 sur %2</source>
         <translation>Daily challenge: puzzle %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="158"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="162"/>
         <source>Défi du jour : épreuve %1 rejouée, sans score</source>
         <translation>Daily challenge: puzzle %1 replayed, without score</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="160"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="164"/>
         <source>Entraînement, sans score</source>
         <translation>Practice, not scored</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="162"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="166"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="259"/>
         <source>Niveau %1</source>
         <translation>Level %1</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="164"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="168"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="261"/>
         <source>Code %1</source>
         <translation>Code %1</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="171"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="175"/>
         <source>Premier record au niveau %1 : %2</source>
         <translation>First record at level %1: %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="174"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="178"/>
         <source>Record battu au niveau %1 : %2 (l&apos;ancien : %3)</source>
         <translation>New record at level %1: %2 (it was %3)</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="178"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="182"/>
         <source>Record au niveau %1 : %2</source>
         <translation>Record at level %1: %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="182"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="186"/>
         <source>Série : 1 jour</source>
         <translation>Streak: 1 day</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="184"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="188"/>
         <source>Série : %1 jours d&apos;affilée</source>
         <translation>Streak: %1 days in a row</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="203"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="212"/>
         <source>La plaque %1 seule.</source>
         <translation>The plate %1 alone.</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="221"/>
+        <source>L&apos;ordinateur (%1)</source>
+        <translation>The computer (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="224"/>
+        <source>Vous gagnez le duel !</source>
+        <translation>You win the match!</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="225"/>
+        <source>L&apos;ordinateur gagne le duel</source>
+        <translation>The computer wins the match</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="232"/>
+        <source>Manche gagnée</source>
+        <translation>Round won</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="235"/>
+        <source>Manche perdue</source>
+        <translation>Round lost</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="238"/>
+        <source>Manche partagée</source>
+        <translation>Round shared</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="241"/>
+        <source>Manche blanche</source>
+        <translation>Nobody scores</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="248"/>
+        <source>Vous %1 – %2 l&apos;ordinateur</source>
+        <translation>You %1 – %2 the computer</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="249"/>
+        <source>Score du duel</source>
+        <translation>The match&apos;s score</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="253"/>
+        <source>Duel contre %1 : manche décisive</source>
+        <translation>Match against %1: deciding round</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="254"/>
+        <source>Duel contre %1 : manche %2 sur %3</source>
+        <translation>Match against %1: round %2 of %3</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="271"/>
+        <source>Le compte est bon, trouvé en %1 s</source>
+        <translation>Spot on, found in %1 s</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="272"/>
+        <source>%1, à %2 près, trouvé en %3 s</source>
+        <translation>%1, %2 away, found in %3 s</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="277"/>
+        <source>Aucun compte trouvé</source>
+        <translation>No count found</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="280"/>
+        <source>Le calcul de l&apos;ordinateur</source>
+        <translation>The computer&apos;s calculation</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="284"/>
+        <source>Vous l&apos;emportez %1 à %2.</source>
+        <translation>You win %1 to %2.</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="287"/>
+        <source>L&apos;ordinateur l&apos;emporte %1 à %2.</source>
+        <translation>The computer wins %1 to %2.</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="291"/>
+        <source>Égalité : une manche décisive suit, où à distance égale le plus rapide l&apos;emporte.</source>
+        <translation>Level: a deciding round follows, where the quicker wins when equally close.</translation>
     </message>
 </context>
 <context>
@@ -755,9 +912,9 @@
 <context>
     <name>FenetreAtelier</name>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="52"/>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="199"/>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="421"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="53"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="201"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="434"/>
         <source>Calcivore — Atelier</source>
         <translation>Calcivore — Workshop</translation>
     </message>
@@ -807,42 +964,47 @@
         <translation>Streak: %1 days in a row</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="200"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="202"/>
         <source>Une manche est en cours. La quitter l&apos;arrête : elle sera enregistrée avec le calcul tel qu&apos;il est.</source>
         <translation>A round is under way. Quitting stops it: it will be recorded with the calculation as it stands.</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="205"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="207"/>
         <source>&amp;Arrêter et quitter</source>
         <translation>&amp;Stop and quit</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="206"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="208"/>
         <source>&amp;Continuer la manche</source>
         <translation>&amp;Resume</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="312"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="317"/>
+        <source>Duel contre %1, manche %2 — %3</source>
+        <translation>Match against %1, round %2 — %3</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="324"/>
         <source>Entraînement sans score, le meilleur possible ayant été montré — %1</source>
         <translation>Practice without score, the best possible having been shown — %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="372"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="385"/>
         <source>Manche terminée : %1</source>
         <translation>Round over: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="385"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="398"/>
         <source>Code copié : %1</source>
         <translation>Code copied: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="406"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="419"/>
         <source>Problème du code %1 : à jouer contre la montre ou à étudier</source>
         <translation>Puzzle of code %1: play it against the clock or study it</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="308"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="315"/>
         <source>Manche de %1 s : Ctrl+Entrée valide, P met en pause</source>
         <translation>Round of %1 s: Ctrl+Enter submits, P pauses</translation>
     </message>
@@ -872,22 +1034,22 @@
         <translation>Session: %1 points</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="231"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="233"/>
         <source>Nouveau tirage au hasard</source>
         <translation>New random draw</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="239"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="241"/>
         <source>Tirage du jour : %1</source>
         <translation>Draw of the day: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="316"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="328"/>
         <source>Défi du jour, épreuve %1 sur %2 — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 — %3</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="317"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="329"/>
         <source>Défi du jour, épreuve %1 sur %2 rejouée, sans score — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 replayed, without score — %3</translation>
     </message>
@@ -897,9 +1059,54 @@
         <translation>Round of %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="487"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="501"/>
         <source>Problème de la graine %1</source>
         <translation>Puzzle from seed %1</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/DuelAtelier.cpp" line="22"/>
+        <source>Duel gagné %1 à %2</source>
+        <translation>Match won %1 to %2</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/DuelAtelier.cpp" line="23"/>
+        <source>Duel perdu %1 à %2</source>
+        <translation>Match lost %1 to %2</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/DuelAtelier.cpp" line="32"/>
+        <source>%1 s, tout niveau</source>
+        <translation>%1 s, any level</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/DuelAtelier.cpp" line="33"/>
+        <source>%1 s, niveau %2</source>
+        <translation>%1 s, level %2</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/DuelAtelier.cpp" line="55"/>
+        <source>Duel abandonné</source>
+        <translation>Match left</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/DuelAtelier.cpp" line="67"/>
+        <source>L&apos;ordinateur s&apos;installe…</source>
+        <translation>The computer gets ready…</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/DuelAtelier.cpp" line="70"/>
+        <source>L&apos;ordinateur réfléchit…</source>
+        <translation>The computer is thinking…</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/DuelAtelier.cpp" line="74"/>
+        <source>L&apos;ordinateur a le compte !</source>
+        <translation>The computer has it spot on!</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/DuelAtelier.cpp" line="75"/>
+        <source>L&apos;ordinateur a un compte à %1 près</source>
+        <translation>The computer has a count %1 away</translation>
     </message>
 </context>
 <context>
@@ -990,34 +1197,34 @@
 <context>
     <name>Historique</name>
     <message>
-        <location filename="../../session/BaseHistorique.cpp" line="106"/>
+        <location filename="../../session/BaseHistorique.cpp" line="118"/>
         <source>le fichier ne peut pas être créé dans ce dossier</source>
         <translation>the file cannot be created in this folder</translation>
     </message>
     <message>
-        <location filename="../../session/BaseHistorique.cpp" line="108"/>
+        <location filename="../../session/BaseHistorique.cpp" line="120"/>
         <source>l&apos;ancien fichier ne peut pas être remplacé</source>
         <translation>the old file cannot be replaced</translation>
     </message>
     <message>
-        <location filename="../../session/BaseHistorique.cpp" line="110"/>
+        <location filename="../../session/BaseHistorique.cpp" line="122"/>
         <source>l&apos;écriture a échoué (le disque est peut-être plein)</source>
         <translation>writing failed (the disk may be full)</translation>
     </message>
     <message>
-        <location filename="../../session/BaseHistorique.cpp" line="157"/>
+        <location filename="../../session/BaseHistorique.cpp" line="169"/>
         <source>la base de données est abîmée</source>
         <translation>the database is damaged</translation>
     </message>
     <message>
-        <location filename="../../session/BaseHistorique.cpp" line="161"/>
+        <location filename="../../session/BaseHistorique.cpp" line="173"/>
         <source>ce n&apos;est pas une base de données SQLite</source>
         <translation>it is not an SQLite database</translation>
     </message>
     <message>
         <location filename="../../session/Historique.cpp" line="147"/>
         <location filename="../../session/Historique.cpp" line="263"/>
-        <location filename="../../session/BaseHistorique.cpp" line="153"/>
+        <location filename="../../session/BaseHistorique.cpp" line="165"/>
         <location filename="../../session/MiseDeCoteHistorique.cpp" line="24"/>
         <source>un autre atelier ouvert l&apos;enregistre en ce moment</source>
         <translation>another open workshop is saving it right now</translation>
@@ -1040,151 +1247,156 @@
         <translation>over %1 MB, far more than a real history</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="73"/>
+        <location filename="../../session/FichierHistorique.cpp" line="74"/>
         <source>la partie %1 (%2)</source>
         <translation>game %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="76"/>
-        <location filename="../../session/FichierHistorique.cpp" line="292"/>
+        <location filename="../../session/FichierHistorique.cpp" line="77"/>
+        <location filename="../../session/FichierHistorique.cpp" line="318"/>
         <source>la partie %1</source>
         <translation>game %1</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="293"/>
+        <location filename="../../session/FichierHistorique.cpp" line="319"/>
         <source>n&apos;est pas décrite comme une partie</source>
         <translation>is not written as a game</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="81"/>
+        <location filename="../../session/FichierHistorique.cpp" line="82"/>
         <source>n&apos;a pas de date lisible</source>
         <translation>has no readable date</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="89"/>
+        <location filename="../../session/FichierHistorique.cpp" line="90"/>
         <source>a une plaque qui n&apos;existe pas (%1)</source>
         <translation>has a plate that does not exist (%1)</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="85"/>
+        <location filename="../../session/FichierHistorique.cpp" line="86"/>
         <source>n&apos;a pas %1 plaques</source>
         <translation>does not have %1 plates</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="97"/>
+        <location filename="../../session/FichierHistorique.cpp" line="98"/>
         <source>a une règle de jeu inconnue (%1 plaques au lieu de %2 ou %3)</source>
         <translation>has an unknown game rule (%1 plates instead of %2 or %3)</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="105"/>
+        <location filename="../../session/FichierHistorique.cpp" line="106"/>
         <source>a un tirage impossible au jeu de %1 plaques : %2</source>
         <translation>has a draw the %1-plate game cannot give: %2</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="111"/>
+        <location filename="../../session/FichierHistorique.cpp" line="112"/>
         <source>n&apos;a pas de cible lisible</source>
         <translation>has no readable target</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="113"/>
+        <location filename="../../session/FichierHistorique.cpp" line="114"/>
         <source>a la cible %1, hors de %2 à %3</source>
         <translation>has the target %1, outside %2 to %3</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="120"/>
+        <location filename="../../session/FichierHistorique.cpp" line="121"/>
         <source>n&apos;a pas de réponse lisible</source>
         <translation>has no readable answer</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="126"/>
+        <location filename="../../session/FichierHistorique.cpp" line="127"/>
         <source>n&apos;a pas de nombre de points lisible</source>
         <translation>has no readable number of points</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="129"/>
+        <location filename="../../session/FichierHistorique.cpp" line="130"/>
         <source>a %1 points, plus que le maximum de %2</source>
         <translation>has %1 points, more than the maximum of %2</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="133"/>
+        <location filename="../../session/FichierHistorique.cpp" line="134"/>
         <source>n&apos;a pas de temps de jeu lisible</source>
         <translation>has no readable time used</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="139"/>
+        <location filename="../../session/FichierHistorique.cpp" line="140"/>
         <source>n&apos;a pas de nombre d&apos;indices lisible</source>
         <translation>has no readable number of hints</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="141"/>
+        <location filename="../../session/FichierHistorique.cpp" line="142"/>
         <source>a %1 indices, plus que le maximum de %2</source>
         <translation>has %1 hints, more than the maximum of %2</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="147"/>
+        <location filename="../../session/FichierHistorique.cpp" line="148"/>
         <source>n&apos;a pas de valeur atteinte lisible</source>
         <translation>has no readable value reached</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="149"/>
+        <location filename="../../session/FichierHistorique.cpp" line="150"/>
         <source>n&apos;a pas de durée lisible</source>
         <translation>has no readable length</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="152"/>
+        <location filename="../../session/FichierHistorique.cpp" line="153"/>
         <source>n&apos;a pas de niveau lisible</source>
         <translation>has no readable level</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="154"/>
+        <location filename="../../session/FichierHistorique.cpp" line="155"/>
         <source>a le niveau %1, hors de %2 à %3</source>
         <translation>has the level %1, outside %2 to %3</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="160"/>
+        <location filename="../../session/FichierHistorique.cpp" line="161"/>
         <source>n&apos;a pas de meilleur écart lisible</source>
         <translation>has no readable best difference</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="165"/>
+        <location filename="../../session/FichierHistorique.cpp" line="166"/>
         <source>n&apos;est pas une épreuve lisible d&apos;un défi du jour</source>
         <translation>is no readable puzzle of a daily challenge</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="171"/>
+        <location filename="../../session/FichierHistorique.cpp" line="178"/>
+        <source>n&apos;est pas une manche lisible d&apos;un duel</source>
+        <translation>is not a readable round of a match</translation>
+    </message>
+    <message>
+        <location filename="../../session/FichierHistorique.cpp" line="188"/>
         <source>n&apos;a pas d&apos;identifiant lisible</source>
         <translation>has no readable id</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="256"/>
+        <location filename="../../session/FichierHistorique.cpp" line="282"/>
         <source>le fichier est vide</source>
         <translation>the file is empty</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="258"/>
+        <location filename="../../session/FichierHistorique.cpp" line="284"/>
         <source>le fichier est incomplet : il s&apos;arrête au milieu, sans doute coupé pendant qu&apos;il était écrit</source>
         <translation>the file is incomplete: it stops in the middle, probably cut short while it was being written</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="264"/>
+        <location filename="../../session/FichierHistorique.cpp" line="290"/>
         <source>le fichier est abîmé : il n&apos;est plus lisible vers l&apos;octet %1</source>
         <translation>the file is damaged: it cannot be read past about byte %1</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="274"/>
-        <location filename="../../session/BaseHistorique.cpp" line="229"/>
+        <location filename="../../session/FichierHistorique.cpp" line="300"/>
+        <location filename="../../session/BaseHistorique.cpp" line="244"/>
         <source>ce n&apos;est pas un historique de parties</source>
         <translation>it is not a history of games</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="277"/>
-        <location filename="../../session/BaseHistorique.cpp" line="232"/>
+        <location filename="../../session/FichierHistorique.cpp" line="303"/>
+        <location filename="../../session/BaseHistorique.cpp" line="247"/>
         <source>il vient d&apos;une version plus récente de l&apos;atelier (format %1)</source>
         <translation>it comes from a newer version of the workshop (format %1)</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="280"/>
-        <location filename="../../session/BaseHistorique.cpp" line="235"/>
+        <location filename="../../session/FichierHistorique.cpp" line="306"/>
+        <location filename="../../session/BaseHistorique.cpp" line="250"/>
         <source>format inconnu</source>
         <translation>unknown format</translation>
     </message>
@@ -1669,12 +1881,17 @@
     </message>
     <message>
         <location filename="../../plateau/ZoneManche.cpp" line="16"/>
-        <location filename="../../plateau/ZoneManche.cpp" line="40"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="45"/>
         <source>Indices</source>
         <translation>Hints</translation>
     </message>
     <message>
-        <location filename="../../plateau/ZoneManche.cpp" line="73"/>
+        <location filename="../../plateau/ZoneManche.cpp" line="38"/>
+        <source>L&apos;ordinateur</source>
+        <translation>The computer</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/ZoneManche.cpp" line="78"/>
         <source>Dernières secondes</source>
         <translation>Last seconds</translation>
     </message>
@@ -1968,103 +2185,133 @@
         <translation>The code &quot;%1&quot; names no draw the rules allow.</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="117"/>
+        <location filename="../../../jeu/Textes.h" line="116"/>
+        <source>Le code « %1 » ne désigne aucune série.</source>
+        <translation>The code &quot;%1&quot; names no series.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/Textes.h" line="119"/>
         <source>:</source>
         <extracomment>The division sign in a written calculation, &quot;100 : 4 = 25&quot;: the reader&apos;s own sign.</extracomment>
         <translation>/</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="123"/>
+        <location filename="../../../jeu/Textes.h" line="125"/>
         <source>Tirage impossible : %1 n&apos;est pas une plaque du jeu.</source>
         <translation>Impossible draw: %1 is not a plate of the game.</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="124"/>
+        <location filename="../../../jeu/Textes.h" line="126"/>
         <source>Tirage impossible : %1 plaques %2, le jeu à %3 plaques n&apos;en a qu&apos;une seule.</source>
         <translation>Impossible draw: %1 %2 plates, the %3-plate game has only one.</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="126"/>
+        <location filename="../../../jeu/Textes.h" line="128"/>
         <source>Tirage impossible : %1 plaques %2, le jeu à %3 plaques n&apos;en a que %4.</source>
         <translation>Impossible draw: %1 %2 plates, the %3-plate game has only %4.</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="130"/>
+        <location filename="../../../jeu/Textes.h" line="132"/>
         <source>%1 plaques (%2 de chaque)</source>
         <translation>%1 plates (%2 of each)</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="132"/>
+        <location filename="../../../jeu/Textes.h" line="134"/>
         <source>%1 plaques (une seule grande de chaque)</source>
         <translation>%1 plates (one of each large one)</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="137"/>
+        <location filename="../../../jeu/Textes.h" line="139"/>
         <source>deux</source>
         <translation>two</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="137"/>
+        <location filename="../../../jeu/Textes.h" line="139"/>
         <source>trois</source>
         <translation>three</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="137"/>
+        <location filename="../../../jeu/Textes.h" line="139"/>
         <source>quatre</source>
         <translation>four</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="138"/>
+        <location filename="../../../jeu/Textes.h" line="140"/>
         <source>cinq</source>
         <translation>five</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="138"/>
+        <location filename="../../../jeu/Textes.h" line="140"/>
         <source>six</source>
         <translation>six</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="138"/>
+        <location filename="../../../jeu/Textes.h" line="140"/>
         <source>sept</source>
         <translation>seven</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="139"/>
+        <location filename="../../../jeu/Textes.h" line="141"/>
         <source>huit</source>
         <translation>eight</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="139"/>
+        <location filename="../../../jeu/Textes.h" line="141"/>
         <source>neuf</source>
         <translation>nine</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="139"/>
+        <location filename="../../../jeu/Textes.h" line="141"/>
         <source>dix</source>
         <translation>ten</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="143"/>
+        <location filename="../../../jeu/Textes.h" line="144"/>
+        <source>Débutant</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/Textes.h" line="145"/>
+        <source>Amateur</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/Textes.h" line="145"/>
+        <source>Confirmé</source>
+        <translation>Skilled</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/Textes.h" line="145"/>
+        <source>Maître</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/Textes.h" line="146"/>
+        <source>Champion</source>
+        <translation>Champion</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/Textes.h" line="150"/>
         <source>facile</source>
         <translation>easy</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="143"/>
+        <location filename="../../../jeu/Textes.h" line="150"/>
         <source>abordable</source>
         <translation>fair</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="143"/>
+        <location filename="../../../jeu/Textes.h" line="150"/>
         <source>moyen</source>
         <translation>medium</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="144"/>
+        <location filename="../../../jeu/Textes.h" line="151"/>
         <source>difficile</source>
         <translation>hard</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="144"/>
+        <location filename="../../../jeu/Textes.h" line="151"/>
         <source>expert</source>
         <translation>expert</translation>
     </message>
