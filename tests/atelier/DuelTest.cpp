@@ -5,6 +5,7 @@
 // mesure" picks.
 #include "atelier/session/Duel.h"
 #include "HorlogeManuelle.h"
+#include "atelier/session/CoursCote.h"
 #include "atelier/session/Session.h"
 
 #include <QSignalSpy>
@@ -301,6 +302,35 @@ private slots:
         QVERIFY(duel.Abandonne() && !duel.Bilan().Fini);
         QCOMPARE(session.LHistorique().Parties().size(), 1);
         QVERIFY(!atelier::Duels(session.LHistorique().Parties()).front().Fini);
+    }
+
+    // The rating follows the history: a timed round of known level, a match once played out
+    // (its rounds not on their own), nothing for a round of unknown level or a match left; the
+    // matches won and lost at each strength.
+    void CoteEtDuelsParForce()
+    {
+        Partie chronometree = MancheChronometree(true);
+        chronometree.Niveau = 3;
+        chronometree.Points = 10;
+        Partie sansNiveau = MancheChronometree(true);
+        const QList<Partie> parties {chronometree, sansNiveau, MancheDe("a", 2, 4, 500, 400),
+            MancheDe("laisse", 3, 2, 500, 400), MancheDe("a", 2, 4, 500, 400),
+            MancheDe("b", 1, 4, 400, 500)};
+        const QList<atelier::EtapeCote> cours = atelier::CoursDeLaCote(parties);
+        QCOMPARE(cours.size(), 3);
+        atelier::Cote attendue = atelier::MettreAJour({}, {atelier::RencontrePuzzle(3, 10)});
+        QCOMPARE(cours[0].Apres, attendue);
+        QVERIFY(cours[0].Apres.Valeur > 1500 && !cours[0].Duel);
+        attendue = atelier::MettreAJour(attendue, {atelier::RencontreDuel(4, 1)});
+        QCOMPARE(cours[1].Apres, attendue);
+        QVERIFY(cours[1].Duel);
+        attendue = atelier::MettreAJour(attendue, {atelier::RencontreDuel(4, 0)});
+        QCOMPARE(cours[2].Apres, attendue);
+
+        const auto parForce = atelier::DuelsParForce(parties);
+        QCOMPARE(parForce[3].Gagnes, 1);
+        QCOMPARE(parForce[3].Perdus, 1);
+        QCOMPARE(parForce[1].Gagnes + parForce[1].Perdus, 0); // left
     }
 
     void ForceAdaptee_data()

@@ -4,9 +4,11 @@
 // charts; and the window's tab following the history.
 #include "atelier/progres/OngletStatistiques.h"
 #include "atelier/fenetre/FenetreAtelier.h"
+#include "atelier/progres/GraphiqueCote.h"
 #include "atelier/progres/GraphiquesStatistiques.h"
 #include "atelier/session/FichierHistorique.h"
 
+#include <QAreaSeries>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QFile>
@@ -137,6 +139,42 @@ private slots:
                     "4 — difficile : aucune manche ; 5 — expert : 0 % de réussite (manches : 1)."));
         QVERIFY(temps->accessibleDescription().startsWith(
             "1 — facile : 20,0 s en moyenne (manches : 3) ; 2 — abordable : 27,5 s"));
+    }
+
+    // Matches against the computer, won and lost by strength, and the rating's course with its
+    // band, one point a rated round or match after the starting rating.
+    void DuelsEtCote()
+    {
+        QList<Partie> parties = Parties();
+        for (const auto &[id, force, joueur, ordinateur] : {std::tuple {"a", 2, 423, 400},
+                 std::tuple {"b", 2, 400, 423}, std::tuple {"c", 5, 400, 423}}) {
+            Partie manche = UneManche(0, 5, 20000, 2, joueur);
+            manche.Duel = id;
+            manche.ManchesDuel = 1;
+            manche.Adversaire = force;
+            manche.ValeurAdverse = ordinateur;
+            parties << manche;
+        }
+        OngletStatistiques onglet;
+        onglet.Afficher(parties, Aujourdhui);
+        QCOMPARE(Texte(onglet, "DuelsParForce"),
+            QString("Duels contre l'ordinateur — Amateur : gagnés 1, perdus 1 · Champion : "
+                    "gagnés 0, perdus 1"));
+        const QList<atelier::EtapeCote> cours = atelier::CoursDeLaCote(parties);
+        QCOMPARE(cours.size(), 8 + 3); // the round of unknown level is not rated
+        const auto *graphique = onglet.findChild<GraphiqueCote *>();
+        const auto *ligne = qobject_cast<QLineSeries *>(graphique->chart()->series().at(1));
+        QCOMPARE(ligne->count(), 1 + cours.size());
+        QCOMPARE(ligne->at(0).y(), 1500.0);
+        QCOMPARE(ligne->points().last().y(), cours.last().Apres.Valeur);
+        const auto *bande = qobject_cast<QAreaSeries *>(graphique->chart()->series().at(0));
+        QCOMPARE(bande->upperSeries()->points().last().y(),
+            cours.last().Apres.Valeur + 2 * cours.last().Apres.Ecart);
+        QVERIFY(
+            Texte(onglet, "Cote")
+                .startsWith(QString("Cote : %1, à ")
+                                .arg(QLocale().toString(std::lround(cours.last().Apres.Valeur)))));
+        QVERIFY(graphique->accessibleDescription().endsWith("après 11 manches et duels notés"));
     }
 
     // Beyond thirty days, the last thirty, today last.

@@ -1,5 +1,6 @@
 #include "ModeleHistorique.h"
 
+#include "atelier/session/Duel.h"
 #include "atelier/textes/TextesVerdict.h"
 
 #include <QLocale>
@@ -45,6 +46,14 @@ QString InfoBulle(const Partie &partie)
                       .arg(partie.Epreuve);
     if (!partie.Reponse.isEmpty())
         lignes << partie.Reponse;
+    if (!partie.Duel.isEmpty()) {
+        lignes << ModeleParties::tr("Duel contre %1 — valeur de l'ordinateur : %2")
+                      .arg(atelier::NomForce(partie.Adversaire))
+                      .arg(partie.ValeurAdverse ? QLocale().toString(qint64(*partie.ValeurAdverse))
+                                                : QStringLiteral("—"));
+        if (!partie.CalculAdverse.isEmpty())
+            lignes << partie.CalculAdverse;
+    }
     return lignes.join('\n');
 }
 

@@ -1,13 +1,18 @@
 #include "OngletStatistiques.h"
 
+#include "GraphiqueCote.h"
 #include "GraphiquesStatistiques.h"
+#include "atelier/session/Duel.h"
 #include "atelier/session/Statistiques.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -49,6 +54,10 @@ OngletStatistiques::OngletStatistiques(QWidget *parent)
     explication->setObjectName(QStringLiteral("ExplicationSerie"));
     explication->setWordWrap(true);
     SansNiveau = Chiffre("SansNiveau");
+    Duels = Chiffre("DuelsParForce");
+    Duels->setAccessibleName(tr("Duels gagnés et perdus par force"));
+    Cote = Chiffre("Cote");
+    CoursCote = new GraphiqueCote;
 
     ParJour = new GraphiqueParJour;
     Reussite = new GraphiqueParNiveau(GraphiqueParNiveau::Mesure::Reussite);
@@ -61,11 +70,16 @@ OngletStatistiques::OngletStatistiques(QWidget *parent)
     chiffres->addWidget(MeilleureSerie, 0, 1);
     chiffres->addWidget(Manches, 1, 0);
     chiffres->addWidget(Points, 1, 1);
+    chiffres->addWidget(Cote, 2, 0);
+    chiffres->addWidget(Duels, 2, 1);
     chiffres->setColumnStretch(0, 1);
     chiffres->setColumnStretch(1, 1);
     pile->addLayout(chiffres);
     pile->addWidget(explication);
-    pile->addWidget(ParJour, 3);
+    auto *courbes = new QHBoxLayout;
+    courbes->addWidget(ParJour, 3);
+    courbes->addWidget(CoursCote, 2);
+    pile->addLayout(courbes, 3);
     auto *niveaux = new QHBoxLayout;
     niveaux->addWidget(Reussite);
     niveaux->addWidget(Temps);
@@ -123,6 +137,27 @@ void OngletStatistiques::Afficher(const QList<Partie> &parties, QDate aujourdhui
     SansNiveau->setText(tr("Manches dont le niveau n'est pas connu, laissées hors des chiffres "
                            "par niveau : %1.")
                             .arg(stats.Manches - avecNiveau));
+
+    QStringList duels;
+    const auto parForce = atelier::DuelsParForce(parties);
+    for (int force = analyse::ForceMin; force <= analyse::ForceMax; ++force) {
+        const atelier::DuelsALaForce &bilan = parForce[std::size_t(force - 1)];
+        if (bilan.Gagnes + bilan.Perdus > 0)
+            duels << tr("%1 : gagnés %2, perdus %3")
+                         .arg(atelier::NomForce(force))
+                         .arg(bilan.Gagnes)
+                         .arg(bilan.Perdus);
+    }
+    Duels->setText(tr("Duels contre l'ordinateur — %1").arg(duels.join(QStringLiteral(" · "))));
+    Duels->setVisible(!duels.isEmpty());
+
+    const QList<atelier::EtapeCote> cours = atelier::CoursDeLaCote(parties);
+    CoursCote->Montrer(cours);
+    Cote->setText(cours.isEmpty()
+            ? tr("Cote : pas encore de manche notée (il faut le niveau du problème)")
+            : tr("Cote : %1, à %2 près (95 %) — Glicko-2, à partir de 1 500")
+                  .arg(QLocale().toString(std::lround(cours.back().Apres.Valeur)))
+                  .arg(QLocale().toString(std::lround(2 * cours.back().Apres.Ecart))));
 }
 
 void OngletStatistiques::showEvent(QShowEvent *evenement)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QWidget>
 
+class GraphiqueCote;
 class GraphiqueParJour;
 class GraphiqueParNiveau;
 class QLabel;
@@ -41,6 +42,9 @@ private:
     QLabel *Manches = nullptr;
     QLabel *Points = nullptr;
     QLabel *SansNiveau = nullptr;
+    QLabel *Duels = nullptr;
+    QLabel *Cote = nullptr;
+    GraphiqueCote *CoursCote = nullptr;
     GraphiqueParJour *ParJour = nullptr;
     GraphiqueParNiveau *Reussite = nullptr;
     GraphiqueParNiveau *Temps = nullptr;

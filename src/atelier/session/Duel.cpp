@@ -97,6 +97,16 @@ QList<BilanDuel> Duels(const QList<Partie> &parties)
     return duels;
 }
 
+std::array<DuelsALaForce, analyse::ForceMax> DuelsParForce(const QList<Partie> &parties)
+{
+    std::array<DuelsALaForce, analyse::ForceMax> parForce {};
+    for (const BilanDuel &duel : Duels(parties))
+        if (duel.Fini && duel.Force >= analyse::ForceMin && duel.Force <= analyse::ForceMax)
+            ++(duel.Gagne() ? parForce[std::size_t(duel.Force - 1)].Gagnes
+                            : parForce[std::size_t(duel.Force - 1)].Perdus);
+    return parForce;
+}
+
 int ForceAdaptee(const QList<Partie> &parties)
 {
     const QList<BilanDuel> duels = Duels(parties);

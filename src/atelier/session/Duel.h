@@ -14,6 +14,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -73,6 +74,14 @@ BilanDuel BilanDe(const QList<Partie> &manches);
 
 // The matches of the history, each as its rounds tell it, in the order they started.
 QList<BilanDuel> Duels(const QList<Partie> &parties);
+
+// The matches played out at each strength (index force - 1): won and lost.
+struct DuelsALaForce
+{
+    int Gagnes = 0;
+    int Perdus = 0;
+};
+std::array<DuelsALaForce, analyse::ForceMax> DuelsParForce(const QList<Partie> &parties);
 
 // "À ma mesure": the strength of the last match played out, one up when the player won it and
 // one down when lost; without one, from the share of the last timed rounds that reached the best
