@@ -568,7 +568,7 @@
         <translation>The same draw and the same time for you and the computer; the closer to the target scores the round, both when equally close. Each round: %1.</translation>
     </message>
     <message>
-        <location filename="../../fenetre/DialogueDuel.cpp" line="30"/>
+        <location filename="../../fenetre/DialogueDuel.cpp" line="31"/>
         <source>À ma mesure (%1)</source>
         <translation>My match (%1)</translation>
     </message>
@@ -755,13 +755,13 @@
     </message>
     <message>
         <location filename="../../plateau/EcranFinDeManche.cpp" line="166"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="259"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="258"/>
         <source>Niveau %1</source>
         <translation>Level %1</translation>
     </message>
     <message>
         <location filename="../../plateau/EcranFinDeManche.cpp" line="168"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="261"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="260"/>
         <source>Code %1</source>
         <translation>Code %1</translation>
     </message>
@@ -801,7 +801,7 @@
         <translation>The computer (%1)</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="224"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="225"/>
         <source>Vous gagnez le duel !</source>
         <translation>You win the match!</translation>
     </message>
@@ -841,32 +841,32 @@
         <translation>The match&apos;s score</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="253"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="252"/>
         <source>Duel contre %1 : manche décisive</source>
         <translation>Match against %1: deciding round</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="254"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="253"/>
         <source>Duel contre %1 : manche %2 sur %3</source>
         <translation>Match against %1: round %2 of %3</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="271"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="270"/>
         <source>Le compte est bon, trouvé en %1 s</source>
         <translation>Spot on, found in %1 s</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="272"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="271"/>
         <source>%1, à %2 près, trouvé en %3 s</source>
         <translation>%1, %2 away, found in %3 s</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="277"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="276"/>
         <source>Aucun compte trouvé</source>
         <translation>No count found</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="280"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="279"/>
         <source>Le calcul de l&apos;ordinateur</source>
         <translation>The computer&apos;s calculation</translation>
     </message>
@@ -876,12 +876,12 @@
         <translation>You win %1 to %2.</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="287"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="285"/>
         <source>L&apos;ordinateur l&apos;emporte %1 à %2.</source>
         <translation>The computer wins %1 to %2.</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="291"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="289"/>
         <source>Égalité : une manche décisive suit, où à distance égale le plus rapide l&apos;emporte.</source>
         <translation>Level: a deciding round follows, where the quicker wins when equally close.</translation>
     </message>
@@ -1107,6 +1107,34 @@
         <location filename="../../fenetre/DuelAtelier.cpp" line="75"/>
         <source>L&apos;ordinateur a un compte à %1 près</source>
         <translation>The computer has a count %1 away</translation>
+    </message>
+</context>
+<context>
+    <name>GraphiqueCote</name>
+    <message>
+        <location filename="../../progres/GraphiqueCote.cpp" line="20"/>
+        <source>Cote au fil des parties</source>
+        <translation>Rating over the games</translation>
+    </message>
+    <message>
+        <location filename="../../progres/GraphiqueCote.cpp" line="22"/>
+        <source>Incertitude (95 %)</source>
+        <translation>Uncertainty (95%)</translation>
+    </message>
+    <message>
+        <location filename="../../progres/GraphiqueCote.cpp" line="23"/>
+        <source>Cote</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <location filename="../../progres/GraphiqueCote.cpp" line="27"/>
+        <source>Manches et duels notés, dans l&apos;ordre</source>
+        <translation>Rated rounds and matches, in order</translation>
+    </message>
+    <message>
+        <location filename="../../progres/GraphiqueCote.cpp" line="71"/>
+        <source>Cote : %1, à %2 près (95 %), après %3 manches et duels notés</source>
+        <translation>Rating: %1, give or take %2 (95%), after %3 rated rounds and matches</translation>
     </message>
 </context>
 <context>
@@ -1416,92 +1444,97 @@
 <context>
     <name>ModeleParties</name>
     <message>
-        <location filename="../../progres/ModeleHistorique.cpp" line="13"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="14"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../../progres/ModeleHistorique.cpp" line="24"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="25"/>
         <source>%1 — jeu de %2 plaques</source>
         <translation>%1 — %2-plate game</translation>
     </message>
     <message>
-        <location filename="../../progres/ModeleHistorique.cpp" line="27"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="28"/>
         <source>Tirage : %1 — cible : %2</source>
         <translation>Draw: %1 — target: %2</translation>
     </message>
     <message>
-        <location filename="../../progres/ModeleHistorique.cpp" line="30"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="31"/>
         <source>Temps : %1 sur %2</source>
         <translation>Time: %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../progres/ModeleHistorique.cpp" line="32"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="33"/>
         <source>Temps : %1</source>
         <translation>Time: %1</translation>
     </message>
     <message>
-        <location filename="../../progres/ModeleHistorique.cpp" line="33"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="34"/>
         <source>Points : %1 — indices : %2 — valeur atteinte : %3</source>
         <translation>Points: %1 — hints: %2 — value reached: %3</translation>
     </message>
     <message>
-        <location filename="../../progres/ModeleHistorique.cpp" line="39"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="40"/>
         <source>Niveau : %1</source>
         <translation>Level: %1</translation>
     </message>
     <message>
-        <location filename="../../progres/ModeleHistorique.cpp" line="41"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="42"/>
         <source>Code : %1</source>
         <translation>Code: %1</translation>
     </message>
     <message>
-        <location filename="../../progres/ModeleHistorique.cpp" line="43"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="44"/>
         <source>Défi du %1, épreuve %2</source>
         <translation>Daily challenge for %1, puzzle %2</translation>
     </message>
     <message>
-        <location filename="../../progres/ModeleHistorique.cpp" line="119"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="50"/>
+        <source>Duel contre %1 — valeur de l&apos;ordinateur : %2</source>
+        <translation>Match against %1 — the computer&apos;s value: %2</translation>
+    </message>
+    <message>
+        <location filename="../../progres/ModeleHistorique.cpp" line="128"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../../progres/ModeleHistorique.cpp" line="121"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="130"/>
         <source>Points</source>
         <translation>Points</translation>
     </message>
     <message>
-        <location filename="../../progres/ModeleHistorique.cpp" line="123"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="132"/>
         <source>Temps</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../../progres/ModeleHistorique.cpp" line="125"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="134"/>
         <source>Indices</source>
         <translation>Hints</translation>
     </message>
     <message>
-        <location filename="../../progres/ModeleHistorique.cpp" line="127"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="136"/>
         <source>Valeur</source>
         <translation>Value</translation>
     </message>
     <message>
-        <location filename="../../progres/ModeleHistorique.cpp" line="129"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="138"/>
         <source>Cible</source>
         <translation>Target</translation>
     </message>
     <message>
-        <location filename="../../progres/ModeleHistorique.cpp" line="131"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="140"/>
         <source>Tirage</source>
         <translation>Draw</translation>
     </message>
     <message>
-        <location filename="../../progres/ModeleHistorique.cpp" line="133"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="142"/>
         <source>Réponse</source>
         <translation>Answer</translation>
     </message>
     <message>
-        <location filename="../../progres/ModeleHistorique.cpp" line="135"/>
+        <location filename="../../progres/ModeleHistorique.cpp" line="144"/>
         <source>Niveau</source>
         <translation>Level</translation>
     </message>
@@ -1509,64 +1542,89 @@
 <context>
     <name>OngletStatistiques</name>
     <message>
-        <location filename="../../progres/OngletStatistiques.cpp" line="16"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="21"/>
         <source>aucune</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../../progres/OngletStatistiques.cpp" line="17"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="22"/>
         <source>1 jour</source>
         <translation>1 day</translation>
     </message>
     <message>
-        <location filename="../../progres/OngletStatistiques.cpp" line="18"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="23"/>
         <source>%1 jours</source>
         <translation>%1 days</translation>
     </message>
     <message>
-        <location filename="../../progres/OngletStatistiques.cpp" line="36"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="41"/>
         <source>Aucune manche chronométrée jouée pour l&apos;instant. Les statistiques apparaîtront ici après la première.</source>
         <translation>No timed round played yet. The statistics will show here after the first one.</translation>
     </message>
     <message>
-        <location filename="../../progres/OngletStatistiques.cpp" line="46"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="51"/>
         <source>Une série compte les jours consécutifs où au moins une manche a été jouée. Celle en cours tient tant qu&apos;une manche a été jouée aujourd&apos;hui ou hier.</source>
         <translation>A streak counts the consecutive days on which at least one round was played. The current one holds as long as a round was played today or yesterday.</translation>
     </message>
     <message>
-        <location filename="../../progres/OngletStatistiques.cpp" line="107"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="58"/>
+        <source>Duels gagnés et perdus par force</source>
+        <translation>Matches won and lost by strength</translation>
+    </message>
+    <message>
+        <location filename="../../progres/OngletStatistiques.cpp" line="121"/>
         <source>Série en cours : %1, aujourd&apos;hui compris</source>
         <translation>Current streak: %1, today included</translation>
     </message>
     <message>
-        <location filename="../../progres/OngletStatistiques.cpp" line="109"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="123"/>
         <source>Série en cours : %1, jusqu&apos;à hier — une manche aujourd&apos;hui la prolonge</source>
         <translation>Current streak: %1, up to yesterday — a round today extends it</translation>
     </message>
     <message>
-        <location filename="../../progres/OngletStatistiques.cpp" line="111"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="125"/>
         <source>Série en cours : aucune — une manche aujourd&apos;hui en commence une</source>
         <translation>Current streak: none — a round today starts one</translation>
     </message>
     <message>
-        <location filename="../../progres/OngletStatistiques.cpp" line="112"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="126"/>
         <source>Meilleure série : %1</source>
         <translation>Best streak: %1</translation>
     </message>
     <message>
-        <location filename="../../progres/OngletStatistiques.cpp" line="113"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="127"/>
         <source>Manches jouées : %1</source>
         <translation>Rounds played: %1</translation>
     </message>
     <message>
-        <location filename="../../progres/OngletStatistiques.cpp" line="114"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="128"/>
         <source>Points au total : %1</source>
         <translation>Total points: %1</translation>
     </message>
     <message>
-        <location filename="../../progres/OngletStatistiques.cpp" line="123"/>
+        <location filename="../../progres/OngletStatistiques.cpp" line="137"/>
         <source>Manches dont le niveau n&apos;est pas connu, laissées hors des chiffres par niveau : %1.</source>
         <translation>Rounds whose level is not known, left out of the figures by level: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../progres/OngletStatistiques.cpp" line="146"/>
+        <source>%1 : gagnés %2, perdus %3</source>
+        <translation>%1: won %2, lost %3</translation>
+    </message>
+    <message>
+        <location filename="../../progres/OngletStatistiques.cpp" line="151"/>
+        <source>Duels contre l&apos;ordinateur — %1</source>
+        <translation>Matches against the computer — %1</translation>
+    </message>
+    <message>
+        <location filename="../../progres/OngletStatistiques.cpp" line="157"/>
+        <source>Cote : pas encore de manche notée (il faut le niveau du problème)</source>
+        <translation>Rating: no rated round yet (the puzzle&apos;s level is needed)</translation>
+    </message>
+    <message>
+        <location filename="../../progres/OngletStatistiques.cpp" line="158"/>
+        <source>Cote : %1, à %2 près (95 %) — Glicko-2, à partir de 1 500</source>
+        <translation>Rating: %1, give or take %2 (95%) — Glicko-2, from 1,500</translation>
     </message>
 </context>
 <context>
