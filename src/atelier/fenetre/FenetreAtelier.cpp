@@ -314,7 +314,7 @@ void FenetreAtelier::MancheCommencee()
     const QString manche
         = tr("Manche de %1 s : Ctrl+Entrée valide, P met en pause").arg(demande.Secondes);
     if (EnJeu->EnDuel())
-        statusBar()->showMessage(tr("Duel contre %1, manche %2 — %3")
+        statusBar()->showMessage(tr("Duel contre l'ordinateur (%1), manche %2 — %3")
                                      .arg(atelier::NomForce(Match->Force()))
                                      .arg(Match->Manches().size() + 1)
                                      .arg(manche));

@@ -249,11 +249,13 @@ void EcranFinDeManche::AfficherDuel(const atelier::BilanDuel &bilan)
     Points->setAccessibleName(tr("Score du duel"));
 
     const bool decisive = bilan.Jouees > bilan.ManchesPrevues;
-    QStringList probleme {decisive ? tr("Duel contre %1 : manche décisive").arg(ordinateur)
-                                   : tr("Duel contre %1 : manche %2 sur %3")
-                                         .arg(ordinateur)
-                                         .arg(bilan.Jouees)
-                                         .arg(bilan.ManchesPrevues)};
+    const QString force = atelier::NomForce(bilan.Force);
+    QStringList probleme {decisive
+            ? tr("Duel contre l'ordinateur (%1) : manche décisive").arg(force)
+            : tr("Duel contre l'ordinateur (%1) : manche %2 sur %3")
+                  .arg(force)
+                  .arg(bilan.Jouees)
+                  .arg(bilan.ManchesPrevues)};
     if (LaManche.Niveau)
         probleme << tr("Niveau %1").arg(TextesVerdict::TexteNiveau(*LaManche.Niveau));
     if (const QString code = CodePartie(LaManche); !code.isEmpty())
