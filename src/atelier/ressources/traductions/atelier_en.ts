@@ -755,13 +755,13 @@
     </message>
     <message>
         <location filename="../../plateau/EcranFinDeManche.cpp" line="166"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="258"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="260"/>
         <source>Niveau %1</source>
         <translation>Level %1</translation>
     </message>
     <message>
         <location filename="../../plateau/EcranFinDeManche.cpp" line="168"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="260"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="262"/>
         <source>Code %1</source>
         <translation>Code %1</translation>
     </message>
@@ -841,47 +841,47 @@
         <translation>The match&apos;s score</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="252"/>
-        <source>Duel contre %1 : manche décisive</source>
-        <translation>Match against %1: deciding round</translation>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="254"/>
+        <source>Duel contre l&apos;ordinateur (%1) : manche décisive</source>
+        <translation>Match against the computer (%1): deciding round</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="253"/>
-        <source>Duel contre %1 : manche %2 sur %3</source>
-        <translation>Match against %1: round %2 of %3</translation>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="255"/>
+        <source>Duel contre l&apos;ordinateur (%1) : manche %2 sur %3</source>
+        <translation>Match against the computer (%1): round %2 of %3</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="270"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="272"/>
         <source>Le compte est bon, trouvé en %1 s</source>
         <translation>Spot on, found in %1 s</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="271"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="273"/>
         <source>%1, à %2 près, trouvé en %3 s</source>
         <translation>%1, %2 away, found in %3 s</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="276"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="278"/>
         <source>Aucun compte trouvé</source>
         <translation>No count found</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="279"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="281"/>
         <source>Le calcul de l&apos;ordinateur</source>
         <translation>The computer&apos;s calculation</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="284"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="286"/>
         <source>Vous l&apos;emportez %1 à %2.</source>
         <translation>You win %1 to %2.</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="285"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="287"/>
         <source>L&apos;ordinateur l&apos;emporte %1 à %2.</source>
         <translation>The computer wins %1 to %2.</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="289"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="291"/>
         <source>Égalité : une manche décisive suit, où à distance égale le plus rapide l&apos;emporte.</source>
         <translation>Level: a deciding round follows, where the quicker wins when equally close.</translation>
     </message>
@@ -979,11 +979,6 @@
         <translation>&amp;Resume</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="317"/>
-        <source>Duel contre %1, manche %2 — %3</source>
-        <translation>Match against %1, round %2 — %3</translation>
-    </message>
-    <message>
         <location filename="../../fenetre/FenetreAtelier.cpp" line="324"/>
         <source>Entraînement sans score, le meilleur possible ayant été montré — %1</source>
         <translation>Practice without score, the best possible having been shown — %1</translation>
@@ -1042,6 +1037,11 @@
         <location filename="../../fenetre/FenetreAtelier.cpp" line="241"/>
         <source>Tirage du jour : %1</source>
         <translation>Draw of the day: %1</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="317"/>
+        <source>Duel contre l&apos;ordinateur (%1), manche %2 — %3</source>
+        <translation>Match against the computer (%1), round %2 — %3</translation>
     </message>
     <message>
         <location filename="../../fenetre/FenetreAtelier.cpp" line="328"/>
