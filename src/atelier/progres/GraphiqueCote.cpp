@@ -22,6 +22,7 @@ GraphiqueCote::GraphiqueCote(QWidget *parent)
     Bande->setName(tr("Incertitude (95 %)"));
     Valeurs->setName(tr("Cote"));
     QChart *graphique = chart();
+    graphique->setTitle(tr("Cote au fil des parties"));
     graphique->addSeries(Bande);
     graphique->addSeries(Valeurs);
     AxeParties->setTitleText(tr("Manches et duels notés, dans l'ordre"));
@@ -66,7 +67,8 @@ void GraphiqueCote::Montrer(const QList<atelier::EtapeCote> &cours)
     AxeCote->setRange(std::floor(minimum / 100) * 100, std::ceil(maximum / 100) * 100);
     AxeCote->applyNiceNumbers();
     AxeParties->setRange(0, std::max<double>(1, double(cours.size())));
-    AxeParties->setTickCount(std::min<int>(int(cours.size()), 10) + 1);
+    AxeParties->setTickCount(std::min<int>(int(cours.size()), 5) + 1);
+    AxeParties->applyNiceNumbers();
     const atelier::Cote &derniere = cours.isEmpty() ? depart : cours.back().Apres;
     setAccessibleDescription(tr("Cote : %1, à %2 près (95 %), après %3 manches et duels notés")
                                  .arg(QLocale().toString(std::lround(derniere.Valeur)))
