@@ -131,7 +131,7 @@ const Refusee Refusees[] = {
     {"LevelWithUnique", {"--generer", "--niveau", "2", "--unique"},
         "--niveau ne va pas avec --unique, --six ou --approche"},
     {"WithAnotherMode", Avec({"--difficulte", "--optimal"}, Tirage423),
-        "--optimal, --toutes, --carte, --difficulte et --atlas s'excluent"},
+        "--optimal, --toutes, --carte, --difficulte, --adversaire et --atlas s'excluent"},
     {"WithoutTarget", {"--difficulte", "1", "3", "7", "25", "50", "100"},
         "6 argument(s) au lieu de 7"},
     {"GenererWithDifficulte", {"--generer", "--difficulte"}, "--generer ne prend pas de tirage"},
