@@ -1968,103 +1968,133 @@
         <translation>The code &quot;%1&quot; names no draw the rules allow.</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="117"/>
+        <location filename="../../../jeu/Textes.h" line="116"/>
+        <source>Le code « %1 » ne désigne aucune série.</source>
+        <translation>The code &quot;%1&quot; names no series.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/Textes.h" line="119"/>
         <source>:</source>
         <extracomment>The division sign in a written calculation, &quot;100 : 4 = 25&quot;: the reader&apos;s own sign.</extracomment>
         <translation>/</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="123"/>
+        <location filename="../../../jeu/Textes.h" line="125"/>
         <source>Tirage impossible : %1 n&apos;est pas une plaque du jeu.</source>
         <translation>Impossible draw: %1 is not a plate of the game.</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="124"/>
+        <location filename="../../../jeu/Textes.h" line="126"/>
         <source>Tirage impossible : %1 plaques %2, le jeu à %3 plaques n&apos;en a qu&apos;une seule.</source>
         <translation>Impossible draw: %1 %2 plates, the %3-plate game has only one.</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="126"/>
+        <location filename="../../../jeu/Textes.h" line="128"/>
         <source>Tirage impossible : %1 plaques %2, le jeu à %3 plaques n&apos;en a que %4.</source>
         <translation>Impossible draw: %1 %2 plates, the %3-plate game has only %4.</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="130"/>
+        <location filename="../../../jeu/Textes.h" line="132"/>
         <source>%1 plaques (%2 de chaque)</source>
         <translation>%1 plates (%2 of each)</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="132"/>
+        <location filename="../../../jeu/Textes.h" line="134"/>
         <source>%1 plaques (une seule grande de chaque)</source>
         <translation>%1 plates (one of each large one)</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="137"/>
+        <location filename="../../../jeu/Textes.h" line="139"/>
         <source>deux</source>
         <translation>two</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="137"/>
+        <location filename="../../../jeu/Textes.h" line="139"/>
         <source>trois</source>
         <translation>three</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="137"/>
+        <location filename="../../../jeu/Textes.h" line="139"/>
         <source>quatre</source>
         <translation>four</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="138"/>
+        <location filename="../../../jeu/Textes.h" line="140"/>
         <source>cinq</source>
         <translation>five</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="138"/>
+        <location filename="../../../jeu/Textes.h" line="140"/>
         <source>six</source>
         <translation>six</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="138"/>
+        <location filename="../../../jeu/Textes.h" line="140"/>
         <source>sept</source>
         <translation>seven</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="139"/>
+        <location filename="../../../jeu/Textes.h" line="141"/>
         <source>huit</source>
         <translation>eight</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="139"/>
+        <location filename="../../../jeu/Textes.h" line="141"/>
         <source>neuf</source>
         <translation>nine</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="139"/>
+        <location filename="../../../jeu/Textes.h" line="141"/>
         <source>dix</source>
         <translation>ten</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="143"/>
+        <location filename="../../../jeu/Textes.h" line="144"/>
+        <source>Débutant</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/Textes.h" line="145"/>
+        <source>Amateur</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/Textes.h" line="145"/>
+        <source>Confirmé</source>
+        <translation>Skilled</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/Textes.h" line="145"/>
+        <source>Maître</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/Textes.h" line="146"/>
+        <source>Champion</source>
+        <translation>Champion</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/Textes.h" line="150"/>
         <source>facile</source>
         <translation>easy</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="143"/>
+        <location filename="../../../jeu/Textes.h" line="150"/>
         <source>abordable</source>
         <translation>fair</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="143"/>
+        <location filename="../../../jeu/Textes.h" line="150"/>
         <source>moyen</source>
         <translation>medium</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="144"/>
+        <location filename="../../../jeu/Textes.h" line="151"/>
         <source>difficile</source>
         <translation>hard</translation>
     </message>
     <message>
-        <location filename="../../../jeu/Textes.h" line="144"/>
+        <location filename="../../../jeu/Textes.h" line="151"/>
         <source>expert</source>
         <translation>expert</translation>
     </message>
