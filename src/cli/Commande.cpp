@@ -191,8 +191,10 @@ namespace {
     {
         if (!v.Generer)
             return Refus {
-                "--unique, --six, --approche, --grandes, --niveau et --graine ne vont qu'avec "
-                "--generer"};
+                "--unique, --six, --approche et --grandes ne vont qu'avec --generer, --niveau "
+                "qu'avec "
+                "--generer ou --serie --creer, --graine qu'avec --generer, --adversaire ou --serie "
+                "--creer"};
         if (v.Optimal || v.Toutes || v.Carte || v.Atlas || v.Lot || v.Progression || v.Compter
             || v.Verifier || v.Code || v.Difficulte || e.Max || e.Jobs || e.Adversaire || e.Duree
             || !v.Arguments.empty())

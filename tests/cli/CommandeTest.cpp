@@ -241,7 +241,8 @@ const std::string ExcluesDeGenerer = "--generer ne prend pas de tirage et ne va 
                                      "--six, --approche, --grandes, --niveau, --graine, --jeu et "
                                      "--json";
 const std::string SansGenerer
-    = "--unique, --six, --approche, --grandes, --niveau et --graine ne vont qu'avec --generer";
+    = "--unique, --six, --approche et --grandes ne vont qu'avec --generer, --niveau qu'avec "
+      "--generer ou --serie --creer, --graine qu'avec --generer, --adversaire ou --serie --creer";
 const std::string AvecVerifier
     = "--verifier ne va ni avec --batch, ni avec --progress, ni avec un mode d'analyse";
 
