@@ -57,6 +57,17 @@ namespace {
         return std::sqrt(-2 * std::log(u)) * std::cos(2 * std::numbers::pi * v);
     }
 
+    // A solution that multiplies or divides by a plate 1 to no effect: true of none that a person
+    // would give while a plainer one makes the same value.
+    bool Rembourree(const Solution &solution)
+    {
+        for (const std::string &etape : solution.Etapes)
+            if (etape.find(" * 1 =") != std::string::npos
+                || etape.find(" : 1 =") != std::string::npos || etape.starts_with("1 * "))
+                return true;
+        return false;
+    }
+
 } // namespace
 
 const char *NomForce(int force)
@@ -66,30 +77,32 @@ const char *NomForce(int force)
 
 std::vector<ValeurVisee> ValeursVisees(const Tirage &plaques, std::int32_t cible)
 {
+    // More than kept, so that padded ones can make way.
+    constexpr std::size_t Demandees = 3 * SolutionsParValeur;
     std::vector<ValeurVisee> valeurs;
-    const auto ajouter = [&](const Toutes &toutes) {
-        // The two values equally close to the target come apart.
-        for (const std::int32_t valeur : {cible - toutes.Difference, cible + toutes.Difference}) {
-            ValeurVisee visee;
-            visee.Difference = toutes.Difference;
+    const auto ajouter = [&](const Toutes &toutes, std::int32_t valeur) {
+        ValeurVisee visee;
+        visee.Difference = toutes.Difference;
+        for (const bool rembourrees : {false, true})
             for (const Solution &s : toutes.Solutions)
-                if (s.Valeur == valeur && visee.Solutions.size() < SolutionsParValeur)
+                if (s.Valeur == valeur && Rembourree(s) == rembourrees
+                    && visee.Solutions.size() < SolutionsParValeur)
                     visee.Solutions.push_back(s);
-            if (!visee.Solutions.empty())
-                valeurs.push_back(std::move(visee));
-            if (toutes.Difference == 0)
-                break;
-        }
+        if (!visee.Solutions.empty())
+            valeurs.push_back(std::move(visee));
     };
-    const Toutes optimum = ChercherToutes(plaques, cible, 2 * SolutionsParValeur);
-    ajouter(optimum);
+    const Toutes optimum = ChercherToutes(plaques, cible, 2 * Demandees);
+    // The two values equally close to the target come apart.
+    ajouter(optimum, cible - optimum.Difference);
+    if (optimum.Difference > 0)
+        ajouter(optimum, cible + optimum.Difference);
     for (std::int32_t d = optimum.Difference + 1; d <= EcartVoisin; ++d)
         for (const std::int32_t valeur : {cible - d, cible + d})
             if (valeur >= 1) {
-                const Toutes voisine = ChercherToutes(plaques, valeur, SolutionsParValeur);
+                Toutes voisine = ChercherToutes(plaques, valeur, Demandees);
                 if (voisine.Difference == 0) {
-                    ValeurVisee visee {d, voisine.Solutions};
-                    valeurs.push_back(std::move(visee));
+                    voisine.Difference = d;
+                    ajouter(voisine, valeur);
                 }
             }
     return valeurs;

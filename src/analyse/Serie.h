@@ -63,7 +63,9 @@ Serie SerieDe(const ParametresSerie &parametres);
 inline constexpr std::size_t LongueurCodeSerie = 10;
 
 // The code of valid parameters: LongueurCodeSerie letters and digits of jeu::AlphabetCode, the
-// last a check character computed as a puzzle's is; empty for invalid parameters.
+// first nine writing in base 32 ((((Nombre − 5) × 6 + Niveau) × 6 + the countdown's rank in
+// DureesSerie) × 2 + rule, 0 for 28 plates) × 2³² + Graine, the last a check character computed as
+// a puzzle's is (jeu::Controle); empty for invalid parameters.
 std::string CoderSerie(const ParametresSerie &parametres);
 
 // The parameters that `code` writes, or why it is none (AucunTirage: a number that is no series).

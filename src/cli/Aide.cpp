@@ -1,6 +1,7 @@
 // The help of calcivore-solve and its refusal of bad arguments, which share the usage lines.
 #include "Aide.h"
 
+#include "Options.h"
 #include "Tirage.h"
 #include "jeu/Code.h"
 
@@ -20,15 +21,22 @@ namespace {
           "P1 ... P6 CIBLE\n"
           "        calcivore-solve --carte [--compter] [--jeu 24|28] [--json] [--] P1 ... P6\n"
           "        calcivore-solve --difficulte [--jeu 24|28] [--json] [--] P1 ... P6 CIBLE\n"
-          "        calcivore-solve --optimal|--toutes|--carte|--difficulte ... --batch [--jobs N]\n"
-          "                        < TIRAGES\n"
+          "        calcivore-solve --adversaire F [--graine S] [--duree S] [--jeu 24|28] [--json]\n"
+          "                        [--] P1 ... P6 CIBLE\n"
+          "        calcivore-solve --optimal|--toutes|--carte|--difficulte|--adversaire ... "
+          "--batch\n"
+          "                        [--jobs N] < TIRAGES\n"
           "        calcivore-solve --atlas [--jeu 24|28] [--json] [--jobs N] [--progress]\n"
           "        calcivore-solve --generer [--unique] [--six] [--approche N] [--grandes K] "
           "[--niveau N]\n"
           "                        [--graine S] [--jeu 24|28] [--json]\n"
           "        calcivore-solve --verifier [--json] [--] P1 P2 P3 P4 P5 P6 CIBLE < CALCUL\n"
           "        calcivore-solve --code [--jeu 24|28] [--json] [--] P1 P2 P3 P4 P5 P6 CIBLE\n"
-          "        calcivore-solve --code [--jeu 24|28] [--json] CODE\n";
+          "        calcivore-solve --code [--jeu 24|28] [--json] CODE\n"
+          "        calcivore-solve --serie [--json] CODE\n"
+          "        calcivore-solve --serie --creer [--nombre N] [--niveau N] [--duree S] "
+          "[--jeu 24|28]\n"
+          "                        [--graine S] [--json]\n";
 
     // %1 the plates of a draw in words, %2 the highest small plate, %3 the large ones, %4 the
     // copies of a value in the window's game in words, %5 and %6 the lowest and highest targets,
@@ -107,6 +115,24 @@ namespace {
           "sans elle, la graine est tirée au hasard. Statut 1 si aucun problème n'a ces\n"
           "propriétés (tous les tirages ont été essayés).\n"
           "\n"
+          "--adversaire F écrit ce que répondrait l'ordinateur de force F, de 1 (Débutant) à 5\n"
+          "(Champion), quand la manche de --duree S secondes (45 par défaut) s'arrête : son\n"
+          "calcul, sa valeur, sa différence et l'instant où il l'a trouvé, puis ce qu'il avait\n"
+          "trouvé avant. Il cherche comme une personne, les comptes les plus simples d'abord, et\n"
+          "garde le plus proche ; son calcul passe toujours --verifier. La même graine\n"
+          "(--graine S) donne la même réponse ; sans elle, elle est tirée au hasard et écrite.\n"
+          "--json : plaques, cible, force, nom, graine, duree, etapes, valeur, difference,\n"
+          "secondes (null s'il n'a rien trouvé à temps) et trouvailles, la liste des comptes\n"
+          "trouvés avant, chacun avec etapes, valeur, difference et secondes.\n"
+          "\n"
+          "--serie CODE écrit les problèmes d'une série, un tirage par ligne comme --batch les\n"
+          "lit : tous ceux qui jouent le même code jouent les mêmes problèmes. --serie --creer\n"
+          "écrit le code d'une série nouvelle : --nombre N problèmes (5 à 20, 10 par défaut),\n"
+          "tous du --niveau N ou, sans lui, de niveaux croissants de 1 à 5, --duree S secondes\n"
+          "chacun (30, 40, 45, 60, 90 ou 120 ; 60 par défaut), le jeu --jeu, et la graine\n"
+          "--graine S (0 à 4294967295, tirée au hasard sans elle). Un code de série a dix\n"
+          "caractères, le dernier de contrôle, comme celui d'un tirage.\n"
+          "\n"
           "--verifier lit sur l'entrée standard un calcul du joueur, une étape par ligne\n"
           "(« 75 * 6 = 450 », le résultat facultatif ; LF, CR LF et CR seul terminent une ligne)\n"
           "ou une expression avec parenthèses, le vérifie sur le tirage et le compare au meilleur\n"
@@ -122,18 +148,6 @@ namespace {
           "ou si --verifier refuse le calcul ;\n"
           "2 pour des arguments incorrects, un tirage ou un code refusé, ou une lecture ou une\n"
           "écriture impossible.";
-
-    // The large plates' values, "25, 50, 75 et 100".
-    std::string Grandes()
-    {
-        std::string texte;
-        for (std::size_t i = 0; i < jeu::ValeursGrandes.size(); ++i)
-            texte += (i == 0                                      ? ""
-                             : i + 1 < jeu::ValeursGrandes.size() ? ", "
-                                                                  : " et ")
-                + std::to_string(jeu::ValeursGrandes[i]);
-        return texte;
-    }
 
     // The help puts the usage first, as is usual, and describes the arguments in its text. CLI11's
     // own words are left out: the options' values are named by option_text, and the group's title
@@ -165,7 +179,7 @@ void PreparerAide(CLI::App &app)
     const int jeu24 = jeu::NbPlaquesDu(jeu::Jeu::Plaques24);
     const char *plaques = jeu::MotDuNombre(jeu::NbPlaques);
     const char *nombres = jeu::MotDuNombre(NbChamps);
-    const std::string grandes = Grandes();
+    const std::string grandes = Enumerer(jeu::ValeursGrandes, "et");
     app.description(jeu::Remplir(Description,
         {plaques, jeu::PlusGrandePetite, grandes,
             jeu::MotDuNombre(jeu::Exemplaires(jeu::PlusGrandePetite, jeu::Jeu::Plaques28)),

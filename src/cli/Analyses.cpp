@@ -1,7 +1,9 @@
 #include "Analyses.h"
 
+#include "Adversaire.h"
 #include "CodeTirage.h"
 #include "Difficulte.h"
+#include "Generer.h"
 #include "Reponse.h"
 #include "Sorties.h"
 #include "Tirage.h"
@@ -16,15 +18,6 @@ namespace {
 
     using Json = nlohmann::ordered_json;
 
-    // A solution's lines, as --toutes writes them and as JSON gives them: a plate alone has no
-    // step and is written as itself.
-    std::vector<std::string> Lignes(const analyse::Solution &solution)
-    {
-        if (solution.Etapes.empty())
-            return {std::to_string(solution.Valeur)};
-        return solution.Etapes;
-    }
-
     std::string Optimal(const jeu::Tirage &plaques, std::int32_t cible, bool json)
     {
         const analyse::Optimum optimum = analyse::ChercherOptimum(plaques, cible);
@@ -35,7 +28,7 @@ namespace {
             objet["cible"] = cible;
             objet["exact"] = optimum.Difference == 0;
             objet["difference"] = optimum.Difference;
-            objet["etapes"] = Lignes(optimum.LaPlusSimple);
+            objet["etapes"] = LignesSolution(optimum.LaPlusSimple);
             return EcrireJson(objet);
         }
         // The window's answer block, which has no line for a plate alone.
@@ -48,7 +41,7 @@ namespace {
         if (json) {
             Json solutions = Json::array();
             for (const analyse::Solution &s : toutes.Solutions)
-                solutions.push_back(Lignes(s));
+                solutions.push_back(LignesSolution(s));
             Json objet;
             objet["plaques"] = plaques;
             objet["cible"] = cible;
@@ -64,7 +57,7 @@ namespace {
             texte += " (compte approchant, différence = " + std::to_string(toutes.Difference) + ")";
         texte += '\n';
         for (const analyse::Solution &s : toutes.Solutions) {
-            texte += '\n' + EnLignes(Lignes(s));
+            texte += '\n' + EnLignes(LignesSolution(s));
         }
         return texte;
     }
@@ -105,6 +98,13 @@ namespace {
 
 } // namespace
 
+std::vector<std::string> LignesSolution(const analyse::Solution &solution)
+{
+    if (solution.Etapes.empty())
+        return {std::to_string(solution.Valeur)};
+    return solution.Etapes;
+}
+
 std::size_t NbChampsAnalyse(const OptionsAnalyse &options)
 {
     return options.Mode == ModeAnalyse::Carte ? NbChamps - 1 : NbChamps;
@@ -137,6 +137,11 @@ Sortie Analyser(const OptionsAnalyse &options, std::span<const std::string_view>
         return {SortieSucces, Toutes(plaques, cible, options.Max, json), {}};
     case ModeAnalyse::Difficulte:
         return {SortieSucces, EcrireDifficulte(plaques, cible, options.Jeu, json), {}};
+    case ModeAnalyse::Adversaire:
+        return {SortieSucces,
+            EcrireAdversaire(plaques, cible, options.Force,
+                options.Graine ? *options.Graine : GraineAuHasard(), options.Secondes, json),
+            {}};
     case ModeAnalyse::Carte:
         break;
     }

@@ -1,6 +1,7 @@
 // The analysis modes of calcivore-solve on a draw, over the complete analysis engine: the
 // guaranteed optimum (--optimal), every distinct solution (--toutes) and the map of a draw
-// (--carte), and the difficulty of a puzzle (--difficulte). Each mode turns its texts, or one batch
+// (--carte), the difficulty of a puzzle (--difficulte), and what the computer opponent would
+// answer (--adversaire). Each mode turns its texts, or one batch
 // line, into its output, so that any batch loop can run it line by line.
 #pragma once
 
@@ -10,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,7 +20,10 @@
 
 namespace cli {
 
-enum class ModeAnalyse { Optimal, Toutes, Carte, Difficulte };
+enum class ModeAnalyse { Optimal, Toutes, Carte, Difficulte, Adversaire };
+
+// --adversaire's round when --duree does not say.
+inline constexpr int SecondesAdversaire = 45;
 
 struct OptionsAnalyse
 {
@@ -27,6 +32,10 @@ struct OptionsAnalyse
     std::size_t Max = static_cast<std::size_t>(-1); // --toutes: solutions written at most
     bool Compter = false; // --carte: count the distinct exact solutions of each target
     bool JeuDonne = false; // --batch: --jeu was given, and a line's code must be of that game
+    int Force = 0; // --adversaire: ForceMin to ForceMax
+    std::optional<std::uint64_t> Graine
+        = std::nullopt; // --adversaire: no value, one drawn each time
+    int Secondes = SecondesAdversaire; // --adversaire: the round's clock
 
     bool operator==(const OptionsAnalyse &) const = default;
 };
@@ -45,6 +54,10 @@ inline constexpr jeu::PhraseFixe PhraseChampsCarte {
     "Une ligne doit contenir %1 nombres séparés par des blancs : les %1 plaques.",
     {jeu::MotDuNombre(jeu::NbPlaques)}};
 inline constexpr std::string_view MessageChampsCarte = PhraseChampsCarte;
+
+// A solution's lines, as --toutes writes them and as JSON gives them: a plate alone has no step and
+// is written as itself.
+std::vector<std::string> LignesSolution(const analyse::Solution &solution);
 
 // How many texts a draw takes: seven, or six for the map, which has no target.
 std::size_t NbChampsAnalyse(const OptionsAnalyse &options);

@@ -3,6 +3,7 @@
 #include "Aide.h"
 #include "Options.h"
 #include "Tirage.h"
+#include "analyse/Adversaire.h"
 #include "analyse/Difficulte.h"
 
 #include <CLI/CLI.hpp>
@@ -18,6 +19,7 @@ namespace cli {
 namespace {
 
     constexpr unsigned MaxFils = 256;
+    constexpr unsigned DureeMax = 3600; // an hour
 
     // What the parser fills. The integer options are taken as texts and read after it
     // (LireEntierOption).
@@ -26,14 +28,16 @@ namespace {
         bool Json = false, Lot = false, Progression = false, Verifier = false;
         bool Optimal = false, Toutes = false, Carte = false, Atlas = false, Compter = false;
         bool Generer = false, Unique = false, Six = false, Code = false, Difficulte = false;
-        std::string Max, Jeu, Jobs, Approche, Grandes, Graine, Niveau;
+        bool Serie = false, Creer = false;
+        std::string Max, Jeu, Jobs, Approche, Grandes, Graine, Niveau, Adversaire, Duree, Nombre;
         std::vector<std::string> Arguments;
     };
 
     // The integer options given, read.
     struct Entiers
     {
-        std::optional<std::uint64_t> Max, Jeu, Jobs, Approche, Grandes, Niveau;
+        std::optional<std::uint64_t> Max, Jeu, Jobs, Approche, Grandes, Niveau, Adversaire, Duree,
+            Nombre;
     };
 
     struct Refus
@@ -62,6 +66,14 @@ namespace {
                 "La carte du tirage : chaque cible de %1 à %2", {jeu::CibleMin, jeu::CibleMax}));
         app.add_flag("--atlas", v.Atlas, "Tous les tirages du jeu et les cibles atteintes");
         app.add_flag("--difficulte", v.Difficulte, "Le niveau du problème, de 1 à 5");
+        app.add_option("--adversaire", v.Adversaire,
+               jeu::Remplir("Ce que répondrait l'ordinateur de force F (%1 à %2)",
+                   {analyse::ForceMin, analyse::ForceMax}))
+            ->option_text("F");
+        app.add_option("--duree", v.Duree,
+               jeu::Remplir("Avec --adversaire : la manche dure S secondes (défaut : %1)",
+                   {SecondesAdversaire}))
+            ->option_text("S");
         app.add_flag("--compter", v.Compter, "Avec --carte : compte les solutions distinctes");
         app.add_option(
                "--max", v.Max, "Avec --toutes : N solutions au plus (0 à 9223372036854775807)")
@@ -84,8 +96,15 @@ namespace {
             ->option_text("K");
         app.add_option("--niveau", v.Niveau, "Avec --generer : un problème de niveau N (1 à 5)")
             ->option_text("N");
-        app.add_option("--graine", v.Graine, "Avec --generer : la graine du hasard")
+        app.add_option(
+               "--graine", v.Graine, "Avec --generer, --adversaire, --creer : la graine du hasard")
             ->option_text("S");
+        app.add_flag("--serie", v.Serie, "Les problèmes d'une série, un par ligne");
+        app.add_flag("--creer", v.Creer, "Avec --serie : le code d'une nouvelle série");
+        app.add_option("--nombre", v.Nombre,
+               jeu::Remplir(
+                   "Avec --creer : N problèmes (%1 à %2)", {analyse::SerieMin, analyse::SerieMax}))
+            ->option_text("N");
         app.add_option("tirage", v.Arguments)->group("");
     }
 
@@ -113,6 +132,11 @@ namespace {
                 OptionEntiere {"--grandes", v.Grandes, 0, jeu::NbPlaques, false, entiers.Grandes},
                 OptionEntiere {"--niveau", v.Niveau, analyse::NiveauFacile, analyse::NiveauExpert,
                     false, entiers.Niveau},
+                OptionEntiere {"--adversaire", v.Adversaire, analyse::ForceMin, analyse::ForceMax,
+                    false, entiers.Adversaire},
+                OptionEntiere {"--duree", v.Duree, 1, DureeMax, false, entiers.Duree},
+                OptionEntiere {"--nombre", v.Nombre, analyse::SerieMin, analyse::SerieMax, false,
+                    entiers.Nombre},
             }) {
             if (app.count(option.Nom) == 0)
                 continue;
@@ -153,15 +177,27 @@ namespace {
             + " : " + ArgumentsTirage(attendus == NbChamps)};
     }
 
+    // The seed --graine gives, or the refusal that says what a seed is.
+    std::variant<std::uint64_t, Refus> Graine(const Valeurs &v)
+    {
+        const auto lue = LireGraine(v.Graine);
+        if (const auto *raison = std::get_if<std::string>(&lue))
+            return Refus {"--graine demande un entier de 0 à 18446744073709551615 : " + *raison};
+        return std::get<std::uint64_t>(lue);
+    }
+
     std::variant<Commande, Refus> Generation(
         const CLI::App &app, const Valeurs &v, const Entiers &e)
     {
         if (!v.Generer)
             return Refus {
-                "--unique, --six, --approche, --grandes, --niveau et --graine ne vont qu'avec "
-                "--generer"};
+                "--unique, --six, --approche et --grandes ne vont qu'avec --generer, --niveau "
+                "qu'avec "
+                "--generer ou --serie --creer, --graine qu'avec --generer, --adversaire ou --serie "
+                "--creer"};
         if (v.Optimal || v.Toutes || v.Carte || v.Atlas || v.Lot || v.Progression || v.Compter
-            || v.Verifier || v.Code || v.Difficulte || e.Max || e.Jobs || !v.Arguments.empty())
+            || v.Verifier || v.Code || v.Difficulte || e.Max || e.Jobs || e.Adversaire || e.Duree
+            || !v.Arguments.empty())
             return Refus {"--generer ne prend pas de tirage et ne va qu'avec --unique, --six, "
                           "--approche, --grandes, --niveau, --graine, --jeu et --json"};
         CommandeGeneration commande;
@@ -177,20 +213,67 @@ namespace {
         if (const std::string_view raison = Incoherence(commande.Exigences); !raison.empty())
             return Refus {std::string(raison)};
         if (app.count("--graine") > 0) {
-            const auto lue = LireGraine(v.Graine);
-            if (const auto *raison = std::get_if<std::string>(&lue))
-                return Refus {
-                    "--graine demande un entier de 0 à 18446744073709551615 : " + *raison};
-            commande.Graine = std::get<std::uint64_t>(lue);
+            const auto graine = Graine(v);
+            if (const auto *refus = std::get_if<Refus>(&graine))
+                return *refus;
+            commande.Graine = std::get<std::uint64_t>(graine);
         }
         commande.Json = v.Json;
+        return commande;
+    }
+
+    // --serie CODE, or --serie --creer and the series' parameters.
+    std::variant<Commande, Refus> Serie(const CLI::App &app, const Valeurs &v, const Entiers &e)
+    {
+        if (!v.Serie)
+            return Refus {"--creer et --nombre ne vont qu'avec --serie"};
+        if (v.Optimal || v.Toutes || v.Carte || v.Atlas || v.Lot || v.Progression || v.Compter
+            || v.Verifier || v.Code || v.Difficulte || v.Generer || v.Unique || v.Six || e.Max
+            || e.Jobs || e.Approche || e.Grandes || e.Adversaire)
+            return Refus {
+                "--serie ne va qu'avec --creer, --nombre, --niveau, --duree, --jeu, --graine et "
+                "--json"};
+        const bool graine = app.count("--graine") > 0;
+        if (!v.Creer) {
+            if (e.Nombre || e.Niveau || e.Duree || e.Jeu || graine)
+                return Refus {
+                    "--nombre, --niveau, --duree, --jeu et --graine ne vont qu'avec --creer"};
+            if (v.Arguments.size() != 1)
+                return Refus {std::to_string(v.Arguments.size())
+                    + " argument(s) au lieu de 1 : le code de la série"};
+            return CommandeSerie {v.Arguments.front(), {}, false, v.Json};
+        }
+        if (!v.Arguments.empty())
+            return Refus {"--serie --creer ne prend pas d'argument"};
+        CommandeSerie commande;
+        commande.Json = v.Json;
+        analyse::ParametresSerie &p = commande.Parametres;
+        if (e.Nombre)
+            p.Nombre = static_cast<int>(*e.Nombre);
+        if (e.Niveau)
+            p.Niveau = static_cast<int>(*e.Niveau);
+        if (e.Duree)
+            p.Secondes = static_cast<int>(*e.Duree);
+        p.Regle = Regles(e.Jeu);
+        if (!analyse::ParametresValides(p)) {
+            return Refus {"--duree d'une série : " + Enumerer(analyse::DureesSerie, "ou")
+                + " secondes, pas " + std::to_string(p.Secondes)};
+        }
+        if (graine) {
+            const auto lue = LireEntierOption(
+                "--graine", v.Graine, 0, std::numeric_limits<std::uint32_t>::max());
+            if (const auto *raison = std::get_if<std::string>(&lue))
+                return Refus {*raison};
+            p.Graine = static_cast<std::uint32_t>(std::get<std::uint64_t>(lue));
+            commande.GraineDonnee = true;
+        }
         return commande;
     }
 
     std::variant<Commande, Refus> Code(const Valeurs &v, const Entiers &e)
     {
         if (v.Optimal || v.Toutes || v.Carte || v.Atlas || v.Lot || v.Progression || v.Compter
-            || v.Verifier || v.Difficulte || e.Max || e.Jobs)
+            || v.Verifier || v.Difficulte || e.Max || e.Jobs || e.Adversaire || e.Duree)
             return Refus {"--code ne va qu'avec --jeu et --json"};
         if (v.Arguments.size() != NbChamps && v.Arguments.size() != 1)
             return Refus {std::to_string(v.Arguments.size()) + " argument(s) au lieu de "
@@ -207,13 +290,16 @@ namespace {
             return "--verifier ne va ni avec --batch, ni avec --progress, ni avec un mode "
                    "d'analyse";
         if (nbModes > 1)
-            return "--optimal, --toutes, --carte, --difficulte et --atlas s'excluent";
+            return "--optimal, --toutes, --carte, --difficulte, --adversaire et --atlas s'excluent";
         if (e.Max && !v.Toutes)
             return "--max ne va qu'avec --toutes";
         if (v.Compter && !v.Carte)
             return "--compter ne va qu'avec --carte";
         if (e.Jeu && !analyse)
-            return "--jeu ne va qu'avec --optimal, --toutes, --carte, --difficulte ou --atlas";
+            return "--jeu ne va qu'avec --optimal, --toutes, --carte, --difficulte, --adversaire "
+                   "ou --atlas";
+        if (e.Duree && !e.Adversaire)
+            return "--duree ne va qu'avec --adversaire ou --serie --creer";
         if (v.Atlas && v.Lot)
             return "--atlas ne lit pas de tirages et ne va pas avec --batch";
         if (e.Jobs && !v.Lot && !v.Atlas)
@@ -225,16 +311,19 @@ namespace {
 
     std::variant<Commande, Refus> Choisir(const CLI::App &app, const Valeurs &v, const Entiers &e)
     {
+        if (v.Serie || v.Creer || e.Nombre)
+            return Serie(app, v, e);
         if (v.Generer
             || app.count("--unique") + app.count("--six") + app.count("--approche")
-                    + app.count("--grandes") + app.count("--niveau") + app.count("--graine")
+                    + app.count("--grandes") + app.count("--niveau")
+                    + (e.Adversaire ? 0 : app.count("--graine"))
                 > 0)
             return Generation(app, v, e);
         if (v.Code)
             return Code(v, e);
 
-        const int nbModes
-            = int {v.Optimal} + int {v.Toutes} + int {v.Carte} + int {v.Atlas} + int {v.Difficulte};
+        const int nbModes = int {v.Optimal} + int {v.Toutes} + int {v.Carte} + int {v.Atlas}
+            + int {v.Difficulte} + int {e.Adversaire.has_value()};
         if (const std::string_view raison = Incompatibilite(v, e, nbModes); !raison.empty())
             return Refus {std::string(raison)};
         if (v.Atlas) {
@@ -247,7 +336,19 @@ namespace {
         analyse.Mode = v.Optimal ? ModeAnalyse::Optimal
             : v.Toutes           ? ModeAnalyse::Toutes
             : v.Difficulte       ? ModeAnalyse::Difficulte
+            : e.Adversaire       ? ModeAnalyse::Adversaire
                                  : ModeAnalyse::Carte;
+        if (e.Adversaire) {
+            analyse.Force = static_cast<int>(*e.Adversaire);
+            if (e.Duree)
+                analyse.Secondes = static_cast<int>(*e.Duree);
+            if (app.count("--graine") > 0) {
+                const auto graine = Graine(v);
+                if (const auto *refus = std::get_if<Refus>(&graine))
+                    return *refus;
+                analyse.Graine = std::get<std::uint64_t>(graine);
+            }
+        }
         analyse.Jeu = Regles(e.Jeu);
         if (e.Max)
             analyse.Max = static_cast<std::size_t>(*e.Max);

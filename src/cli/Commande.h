@@ -8,6 +8,7 @@
 #include "CodeTirage.h"
 #include "Generer.h"
 #include "Lot.h"
+#include "Serie.h"
 #include "Sorties.h"
 #include "UnTirage.h"
 #include "Verifier.h"
@@ -22,7 +23,7 @@ namespace cli {
 // draw is not a refusal of the arguments, and is said without the usage. A code given in place of
 // the draw is read at once, for its rule, and refused the same way.
 using Commande = std::variant<CommandeTirage, CommandeLot, CommandeVerification, CommandeAnalyse,
-    CommandeAtlas, CommandeGeneration, CommandeCode>;
+    CommandeAtlas, CommandeGeneration, CommandeCode, CommandeSerie>;
 
 // `arguments` come after the program's name. A Sortie instead of a command ends the program with
 // its status: 0 with the help or the version on standard output, 2 with the reason and the usage on

@@ -21,6 +21,11 @@ std::variant<std::uint64_t, std::string> LireGraine(std::string_view texte)
     return std::get<std::uint64_t>(lu);
 }
 
+std::uint64_t GraineAuHasard()
+{
+    return (std::uint64_t {std::random_device {}()} << 32) ^ std::random_device {}();
+}
+
 std::string_view Incoherence(const analyse::Exigences &exigences)
 {
     if (exigences.Six && exigences.Approche)
@@ -60,9 +65,7 @@ Sortie Generer(const analyse::Exigences &exigences, std::uint64_t graine, bool j
 int Executer(const CommandeGeneration &commande)
 {
     // Without a seed, one is drawn; --json gives it back to reproduce the problem.
-    const std::uint64_t graine = commande.Graine
-        ? *commande.Graine
-        : (std::uint64_t {std::random_device {}()} << 32) ^ std::random_device {}();
+    const std::uint64_t graine = commande.Graine ? *commande.Graine : GraineAuHasard();
     return Terminer(Generer(commande.Exigences, graine, commande.Json));
 }
 

@@ -26,6 +26,9 @@ int Executer(const CommandeGeneration &commande);
 // blank or leading zero; otherwise why not ("012 commence par un zéro").
 std::variant<std::uint64_t, std::string> LireGraine(std::string_view texte);
 
+// A seed drawn from the system's entropy, for the modes that take --graine when it is not given.
+std::uint64_t GraineAuHasard();
+
 // Why the demands cannot go together, or an empty view.
 std::string_view Incoherence(const analyse::Exigences &exigences);
 

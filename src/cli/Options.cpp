@@ -69,6 +69,17 @@ std::variant<std::uint64_t, std::string> LireEntierOption(std::string_view nom,
     return std::get<std::uint64_t>(lu);
 }
 
+std::string Enumerer(std::span<const std::int32_t> nombres, std::string_view conjonction)
+{
+    std::string texte;
+    for (std::size_t i = 0; i < nombres.size(); ++i)
+        texte += (i == 0                          ? std::string()
+                         : i + 1 < nombres.size() ? std::string(", ")
+                                                  : ' ' + std::string(conjonction) + ' ')
+            + std::to_string(nombres[i]);
+    return texte;
+}
+
 std::string MessageErreurAnalyse(const CLI::ParseError &erreur)
 {
     // CLI11's messages are English sentences around the names of the options ("Could not convert:

@@ -40,6 +40,9 @@ std::variant<std::uint64_t, RefusEntier> LireEntier(
 std::variant<std::uint64_t, std::string> LireEntierOption(std::string_view nom,
     std::string_view texte, std::uint64_t min, std::uint64_t max, bool deuxValeurs = false);
 
+// Numbers as a French list ending with `et` or `ou`: "25, 50, 75 et 100".
+std::string Enumerer(std::span<const std::int32_t> nombres, std::string_view conjonction);
+
 // The parser's own error in French, naming the option concerned when CLI11's message names one.
 std::string MessageErreurAnalyse(const CLI::ParseError &erreur);
 

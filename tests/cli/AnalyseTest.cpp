@@ -271,13 +271,14 @@ struct Incompatible
 
 const Incompatible Incompatibles[] = {
     {"TwoModes", {"--optimal", "--toutes", "1", "2", "3", "4", "5", "6", "100"},
-        "--optimal, --toutes, --carte, --difficulte et --atlas s'excluent"},
+        "--optimal, --toutes, --carte, --difficulte, --adversaire et --atlas s'excluent"},
     {"MaxWithoutToutes", {"--optimal", "--max", "3", "1", "2", "3", "4", "5", "6", "100"},
         "--max ne va qu'avec --toutes"},
     {"CompterWithoutCarte", {"--toutes", "--compter", "1", "2", "3", "4", "5", "6", "100"},
         "--compter ne va qu'avec --carte"},
     {"JeuWithTheWindowSearch", {"--jeu", "24", "1", "2", "3", "4", "5", "6", "100"},
-        "--jeu ne va qu'avec --optimal, --toutes, --carte, --difficulte ou --atlas"},
+        "--jeu ne va qu'avec --optimal, --toutes, --carte, --difficulte, --adversaire "
+        "ou --atlas"},
     {"JobsOnOneDraw", {"--optimal", "--jobs", "2", "1", "2", "3", "4", "5", "6", "100"},
         "--jobs ne va qu'avec --batch ou --atlas"},
     {"AtlasWithBatch", {"--atlas", "--batch"},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <type_traits>
@@ -42,6 +43,22 @@ cli::OptionsAnalyse AvecJeuDonne(cli::OptionsAnalyse options)
 {
     options.JeuDonne = true;
     return options;
+}
+
+cli::OptionsAnalyse Adversaire(int force, std::optional<std::uint64_t> graine, int secondes = 45)
+{
+    cli::OptionsAnalyse options = Analyse(cli::ModeAnalyse::Adversaire);
+    options.Force = force;
+    options.Graine = graine;
+    options.Secondes = secondes;
+    return options;
+}
+
+cli::CommandeSerie Creation(int nombre, int niveau, int secondes, jeu::Jeu regle,
+    std::optional<std::uint32_t> graine, bool json = false)
+{
+    return {std::nullopt, {nombre, niveau, secondes, regle, graine.value_or(0)}, graine.has_value(),
+        json};
 }
 
 struct Acceptee
@@ -105,6 +122,36 @@ const Acceptee Acceptees[] = {
     {"CodeOfADraw", Avec({"--code", "--jeu", "24", "--json"}, Tirage),
         cli::CommandeCode {Tirage, Jeu24, true}},
     {"DrawOfACode", {"--code", "C6A1SPBQ"}, cli::CommandeCode {{"C6A1SPBQ"}, std::nullopt, false}},
+    // The opponent: its seed is drawn when none is given, its clock 45 s unless --duree says.
+    {"Adversaire", Avec({"--adversaire", "3"}, Tirage),
+        cli::CommandeAnalyse {Adversaire(3, std::nullopt), Tirage, false}},
+    {"AdversaireWithEverything",
+        Avec({"--adversaire", "5", "--graine", "18446744073709551615", "--duree", "3600", "--json"},
+            Tirage),
+        cli::CommandeAnalyse {
+            Adversaire(5, std::numeric_limits<std::uint64_t>::max(), 3600), Tirage, true}},
+    {"AdversaireOfACode", {"--adversaire", "1", "--graine", "0", "--duree", "1", "C6A1SPBQ"},
+        cli::CommandeAnalyse {[] {
+                                  cli::OptionsAnalyse o = Adversaire(1, 0, 1);
+                                  o.Jeu = Jeu24;
+                                  return o;
+                              }(),
+            DuCode, false}},
+    {"AdversaireInABatch", {"--batch", "--adversaire", "2", "--graine", "7"},
+        cli::CommandeLot {Adversaire(2, 7), std::nullopt, false}},
+    // Series: a code to list, or a new one with its defaults and at the edges of its fields.
+    {"SerieToList", {"--serie", "0EM00002D3", "--json"},
+        cli::CommandeSerie {"0EM00002D3", {}, false, true}},
+    {"SerieCreatedByDefault", {"--serie", "--creer"},
+        Creation(10, analyse::NiveauxCroissants, 60, jeu::Jeu::Plaques28, std::nullopt)},
+    {"SerieCreatedShortest",
+        {"--creer", "--serie", "--nombre", "5", "--niveau", "1", "--duree", "30", "--jeu", "24",
+            "--graine", "0", "--json"},
+        Creation(5, 1, 30, Jeu24, 0, true)},
+    {"SerieCreatedLongest",
+        {"--serie", "--creer", "--nombre", "20", "--niveau", "5", "--duree", "120", "--graine",
+            "4294967295"},
+        Creation(20, 5, 120, jeu::Jeu::Plaques28, 4294967295U)},
 };
 
 class Accepte : public testing::TestWithParam<Acceptee>
@@ -194,7 +241,8 @@ const std::string ExcluesDeGenerer = "--generer ne prend pas de tirage et ne va 
                                      "--six, --approche, --grandes, --niveau, --graine, --jeu et "
                                      "--json";
 const std::string SansGenerer
-    = "--unique, --six, --approche, --grandes, --niveau et --graine ne vont qu'avec --generer";
+    = "--unique, --six, --approche et --grandes ne vont qu'avec --generer, --niveau qu'avec "
+      "--generer ou --serie --creer, --graine qu'avec --generer, --adversaire ou --serie --creer";
 const std::string AvecVerifier
     = "--verifier ne va ni avec --batch, ni avec --progress, ni avec un mode d'analyse";
 
@@ -211,14 +259,42 @@ const Refusee Refusees[] = {
     {"FieldsForTheAtlas", Avec({"--atlas"}, Plaques), "--atlas ne prend pas de tirage"},
     // Options that do not go together.
     {"TwoModes", Avec({"--carte", "--atlas"}, Plaques),
-        "--optimal, --toutes, --carte, --difficulte et --atlas s'excluent"},
+        "--optimal, --toutes, --carte, --difficulte, --adversaire et --atlas s'excluent"},
+    {"AdversaireAndAMode", Avec({"--adversaire", "2", "--optimal"}, Tirage),
+        "--optimal, --toutes, --carte, --difficulte, --adversaire et --atlas s'excluent"},
+    {"DureeWithoutAdversaire", Avec({"--duree", "30"}, Tirage),
+        "--duree ne va qu'avec --adversaire ou --serie --creer"},
+    {"AdversaireWithGenerer", {"--generer", "--adversaire", "2"}, ExcluesDeGenerer},
+    {"AdversaireZero", Avec({"--adversaire", "0"}, Tirage),
+        "valeur hors des limites permises pour l'option --adversaire : 0 n'est pas entre 1 et 5"},
+    {"AdversaireSix", Avec({"--adversaire", "6"}, Tirage),
+        "valeur hors des limites permises pour l'option --adversaire : 6 n'est pas entre 1 et 5"},
+    {"DureeZero", Avec({"--adversaire", "2", "--duree", "0"}, Tirage),
+        "valeur hors des limites permises pour l'option --duree : 0 n'est pas entre 1 et 3600"},
+    {"AdversaireSeedWithALeadingZero", Avec({"--adversaire", "2", "--graine", "07"}, Tirage),
+        "--graine demande un entier de 0 à 18446744073709551615 : 07 commence par un zéro"},
+    {"CreerWithoutSerie", {"--creer"}, "--creer et --nombre ne vont qu'avec --serie"},
+    {"SerieWithAMode", {"--serie", "--optimal", "0EM00002D3"},
+        "--serie ne va qu'avec --creer, --nombre, --niveau, --duree, --jeu, --graine et --json"},
+    {"SerieListedWithAParameter", {"--serie", "--nombre", "5", "0EM00002D3"},
+        "--nombre, --niveau, --duree, --jeu et --graine ne vont qu'avec --creer"},
+    {"SerieWithoutCode", {"--serie"}, "0 argument(s) au lieu de 1 : le code de la série"},
+    {"SerieCreatedWithACode", {"--serie", "--creer", "0EM00002D3"},
+        "--serie --creer ne prend pas d'argument"},
+    {"SerieOfFourPuzzles", {"--serie", "--creer", "--nombre", "4"},
+        "valeur hors des limites permises pour l'option --nombre : 4 n'est pas entre 5 et 20"},
+    {"SerieOfAnOddDuration", {"--serie", "--creer", "--duree", "50"},
+        "--duree d'une série : 30, 40, 45, 60, 90 ou 120 secondes, pas 50"},
+    {"SerieSeedAbove32Bits", {"--serie", "--creer", "--graine", "4294967296"},
+        "valeur hors des limites permises pour l'option --graine : 4294967296 n'est pas entre 0 et "
+        "4294967295"},
     {"VerifierInABatch", {"--verifier", "--batch"}, AvecVerifier},
     {"VerifierWithProgress", Avec({"--verifier", "--progress"}, Tirage), AvecVerifier},
     {"VerifierWithAnAnalysis", Avec({"--verifier", "--optimal"}, Tirage), AvecVerifier},
     {"MaxWithoutToutes", Avec({"--optimal", "--max", "3"}, Tirage), "--max ne va qu'avec --toutes"},
     {"CompterWithoutCarte", {"--atlas", "--compter"}, "--compter ne va qu'avec --carte"},
     {"JeuWithTheWindowsSearch", {"--batch", "--jeu", "28"},
-        "--jeu ne va qu'avec --optimal, --toutes, --carte, --difficulte ou --atlas"},
+        "--jeu ne va qu'avec --optimal, --toutes, --carte, --difficulte, --adversaire ou --atlas"},
     {"AtlasInABatch", {"--atlas", "--batch"},
         "--atlas ne lit pas de tirages et ne va pas avec --batch"},
     {"JobsOnOneAnalysis", Avec({"--toutes", "--jobs", "2"}, Tirage),
@@ -236,7 +312,7 @@ const Refusee Refusees[] = {
     {"CodeOfSixFields", Avec({"--code"}, Plaques),
         "6 argument(s) au lieu de 7 ou 1 : les six plaques puis le nombre à atteindre, ou un code"},
     {"JeuWithACodeForTheWindowsSearch", {"--jeu", "24", "C6A1SPBQ"},
-        "--jeu ne va qu'avec --optimal, --toutes, --carte, --difficulte ou --atlas"},
+        "--jeu ne va qu'avec --optimal, --toutes, --carte, --difficulte, --adversaire ou --atlas"},
     {"SixAndApproche", {"--generer", "--six", "--approche", "1"},
         "--six demande un compte exact et --approche n'en veut pas"},
     // Values out of range, or no value.

@@ -127,11 +127,13 @@ const Refusee Refusees[] = {
     {"LevelSix", {"--generer", "--niveau", "6"},
         "valeur hors des limites permises pour l'option --niveau : 6 n'est pas entre 1 et 5"},
     {"LevelWithoutGenerer", {"--niveau", "2"},
-        "--unique, --six, --approche, --grandes, --niveau et --graine ne vont qu'avec --generer"},
+        "--unique, --six, --approche et --grandes ne vont qu'avec --generer, --niveau qu'avec "
+        "--generer ou --serie --creer, --graine qu'avec --generer, --adversaire ou --serie "
+        "--creer"},
     {"LevelWithUnique", {"--generer", "--niveau", "2", "--unique"},
         "--niveau ne va pas avec --unique, --six ou --approche"},
     {"WithAnotherMode", Avec({"--difficulte", "--optimal"}, Tirage423),
-        "--optimal, --toutes, --carte, --difficulte et --atlas s'excluent"},
+        "--optimal, --toutes, --carte, --difficulte, --adversaire et --atlas s'excluent"},
     {"WithoutTarget", {"--difficulte", "1", "3", "7", "25", "50", "100"},
         "6 argument(s) au lieu de 7"},
     {"GenererWithDifficulte", {"--generer", "--difficulte"}, "--generer ne prend pas de tirage"},
