@@ -1113,6 +1113,7 @@
     <name>GraphiqueCote</name>
     <message>
         <location filename="../../progres/GraphiqueCote.cpp" line="20"/>
+        <location filename="../../progres/GraphiqueCote.cpp" line="25"/>
         <source>Cote au fil des parties</source>
         <translation>Rating over the games</translation>
     </message>
@@ -1127,12 +1128,12 @@
         <translation>Rating</translation>
     </message>
     <message>
-        <location filename="../../progres/GraphiqueCote.cpp" line="27"/>
+        <location filename="../../progres/GraphiqueCote.cpp" line="28"/>
         <source>Manches et duels notés, dans l&apos;ordre</source>
         <translation>Rated rounds and matches, in order</translation>
     </message>
     <message>
-        <location filename="../../progres/GraphiqueCote.cpp" line="71"/>
+        <location filename="../../progres/GraphiqueCote.cpp" line="73"/>
         <source>Cote : %1, à %2 près (95 %), après %3 manches et duels notés</source>
         <translation>Rating: %1, give or take %2 (95%), after %3 rated rounds and matches</translation>
     </message>
