@@ -6,6 +6,7 @@
 // alone, a file cut short keeping its complete games; a folder or a write that fails reported
 // while the games stay in memory.
 #include "atelier/session/Historique.h"
+#include "analyse/Serie.h"
 #include "atelier/session/FichierHistorique.h"
 
 #include <QDir>
@@ -229,7 +230,7 @@ private slots:
 
     // A round of a match against the computer keeps its match, the computer's strength, value,
     // calculation and time, through the database and through the export; a round where it found
-    // nothing keeps that.
+    // nothing keeps that. A round of a series keeps its code and puzzle.
     void ManchesDeDuel()
     {
         QTemporaryDir dossier;
@@ -242,6 +243,8 @@ private slots:
         manche.ValeurAdverse = 423;
         manche.CalculAdverse = "100 + 1 = 101\n101 * 3 = 303";
         manche.TempsAdverseMs = 17250;
+        manche.Serie = QString::fromStdString(analyse::CoderSerie({}));
+        manche.Epreuve = 4;
         Partie rien = UnePartie(0, 40);
         rien.Duel = "match-1";
         rien.ManchesDuel = 5;
@@ -262,6 +265,8 @@ private slots:
             QCOMPARE(lue.ValeurAdverse, std::optional<std::int64_t>(423));
             QCOMPARE(lue.CalculAdverse, manche.CalculAdverse);
             QCOMPARE(lue.TempsAdverseMs, 17250);
+            QCOMPARE(lue.Serie, manche.Serie);
+            QCOMPARE(lue.Epreuve, 4);
             QCOMPARE(relu.Parties()[1].Duel, rien.Duel);
             QCOMPARE(relu.Parties()[1].ValeurAdverse, std::nullopt);
             QCOMPARE(relu.Parties()[1].CalculAdverse, QString());
@@ -702,6 +707,9 @@ private slots:
         QTest::newRow("a challenge without its puzzle")
             << "defi" << QByteArray("\"2026-12-17\"")
             << partie2 + "n'est pas une épreuve lisible d'un défi du jour";
+        QTest::newRow("a series' code that does not check")
+            << "serie" << QByteArray("\"ABC\"")
+            << partie2 + "n'est pas une épreuve lisible d'une série";
         QTest::newRow("a match without its id")
             << "duel" << QByteArray("42") << partie2 + "n'est pas une manche lisible d'un duel";
         QTest::newRow("empty id") << "id" << QByteArray("\"\"")

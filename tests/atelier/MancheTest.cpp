@@ -59,8 +59,9 @@ private slots:
             noms.sort();
             return noms;
         };
-        const QStringList horsManche {
-            "ActionArreter", "ActionDevoiler", "ActionIndice", "ActionPause"};
+        // Leaving a match waits for one.
+        const QStringList horsManche {"ActionAbandonnerDuel", "ActionArreter", "ActionDevoiler",
+            "ActionIndice", "ActionPause"};
         QCOMPARE(fermes(), horsManche);
 
         fenetre.ChoisirDonne({{7, 7, 7, 25, 50, 100}, 423});
@@ -75,12 +76,13 @@ private slots:
         fenetre.NouvelleManche();
         QCOMPARE(fenetre.LesFaces()->currentIndex(), 0);
         QCOMPARE(fenetre.LesOnglets()->currentIndex(), 0);
-        const QStringList enManche {"ActionAtlas", "ActionCarte", "ActionCollerCode",
-            "ActionCopierCode", "ActionDefi", "ActionDevoiler", "ActionDuJour", "ActionEtudier",
-            "ActionGenerer", "ActionHasard", "ActionJouerTirage", "ActionNouvelleManche",
-            "ActionSolutions", "ActionStatistiques", "BoutonCollerCode", "BoutonCopierCode",
-            "BoutonDuJour", "BoutonHasard", "Carte du tirage", "Cible", "Duree", "Grandes",
-            "Niveau", "Plaque1", "Regle", "Solutions"};
+        const QStringList enManche {"ActionAbandonnerDuel", "ActionAtlas", "ActionCarte",
+            "ActionCollerCode", "ActionCopierCode", "ActionDefi", "ActionDevoiler", "ActionDuJour",
+            "ActionDuel", "ActionEtudier", "ActionGenerer", "ActionHasard", "ActionJouerTirage",
+            "ActionNouvelleManche", "ActionSerie", "ActionSolutions", "ActionStatistiques",
+            "BoutonCollerCode", "BoutonCopierCode", "BoutonDuJour", "BoutonHasard",
+            "Carte du tirage", "Cible", "Duree", "Grandes", "Niveau", "Plaque1", "Regle",
+            "Solutions"};
         QCOMPARE(fermes(), enManche);
         for (int indice = 1; indice <= verification::NbIndicesMax; ++indice)
             fenetre.DemanderIndice();

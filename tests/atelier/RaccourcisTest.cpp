@@ -8,6 +8,7 @@
 #include "atelier/fenetre/Traductions.h"
 #include "atelier/progres/DialogueDefi.h"
 #include "atelier/progres/DialogueRecords.h"
+#include "atelier/progres/DialogueSerie.h"
 #include "atelier/session/ResultatsDefi.h"
 #include "atelier/vues/DialogueGenerer.h"
 
@@ -179,6 +180,8 @@ private slots:
             DialogueSansConflit(records);
             DialogueDuel duel(3, "30 s", &fenetre);
             DialogueSansConflit(duel);
+            DialogueSerie serie({}, QString::fromStdString(analyse::CoderSerie({})), &fenetre);
+            DialogueSansConflit(serie);
             // During a round the draw's controls make way for the round's.
             fenetre.NouvelleManche();
             SansConflit(fenetre);

@@ -58,6 +58,8 @@ ActionsAtelier::ActionsAtelier(QObject *parent)
         tr("Un match de manches contre l'ordinateur, sur le même tirage et le même temps"));
     AbandonnerDuel = Action(parent, "ActionAbandonnerDuel", tr("&Abandonner le duel"),
         QKeySequence(), tr("Arrête le duel en cours, sans vainqueur"));
+    Serie = Action(parent, "ActionSerie", tr("&Série…"), QKeySequence(),
+        tr("Des problèmes les mêmes pour tous, d'après un code : en créer une, ou en jouer une"));
     CopierCode = Action(parent, "ActionCopierCode", tr("Copier le c&ode du problème"),
         QKeySequence(), tr("Copie le code du tirage et de la cible, pour le transmettre"));
     CollerCode = Action(parent, "ActionCollerCode", tr("Co&ller un code…"),
@@ -167,7 +169,7 @@ QToolBar *ActionsAtelier::CreerBarre() const
 QMenu *ActionsAtelier::CreerMenus(QMenuBar *barre) const
 {
     QMenu *partie = barre->addMenu(tr("&Partie"));
-    partie->addActions({NouvelleManche, Duel, Defi, Pause, Arreter, AbandonnerDuel});
+    partie->addActions({NouvelleManche, Duel, Defi, Serie, Pause, Arreter, AbandonnerDuel});
     partie->addSeparator();
     partie->addActions({Hasard, DuJour, Generer});
     partie->addSeparator();
@@ -198,7 +200,7 @@ void ActionsAtelier::Permettre(
     const atelier::CommandesPermises &permises, const std::array<bool, 3> &annulation)
 {
     // Studying a draw waits for the round's end, as the draw's controls do.
-    for (QAction *action : {NouvelleManche, Hasard, DuJour, Generer, Defi, Duel, CollerCode,
+    for (QAction *action : {NouvelleManche, Hasard, DuJour, Generer, Defi, Duel, Serie, CollerCode,
              Etudier, Atlas, Statistiques})
         action->setEnabled(permises.ChangerTirage);
     CopierCode->setEnabled(permises.CopierCode);

@@ -22,6 +22,7 @@ struct ActionsAtelier
     QAction *Defi = nullptr; // Ctrl+D
     QAction *Duel = nullptr; // Ctrl+U: a match against the computer
     QAction *AbandonnerDuel = nullptr;
+    QAction *Serie = nullptr; // a series: created, or played from its code
     QAction *CopierCode = nullptr;
     QAction *CollerCode = nullptr; // Ctrl+Shift+V
     QAction *JouerTirage = nullptr; // the draw on screen against the clock

@@ -12,6 +12,7 @@
 #include "atelier/plateau/ZoneTirage.h"
 #include "atelier/progres/DialogueDefi.h"
 #include "atelier/progres/DialogueRecords.h"
+#include "atelier/progres/DialogueSerie.h"
 #include "atelier/progres/OngletStatistiques.h"
 #include "atelier/progres/PanneauHistorique.h"
 #include "atelier/session/Defi.h"
@@ -34,6 +35,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -64,7 +66,8 @@ FenetreAtelier::FenetreAtelier(Horloge *horloge, const QString &dossierHistoriqu
     Chrono = new ZoneManche(EnJeu->LaManche());
     Chrono->AgrandirCompte(font());
     Panneau = new PanneauHistorique(EnJeu->LHistorique());
-    LaScene = new Scene(LePlateau, Reponse, Actions.Pause, Actions.NouvelleManche, Actions.Defi);
+    LaScene = new Scene(
+        LePlateau, Reponse, Actions.Pause, Actions.NouvelleManche, Actions.Defi, Actions.Serie);
     LePlateau->PlacerACoteDeLaCible(Chrono->LeDecompte());
 
     CreerFaces();
@@ -102,6 +105,7 @@ void FenetreAtelier::Connecter()
     relier(Actions.DuJour, &FenetreAtelier::ChoisirTirageDuJour);
     relier(Actions.Generer, &FenetreAtelier::GenererProbleme);
     relier(Actions.Defi, &FenetreAtelier::JouerDefi);
+    relier(Actions.Serie, &FenetreAtelier::JouerSerie);
     ConnecterDuel();
     relier(Actions.CopierCode, &FenetreAtelier::CopierCode);
     relier(Actions.CollerCode, &FenetreAtelier::CollerCode);
@@ -285,6 +289,22 @@ void FenetreAtelier::NouvelleManche()
     EnJeu->NouvelleManche(Choix->DureeChoisie(), Choix->NiveauChoisi(), Tirage->NbGrandes());
 }
 
+// The card of the last series played, or of a new one.
+void FenetreAtelier::JouerSerie()
+{
+    if (MancheEnCours())
+        return;
+    QSettings reglages;
+    DialogueSerie dialogue(
+        EnJeu->LHistorique().Parties(), reglages.value("serie/code").toString(), this);
+    const bool accepte = dialogue.exec() == QDialog::Accepted && dialogue.Choisi();
+    reglages.setValue("serie/code", dialogue.Code().trimmed());
+    if (!accepte)
+        return;
+    const DialogueSerie::Choix choix = *dialogue.Choisi();
+    EnJeu->JouerEpreuveSerie(choix.Code, choix.Epreuve, choix.Compte);
+}
+
 void FenetreAtelier::JouerDefi()
 {
     if (MancheEnCours())
@@ -313,7 +333,14 @@ void FenetreAtelier::MancheCommencee()
     LePlateau->setFocus(Qt::OtherFocusReason);
     const QString manche
         = tr("Manche de %1 s : Ctrl+Entrée valide, P met en pause").arg(demande.Secondes);
-    if (EnJeu->EnDuel())
+    if (!demande.Serie.isEmpty())
+        statusBar()->showMessage((demande.Compte ? tr("Série %1, épreuve %2 — %3")
+                                                 : tr("Série %1, épreuve %2 rejouée, sans score "
+                                                      "— %3"))
+                                     .arg(demande.Serie)
+                                     .arg(demande.Epreuve)
+                                     .arg(manche));
+    else if (EnJeu->EnDuel())
         statusBar()->showMessage(tr("Duel contre l'ordinateur (%1), manche %2 — %3")
                                      .arg(atelier::NomForce(Match->Force()))
                                      .arg(Match->Manches().size() + 1)

@@ -85,6 +85,8 @@ public slots:
     void JouerDefi();
     // A match against the computer, as chosen in its dialog; leaving it.
     void CommencerDuel();
+    // A series: created, or played from its code, on its card.
+    void JouerSerie();
     void AbandonnerDuel();
     void CopierCode();
     // The puzzle of the code on the clipboard, or of one typed when it holds none.

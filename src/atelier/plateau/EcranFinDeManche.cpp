@@ -59,7 +59,8 @@ atelier::MancheJouee MancheDeLHistorique(const Partie &partie)
     return manche;
 }
 
-EcranFinDeManche::EcranFinDeManche(QAction *suivante, QAction *defi, QWidget *parent)
+EcranFinDeManche::EcranFinDeManche(
+    QAction *suivante, QAction *defi, QAction *serie, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName("FinDeManche");
@@ -102,8 +103,13 @@ EcranFinDeManche::EcranFinDeManche(QAction *suivante, QAction *defi, QWidget *pa
             = atelier::Bouton("BoutonSuiteDefi", tr("&Suite du défi"), tr("Suite du défi"), defi);
         boutons->addWidget(BoutonDefi);
     }
+    if (serie) {
+        BoutonSerie = atelier::Bouton(
+            "BoutonSuiteSerie", tr("Suite de la sér&ie"), tr("Suite de la série"), serie);
+        boutons->addWidget(BoutonSerie);
+    }
     // Enter must not press them while the round ends.
-    for (QPushButton *bouton : {BoutonSuivante, BoutonDefi})
+    for (QPushButton *bouton : {BoutonSuivante, BoutonDefi, BoutonSerie})
         if (bouton) {
             bouton->setAutoDefault(false);
             bouton->setDefault(false);
@@ -160,6 +166,12 @@ void EcranFinDeManche::Afficher(const atelier::MancheJouee &manche,
                       .arg(partie.Epreuve)
                       .arg(atelier::NbEpreuves)
                 : tr("Défi du jour : épreuve %1 rejouée, sans score").arg(partie.Epreuve));
+    else if (!partie.Serie.isEmpty())
+        probleme << (manche.Compte
+                ? tr("Série %1 : épreuve %2").arg(partie.Serie).arg(partie.Epreuve)
+                : tr("Série %1 : épreuve %2 rejouée, sans score")
+                      .arg(partie.Serie)
+                      .arg(partie.Epreuve));
     else if (!manche.Compte)
         probleme << tr("Entraînement, sans score");
     if (partie.Niveau)
@@ -192,6 +204,8 @@ void EcranFinDeManche::Afficher(const atelier::MancheJouee &manche,
     // After a puzzle of the challenge, the way on is the challenge.
     if (BoutonDefi)
         BoutonDefi->setVisible(defi);
+    if (BoutonSerie)
+        BoutonSerie->setVisible(!partie.Serie.isEmpty());
     AfficherMeilleur(meilleur);
 }
 

@@ -42,9 +42,10 @@ class EcranFinDeManche : public QWidget
     Q_OBJECT
 
 public:
-    // The buttons trigger `suivante`, or `defi` after a round of the daily challenge; without
-    // them (nullptr) the screen has no buttons.
-    EcranFinDeManche(QAction *suivante, QAction *defi, QWidget *parent = nullptr);
+    // The buttons trigger `suivante`, or `defi` after a round of the daily challenge, or `serie`
+    // after a round of a series; without them (nullptr) the screen has no buttons.
+    EcranFinDeManche(
+        QAction *suivante, QAction *defi, QAction *serie = nullptr, QWidget *parent = nullptr);
 
     void Afficher(const atelier::MancheJouee &manche,
         const std::optional<analyse::Optimum> &meilleur, const BilanFin &bilan = {});
@@ -83,4 +84,5 @@ private:
     QLabel *Bilan = nullptr;
     QPushButton *BoutonSuivante = nullptr;
     QPushButton *BoutonDefi = nullptr;
+    QPushButton *BoutonSerie = nullptr;
 };

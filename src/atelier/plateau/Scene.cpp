@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 Scene::Scene(Plateau *plateau, ZoneReponse *reponse, QAction *pause, QAction *suivante,
-    QAction *defi, QWidget *parent)
+    QAction *defi, QAction *serie, QWidget *parent)
     : QStackedWidget(parent)
 {
     setObjectName("Scene");
@@ -20,7 +20,7 @@ Scene::Scene(Plateau *plateau, ZoneReponse *reponse, QAction *pause, QAction *su
     pile->addWidget(plateau);
     pile->addWidget(reponse, 1);
     Pause = new EcranPause(pause);
-    Fin = new EcranFinDeManche(suivante, defi);
+    Fin = new EcranFinDeManche(suivante, defi, serie);
     addWidget(Jeu);
     addWidget(Pause);
     addWidget(Fin);

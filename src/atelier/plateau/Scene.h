@@ -20,7 +20,7 @@ public:
     // The pause's button triggers `pause`; the end's, `suivante`, or `defi` after a round of the
     // daily challenge.
     Scene(Plateau *plateau, ZoneReponse *reponse, QAction *pause, QAction *suivante, QAction *defi,
-        QWidget *parent = nullptr);
+        QAction *serie = nullptr, QWidget *parent = nullptr);
 
     void MontrerJeu();
     void MontrerPause();

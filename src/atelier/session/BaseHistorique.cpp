@@ -40,23 +40,24 @@ namespace {
     constexpr int SqliteNotADb = 26;
 
     // The columns after `numero`, named as the JSON file's fields, so that a row is read through
-    // the same checks as a game of the file. Those of a duel came later: a table made before them
-    // gets them at its next write, and is read meanwhile as if they were empty, so that the
-    // format stays the same for the workshops that do not know them.
-    constexpr std::array<const char *, 22> Colonnes {"id", "date", "jeu", "plaques", "cible",
+    // the same checks as a game of the file. Those of a duel and of a series came later: a table
+    // made before them gets them at its next write, and is read meanwhile as if they were empty,
+    // so that the format stays the same for the workshops that do not know them.
+    constexpr std::array<const char *, 23> Colonnes {"id", "date", "jeu", "plaques", "cible",
         "reponse", "points", "temps_ms", "indices", "valeur", "duree_ms", "niveau", "ecart_optimal",
         "defi", "epreuve", "code", "duel", "manches_duel", "adversaire", "valeur_adverse",
-        "calcul_adverse", "temps_adverse_ms"};
-    constexpr std::size_t PremiereColonneDuel = 16;
-    constexpr std::array<const char *, 6> TypesColonnesDuel {
-        "TEXT", "INTEGER", "INTEGER", "INTEGER", "TEXT", "INTEGER"};
-    static_assert(PremiereColonneDuel + TypesColonnesDuel.size() == Colonnes.size());
+        "calcul_adverse", "temps_adverse_ms", "serie"};
+    constexpr std::size_t PremiereColonneAjoutee = 16;
+    constexpr std::array<const char *, 7> TypesColonnesAjoutees {
+        "TEXT", "INTEGER", "INTEGER", "INTEGER", "TEXT", "INTEGER", "TEXT"};
+    static_assert(PremiereColonneAjoutee + TypesColonnesAjoutees.size() == Colonnes.size());
 
     QString ListeColonnes(bool avecDuel = true)
     {
         QStringList noms;
         for (std::size_t i = 0; i < Colonnes.size(); ++i)
-            noms << (avecDuel || i < PremiereColonneDuel ? QString() : QStringLiteral("NULL AS "))
+            noms << (avecDuel || i < PremiereColonneAjoutee ? QString()
+                                                            : QStringLiteral("NULL AS "))
                     + QLatin1String(Colonnes[i]);
         return noms.join(", ");
     }
@@ -232,8 +233,7 @@ BaseHistorique::Statut BaseHistorique::Commencer(bool ecriture)
                           "INTEGER, duree_ms INTEGER NOT NULL, niveau INTEGER, ecart_optimal "
                           "INTEGER, defi TEXT, epreuve INTEGER, code TEXT, duel TEXT, manches_duel "
                           "INTEGER, adversaire INTEGER, valeur_adverse INTEGER, calcul_adverse "
-                          "TEXT, temps_adverse_ms "
-                          "INTEGER)")
+                          "TEXT, temps_adverse_ms INTEGER, serie TEXT)")
                 && Executer(
                     QStringLiteral("PRAGMA application_id = %1").arg(IdentifiantApplication))
                 && Executer(QStringLiteral("PRAGMA user_version = %1").arg(FormatBase))))
@@ -248,24 +248,25 @@ BaseHistorique::Statut BaseHistorique::Commencer(bool ecriture)
                 .arg(*format));
     if (*format != FormatBase)
         return refus(Statut::Etrangere, Historique::tr("format inconnu"));
-    ColonnesDuel = AColonnesDuel();
-    if (!ColonnesDuel && ecriture) {
-        for (std::size_t i = PremiereColonneDuel; i < Colonnes.size(); ++i)
-            if (!Executer(QStringLiteral("ALTER TABLE parties ADD COLUMN %1 %2")
-                              .arg(QLatin1String(Colonnes[i]),
-                                  QLatin1String(TypesColonnesDuel[i - PremiereColonneDuel]))))
+    ColonnesAjoutees = AColonnesAjoutees();
+    if (!ColonnesAjoutees && ecriture) {
+        for (std::size_t i = PremiereColonneAjoutee; i < Colonnes.size(); ++i)
+            if (!Executer(
+                    QStringLiteral("ALTER TABLE parties ADD COLUMN %1 %2")
+                        .arg(QLatin1String(Colonnes[i]),
+                            QLatin1String(TypesColonnesAjoutees[i - PremiereColonneAjoutee]))))
                 return Annuler(), LeDefaut;
-        ColonnesDuel = true;
+        ColonnesAjoutees = true;
     }
     return Statut::Prete;
 }
 
-bool BaseHistorique::AColonnesDuel()
+bool BaseHistorique::AColonnesAjoutees()
 {
     QSqlQuery requete(QSqlDatabase::database(Connexion, false));
     return requete.exec(QStringLiteral("SELECT count(*) FROM pragma_table_info('parties') WHERE "
                                        "name = '%1'")
-                            .arg(QLatin1String(Colonnes[PremiereColonneDuel])))
+                            .arg(QLatin1String(Colonnes[PremiereColonneAjoutee])))
         && requete.next() && requete.value(0).toInt() > 0;
 }
 
@@ -287,7 +288,7 @@ BaseHistorique::Lecture BaseHistorique::Lire(qint64 apres)
         return lecture; // a new file, no table yet
     QSqlQuery requete(QSqlDatabase::database(Connexion, false));
     requete.setForwardOnly(true);
-    if (!requete.prepare(Selection(ColonnesDuel) + "WHERE numero > ? ORDER BY numero")) {
+    if (!requete.prepare(Selection(ColonnesAjoutees) + "WHERE numero > ? ORDER BY numero")) {
         lecture.Complete = Echoue(requete.lastError());
         return lecture;
     }
@@ -353,7 +354,7 @@ BaseHistorique::Lecture BaseHistorique::LireRecuperables()
     // page may be intact when one before it is not. The last number given is in SQLite's own
     // small table, which the damage may have spared.
     LeFormat = FormatBase;
-    ColonnesDuel = AColonnesDuel();
+    ColonnesAjoutees = AColonnesAjoutees();
     Lecture lecture = Lire(0);
     lecture.Complete = false;
     QSqlQuery requete(QSqlDatabase::database(Connexion, false));
@@ -367,7 +368,7 @@ BaseHistorique::Lecture BaseHistorique::LireRecuperables()
         ids.insert(partie.Id);
     qsizetype lues = lecture.Parties.size();
     requete.setForwardOnly(true);
-    if (requete.prepare(Selection(ColonnesDuel) + "WHERE numero = ?"))
+    if (requete.prepare(Selection(ColonnesAjoutees) + "WHERE numero = ?"))
         for (qint64 numero = lecture.Dernier + 1; numero <= dernier; ++numero) {
             requete.addBindValue(numero);
             if (requete.exec() && requete.next()) {
@@ -410,6 +411,7 @@ bool BaseHistorique::Inserer(const QList<Partie> &parties, const QSet<QString> &
     for (const Partie &partie : parties) {
         const bool defi = partie.Defi.isValid();
         const bool duel = !partie.Duel.isEmpty();
+        const bool serie = !partie.Serie.isEmpty();
         for (const QVariant &valeur :
             {QVariant(partie.Id), QVariant(partie.Date.toUTC().toString(Qt::ISODateWithMs)),
                 QVariant(int(partie.Regle)), QVariant(TexteTirage(partie.Plaques)),
@@ -419,13 +421,14 @@ bool BaseHistorique::Inserer(const QList<Partie> &parties, const QSet<QString> &
                 facultatif(partie.Valeur), QVariant(partie.DureeMs), facultatif(partie.Niveau),
                 facultatif(partie.EcartOptimal),
                 defi ? QVariant(partie.Defi.toString(Qt::ISODate)) : QVariant(),
-                defi ? QVariant(partie.Epreuve) : QVariant(), QVariant(CodePartie(partie)),
+                defi || serie ? QVariant(partie.Epreuve) : QVariant(), QVariant(CodePartie(partie)),
                 duel ? QVariant(partie.Duel) : QVariant(),
                 duel ? QVariant(partie.ManchesDuel) : QVariant(),
                 duel ? QVariant(partie.Adversaire) : QVariant(),
                 duel ? facultatif(partie.ValeurAdverse) : QVariant(),
                 duel ? QVariant(partie.CalculAdverse) : QVariant(),
-                duel ? QVariant(partie.TempsAdverseMs) : QVariant()})
+                duel ? QVariant(partie.TempsAdverseMs) : QVariant(),
+                serie ? QVariant(partie.Serie) : QVariant()})
             requete.addBindValue(valeur);
         if (!requete.exec())
             return Echoue(requete.lastError());
@@ -456,7 +459,7 @@ std::optional<QList<QJsonValue>> BaseHistorique::Retirer(const QList<qint64> &nu
     QList<QJsonValue> lignes;
     QSqlQuery lecture(QSqlDatabase::database(Connexion, false));
     QSqlQuery retrait(QSqlDatabase::database(Connexion, false));
-    if (!lecture.prepare(Selection(ColonnesDuel) + "WHERE numero = ?")
+    if (!lecture.prepare(Selection(ColonnesAjoutees) + "WHERE numero = ?")
         || !retrait.prepare("DELETE FROM parties WHERE numero = ?"))
         return Echoue(lecture.lastError()), std::nullopt;
     for (const qint64 numero : numeros) {

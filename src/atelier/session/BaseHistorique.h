@@ -90,8 +90,9 @@ public:
 
 private:
     Lecture LireRecuperables();
-    // Whether the table has the columns of a duel's rounds (a table made before them has not).
-    bool AColonnesDuel();
+    // Whether the table has the columns added since its first format, a duel's and a series'
+    // (a table made before them has not).
+    bool AColonnesAjoutees();
     bool Executer(const QString &requete);
     bool Echoue(const QSqlError &erreur);
 
@@ -100,7 +101,7 @@ private:
     Statut LeDefaut = Statut::Prete;
     QString LaRaison;
     int LeFormat = 0;
-    bool ColonnesDuel = true;
+    bool ColonnesAjoutees = true;
 };
 
 } // namespace atelier

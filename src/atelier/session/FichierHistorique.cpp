@@ -2,6 +2,7 @@
 
 #include "Defi.h"
 #include "analyse/Adversaire.h"
+#include "analyse/Serie.h"
 #include "atelier/textes/TraductionJeu.h"
 #include "verification/Verification.h"
 
@@ -166,6 +167,15 @@ std::optional<Partie> LirePartie(const Champs &champ, int position, QString *rai
             return refus(Historique::tr("n'est pas une épreuve lisible d'un défi du jour"));
         partie.Epreuve = static_cast<int>(*epreuve);
     }
+    if (const QJsonValue serie = champ("serie"); !Absent(serie)) {
+        const auto epreuve = Entier(champ("epreuve"));
+        const auto parametres = analyse::DecoderSerie(serie.toString().toStdString());
+        const auto *lus = std::get_if<analyse::ParametresSerie>(&parametres);
+        if (!serie.isString() || !lus || !epreuve || *epreuve < 1 || *epreuve > lus->Nombre)
+            return refus(Historique::tr("n'est pas une épreuve lisible d'une série"));
+        partie.Serie = QString::fromStdString(analyse::CoderSerie(*lus));
+        partie.Epreuve = static_cast<int>(*epreuve);
+    }
     if (const QJsonValue duel = champ("duel"); !Absent(duel)) {
         const auto force = Entier(champ("adversaire"));
         const auto manches = Entier(champ("manches_duel"));
@@ -210,6 +220,10 @@ QJsonObject EcrirePartie(const Partie &partie)
         objet.insert("ecart_optimal", qint64(*partie.EcartOptimal));
     if (partie.Defi.isValid()) {
         objet.insert("defi", partie.Defi.toString(Qt::ISODate));
+        objet.insert("epreuve", partie.Epreuve);
+    }
+    if (!partie.Serie.isEmpty()) {
+        objet.insert("serie", partie.Serie);
         objet.insert("epreuve", partie.Epreuve);
     }
     if (!partie.Duel.isEmpty()) {

@@ -45,6 +45,8 @@ struct Partie
     // for any other round.
     QDate Defi {};
     int Epreuve = 0;
+    // A round of a series (its code, in capitals): Epreuve is which of its puzzles (1 to 20).
+    QString Serie {};
     // A round of a match against the computer: the match's id and its number of rounds (before
     // any decisive one), the computer's strength (1 to 5), what it answered (the value of its
     // calculation, none when it had found nothing) and when it had found it. No match and

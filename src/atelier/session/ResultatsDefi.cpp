@@ -1,5 +1,7 @@
 #include "ResultatsDefi.h"
 
+#include "ResultatsSerie.h"
+
 #include "analyse/Difficulte.h"
 #include "atelier/textes/TextesVerdict.h"
 #include "atelier/textes/TraductionJeu.h"
@@ -40,27 +42,9 @@ int ResultatsDefi::Points() const
 
 QString ResultatsDefi::TexteAPartager() const
 {
-    const QLocale locale;
-    QStringList lignes {
-        tr("Calcivore — défi du %1").arg(locale.toString(Date, QLocale::LongFormat))};
-    qint64 temps = 0;
-    for (int i = 0; i < atelier::NbEpreuves; ++i) {
-        const QString niveau = QString::fromStdString(
-            TraduireJeu(analyse::NomNiveau(atelier::NiveauxDefi[std::size_t(i)])));
-        const auto &partie = Parties[std::size_t(i)];
-        if (!partie) {
-            lignes << tr("Épreuve %1 (%2) : pas jouée").arg(i + 1).arg(niveau);
-            continue;
-        }
-        temps += partie->TempsMs;
-        lignes << tr("Épreuve %1 (%2) : %3 en %4 s")
-                      .arg(i + 1)
-                      .arg(niveau, TextesVerdict::TextePoints(partie->Points),
-                          TextesVerdict::TexteSecondes(double(partie->TempsMs)));
-    }
-    lignes << tr("Total : %1 sur %2 en %3 s")
-                  .arg(TextesVerdict::TextePoints(Points()))
-                  .arg(atelier::NbEpreuves * verification::PointsTelevision(0))
-                  .arg(TextesVerdict::TexteSecondes(double(temps)));
-    return lignes.join('\n');
+    return (QStringList {
+                tr("Calcivore — défi du %1").arg(QLocale().toString(Date, QLocale::LongFormat))}
+        + LignesDesEpreuves({Parties.begin(), Parties.end()},
+            {atelier::NiveauxDefi.begin(), atelier::NiveauxDefi.end()}))
+        .join('\n');
 }

@@ -202,7 +202,7 @@ bool Session::CommencerManche(DemandeManche demande)
     EcartManche = difficulte.Difference;
     Demande = demande;
     LeChrono->Commencer(demande.Secondes);
-    const bool enregistree = demande.Defi.isValid() && demande.Compte;
+    const bool enregistree = (demande.Defi.isValid() || !demande.Serie.isEmpty()) && demande.Compte;
     if (enregistree) {
         IdEnCours = QUuid::createUuid().toString(QUuid::WithoutBraces);
         DateEnCours = QDateTime::currentDateTimeUtc();
@@ -251,6 +251,28 @@ bool Session::JouerEpreuve(QDate date, int epreuve, bool compte)
     demande.Secondes = SecondesEpreuve;
     demande.Niveau = NiveauxDefi[std::size_t(epreuve)];
     demande.Defi = date;
+    demande.Epreuve = epreuve + 1;
+    demande.Compte = compte;
+    return CommencerManche(demande);
+}
+
+// The series' puzzles are drawn once for the session: up to twenty draws of a level.
+bool Session::JouerEpreuveSerie(const QString &code, int epreuve, bool compte)
+{
+    const auto lus = analyse::DecoderSerie(code.toStdString());
+    const auto *parametres = std::get_if<analyse::ParametresSerie>(&lus);
+    if (MancheEnCours() || !parametres || epreuve < 0 || epreuve >= parametres->Nombre)
+        return false;
+    const QString canonique = QString::fromStdString(analyse::CoderSerie(*parametres));
+    if (!EpreuvesSeries.contains(canonique))
+        EpreuvesSeries.insert(canonique, analyse::EpreuvesDe(analyse::SerieDe(*parametres)));
+    const analyse::EpreuveSerie &choisie = EpreuvesSeries[canonique][std::size_t(epreuve)];
+    DemandeManche demande;
+    demande.Probleme = choisie.Probleme;
+    demande.Regle = parametres->Regle;
+    demande.Secondes = parametres->Secondes;
+    demande.Niveau = choisie.Niveau;
+    demande.Serie = canonique;
     demande.Epreuve = epreuve + 1;
     demande.Compte = compte;
     return CommencerManche(demande);
@@ -308,6 +330,7 @@ MancheJouee Session::Relever(FinManche fin) const
     partie.EcartOptimal = EcartManche;
     partie.Defi = Demande->Defi;
     partie.Epreuve = Demande->Epreuve;
+    partie.Serie = Demande->Serie;
     manche.Compte = Demande->Compte;
     if (Demande->Duel.isEmpty() || !Demande->Plan)
         return manche;

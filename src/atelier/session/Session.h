@@ -11,6 +11,7 @@
 
 #include "analyse/Adversaire.h"
 #include "analyse/Analyse.h"
+#include "analyse/Serie.h"
 #include "atelier/session/Calcul.h"
 #include "atelier/session/CommandesPermises.h"
 #include "atelier/session/Historique.h"
@@ -45,6 +46,8 @@ struct DemandeManche
     QDate Defi {};
     int Epreuve = 0;
     bool Compte = true;
+    // A puzzle of a series (its code; Epreuve which one), played as the challenge's are.
+    QString Serie {};
     // A round of a match against the computer (Duel): the match's id and its number of rounds,
     // the computer's strength, and its plan, worked out before the clock starts; its answer is
     // what the plan had found by the end of the countdown (or the player's stop), kept in the
@@ -134,6 +137,9 @@ public:
     // recorded as it starts: should the workshop quit or crash, it stays played, with the
     // calculation as it was on the board at the last beat of the clock.
     bool JouerEpreuve(QDate date, int epreuve, bool compte);
+    // The puzzle `epreuve` (from 0) of the series of `code`, as the challenge's puzzles: a counted
+    // one is recorded as it starts. False for a code that does not check.
+    bool JouerEpreuveSerie(const QString &code, int epreuve, bool compte);
     // A round of the draw on screen. It counts when its best possible was never shown (a puzzle
     // pasted and not studied); otherwise it is practice, neither scored nor recorded.
     bool JouerTirage(int secondes);
@@ -239,6 +245,7 @@ private:
     bool Evaluation = false; // rounds are being rated, or their ratings written
     QFutureWatcher<QHash<QString, Historique::Evaluation>> Evaluations;
     std::mt19937 Generateur;
+    QHash<QString, std::vector<analyse::EpreuveSerie>> EpreuvesSeries;
 };
 
 } // namespace atelier
