@@ -54,122 +54,122 @@
         <translation>Three timed puzzles of rising level, the same for everyone on the day</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="61"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="63"/>
         <source>Copier le c&amp;ode du problème</source>
         <translation>Copy the puzzle c&amp;ode</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="62"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="64"/>
         <source>Copie le code du tirage et de la cible, pour le transmettre</source>
         <translation>Copies the code of the draw and target, to pass it on</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="63"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="65"/>
         <source>Co&amp;ller un code…</source>
         <translation>Paste a cod&amp;e…</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="72"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="74"/>
         <source>&amp;Pause</source>
         <translation>&amp;Pause</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="73"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="75"/>
         <source>Arrête le compte à rebours et cache le tirage</source>
         <translation>Stops the countdown and hides the draw</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="75"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="77"/>
         <source>Je m&apos;a&amp;rrête</source>
         <translation>&amp;Stop</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="76"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="78"/>
         <source>Termine la manche maintenant, avec le calcul tel qu&apos;il est</source>
         <translation>Ends the round now, with the calculation as it stands</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="77"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="79"/>
         <source>Re&amp;commencer le calcul</source>
         <translation>Res&amp;tart the calculation</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="80"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="82"/>
         <source>&amp;Meilleurs scores</source>
         <translation>&amp;High scores</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="81"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="83"/>
         <source>Les dix meilleures manches</source>
         <translation>The ten best rounds</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="82"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="84"/>
         <source>&amp;Quitter</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="83"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="85"/>
         <source>Ferme l&apos;atelier</source>
         <translation>Closes the workshop</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="86"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="88"/>
         <source>&amp;Valider le calcul</source>
         <translation>&amp;Submit the calculation</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="88"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="90"/>
         <source>Vérifie le calcul ; dans une manche, un calcul juste la termine</source>
         <translation>Checks the calculation; in a round, a right calculation ends it</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="89"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="91"/>
         <source>&amp;Annuler l&apos;étape</source>
         <translation>&amp;Undo the step</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="90"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="92"/>
         <source>Défait la dernière étape du calcul</source>
         <translation>Undoes the last step of the calculation</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="91"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="93"/>
         <source>R&amp;efaire l&apos;étape</source>
         <translation>&amp;Redo the step</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="92"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="94"/>
         <source>Refait l&apos;étape défaite</source>
         <translation>Redoes the step undone</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="93"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="95"/>
         <source>&amp;Indice</source>
         <translation>H&amp;int</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="94"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="96"/>
         <source>Révèle un indice de plus ; chacun coûte des points</source>
         <translation>Reveals one more hint; each costs points</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="95"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="97"/>
         <source>Co&amp;pier le verdict</source>
         <translation>&amp;Copy the verdict</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="96"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="98"/>
         <source>Copie le verdict dans le presse-papiers</source>
         <translation>Copies the verdict to the clipboard</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="112"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="114"/>
         <source>&amp;Carte du tirage</source>
         <translation>&amp;Map of the draw</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="79"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="81"/>
         <source>Efface le calcul et remet les %1 plaques</source>
         <translation>Clears the calculation and puts the %1 plates back</translation>
     </message>
@@ -194,207 +194,217 @@
         <translation>Stops the match in progress, without a winner</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="65"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="61"/>
+        <source>&amp;Série…</source>
+        <translation>Ser&amp;ies…</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="62"/>
+        <source>Des problèmes les mêmes pour tous, d&apos;après un code : en créer une, ou en jouer une</source>
+        <translation>Puzzles the same for everyone, from a code: create one, or play one</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="67"/>
         <source>Charge le problème d&apos;un code, sans montrer son meilleur possible</source>
         <translation>Loads the puzzle of a code, without showing its best possible</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="66"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="68"/>
         <source>Jo&amp;uer ce tirage contre la montre</source>
         <translation>Play this draw against the cloc&amp;k</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="68"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="70"/>
         <source>Une manche sur le tirage affiché ; elle compte si son meilleur possible n&apos;a pas été montré</source>
         <translation>A round on the draw shown; it counts if its best possible has not been shown</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="70"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="72"/>
         <source>Révéler le meilleur possi&amp;ble</source>
         <translation>Reveal the &amp;best possible</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="71"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="73"/>
         <source>Montre le meilleur possible du problème collé, la carte et les solutions</source>
         <translation>Shows the pasted puzzle&apos;s best possible, the map and the solutions</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="98"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="100"/>
         <source>&amp;Jouer</source>
         <translation>&amp;Play</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="99"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="101"/>
         <source>Le plateau, le compte à rebours, les indices et l&apos;historique</source>
         <translation>The board, the countdown, the hints and the history</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="100"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="102"/>
         <source>Étu&amp;dier</source>
         <translation>Stu&amp;dy</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="101"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="103"/>
         <source>Un tirage choisi à la main, par un code ou par le générateur, vérifié sans compte à rebours</source>
         <translation>A draw set by hand, by a code or by the generator, checked without a countdown</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="110"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="112"/>
         <source>Jouer</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="111"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="113"/>
         <source>Étudier</source>
         <translation>Study</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="113"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="115"/>
         <source>Les %1 cibles du tirage, colorées selon le meilleur écart</source>
         <translation>The %1 targets of the draw, coloured by the best difference</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="114"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="116"/>
         <source>&amp;Solutions de la cible</source>
         <translation>&amp;Solutions of the target</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="116"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="118"/>
         <source>Toutes les solutions distinctes de la cible, la plus simple d&apos;abord</source>
         <translation>Every distinct solution of the target, the simplest first</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="117"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="119"/>
         <source>&amp;Atlas du jeu</source>
         <translation>&amp;Atlas of the game</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="118"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="120"/>
         <source>Tous les tirages du jeu et les cibles qu&apos;ils atteignent</source>
         <translation>Every draw of the game and the targets it reaches</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="120"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="122"/>
         <source>S&amp;tatistiques</source>
         <translation>Stat&amp;istics</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="121"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="123"/>
         <source>Les manches et les points par jour, la réussite par niveau, les séries de jours</source>
         <translation>Rounds and points by day, success by level, streaks of days</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="122"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="124"/>
         <source>&amp;Plein écran</source>
         <translation>&amp;Full screen</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="123"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="125"/>
         <source>Occupe tout l&apos;écran, ou revient à la fenêtre</source>
         <translation>Fills the screen, or goes back to the window</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="126"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="128"/>
         <source>&amp;Sons</source>
         <translation>&amp;Sounds</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="127"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="129"/>
         <source>Un tic dans les dernières secondes et un signal à la fin de la manche</source>
         <translation>A tick in the last seconds and a signal at the end of the round</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="130"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="132"/>
         <source>&amp;Comment jouer</source>
         <translation>&amp;How to play</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="131"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="133"/>
         <source>Les règles, la manche et les raccourcis</source>
         <translation>The rules, the round and the shortcuts</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="132"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="134"/>
         <source>À &amp;propos de l&apos;atelier</source>
         <translation>&amp;About the workshop</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="133"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="135"/>
         <source>La version et la licence de l&apos;atelier</source>
         <translation>The workshop&apos;s version and licence</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="136"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="138"/>
         <source>À propos de &amp;Qt</source>
         <translation>About &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="136"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="138"/>
         <source>La version de Qt</source>
         <translation>The version of Qt</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="142"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="144"/>
         <source>Nouvelle manche</source>
         <translation>New round</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="143"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="145"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="144"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="146"/>
         <source>Indice</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="145"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="147"/>
         <source>Annuler</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="146"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="148"/>
         <source>Refaire</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="147"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="149"/>
         <source>Arrêter</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="152"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="154"/>
         <source>Partie</source>
         <translation>Game</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="154"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="156"/>
         <source>Actions de la partie</source>
         <translation>Game actions</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="169"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="171"/>
         <source>&amp;Partie</source>
         <translation>&amp;Game</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="179"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="181"/>
         <source>&amp;Calcul</source>
         <translation>&amp;Calculation</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="183"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="185"/>
         <source>Affic&amp;hage</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="189"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="191"/>
         <source>&amp;Réglages</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="192"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="194"/>
         <source>&amp;Aide</source>
         <translation>&amp;Help</translation>
     </message>
@@ -643,245 +653,363 @@
     </message>
 </context>
 <context>
+    <name>DialogueSerie</name>
+    <message>
+        <location filename="../../progres/DialogueSerie.cpp" line="26"/>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueSerie.cpp" line="29"/>
+        <source>Nouvelle série</source>
+        <translation>New series</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueSerie.cpp" line="37"/>
+        <source>Croissants, de 1 à 5</source>
+        <translation>Rising, from 1 to 5</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueSerie.cpp" line="43"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueSerie.cpp" line="49"/>
+        <source>Cré&amp;er le code</source>
+        <translation>Cr&amp;eate the code</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueSerie.cpp" line="53"/>
+        <source>É&amp;preuves :</source>
+        <translation>&amp;Puzzles:</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueSerie.cpp" line="54"/>
+        <source>Ni&amp;veaux :</source>
+        <translation>Le&amp;vels:</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueSerie.cpp" line="55"/>
+        <source>&amp;Durée de chacune :</source>
+        <translation>&amp;Length of each:</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueSerie.cpp" line="56"/>
+        <source>Rè&amp;gle :</source>
+        <translation>R&amp;ule:</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueSerie.cpp" line="61"/>
+        <source>C&amp;ode de la série :</source>
+        <translation>Series c&amp;ode:</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueSerie.cpp" line="66"/>
+        <source>Copier le &amp;code</source>
+        <translation>Cop&amp;y the code</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueSerie.cpp" line="82"/>
+        <source>Épreuves de la série</source>
+        <translation>The series&apos; puzzles</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueSerie.cpp" line="89"/>
+        <source>&amp;Jouer l&apos;épreuve suivante</source>
+        <translation>Play the &amp;next puzzle</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueSerie.cpp" line="91"/>
+        <source>&amp;Rejouer l&apos;épreuve choisie</source>
+        <translation>&amp;Replay the chosen puzzle</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueSerie.cpp" line="93"/>
+        <source>Pour s&apos;entraîner, sans score</source>
+        <translation>For practice, without score</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueSerie.cpp" line="94"/>
+        <source>Copier le r&amp;ésultat</source>
+        <translation>Copy the re&amp;sult</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueSerie.cpp" line="96"/>
+        <source>Le résultat sans les problèmes, à partager</source>
+        <translation>The result without the puzzles, to share</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueSerie.cpp" line="140"/>
+        <source>Créez une série, ou tapez ou collez le code d&apos;une série.</source>
+        <translation>Create a series, or type or paste a series&apos; code.</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueSerie.cpp" line="147"/>
+        <source>%1 épreuves de %2 s, au jeu de %3 plaques ; chacune se joue une fois pour le score, dans l&apos;ordre.</source>
+        <translation>%1 puzzles of %2 s, in the %3-plate game; each is played once for the score, in order.</translation>
+    </message>
+</context>
+<context>
     <name>EcranFinDeManche</name>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="66"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="71"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="67"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="72"/>
         <source>Fin de la manche</source>
         <translation>End of the round</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="75"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="121"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="76"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="127"/>
         <source>Points de la manche</source>
         <translation>Round points</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="79"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="80"/>
         <source>Le problème</source>
         <translation>The puzzle</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="83"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="84"/>
         <source>Votre résultat</source>
         <translation>Your result</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="85"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="122"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="206"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="86"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="128"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="220"/>
         <source>La meilleure solution</source>
         <translation>The best solution</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="91"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="92"/>
         <source>Record et série</source>
         <translation>Record and streak</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="97"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="98"/>
         <source>&amp;Manche suivante</source>
         <translation>&amp;Next round</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="97"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="98"/>
         <source>Manche suivante</source>
         <translation>Next round</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="102"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="103"/>
         <source>&amp;Suite du défi</source>
         <translation>&amp;Continue the challenge</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="102"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="103"/>
         <source>Suite du défi</source>
         <translation>Continue the challenge</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="127"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="108"/>
+        <source>Suite de la sér&amp;ie</source>
+        <translation>Continue the ser&amp;ies</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="108"/>
+        <source>Suite de la série</source>
+        <translation>Continue the series</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="133"/>
         <source>Temps écoulé</source>
         <translation>Time&apos;s up</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="130"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="136"/>
         <source>Le compte est bon !</source>
         <translation>Target reached!</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="133"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="139"/>
         <source>À %1 près</source>
         <translation>%1 away</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="137"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="143"/>
         <source>Manche terminée</source>
         <translation>Round over</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="137"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="143"/>
         <source>Manche arrêtée</source>
         <translation>Round stopped</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="143"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="149"/>
         <source>Votre calcul</source>
         <translation>Your calculation</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="151"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="157"/>
         <source>%1, avec un indice</source>
         <translation>%1, with one hint</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="153"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="159"/>
         <source>%1, avec %2 indices</source>
         <translation>%1, with %2 hints</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="159"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="165"/>
         <source>Défi du jour : épreuve %1 sur %2</source>
         <translation>Daily challenge: puzzle %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="162"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="168"/>
         <source>Défi du jour : épreuve %1 rejouée, sans score</source>
         <translation>Daily challenge: puzzle %1 replayed, without score</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="164"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="171"/>
+        <source>Série %1 : épreuve %2</source>
+        <translation>Series %1: puzzle %2</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="172"/>
+        <source>Série %1 : épreuve %2 rejouée, sans score</source>
+        <translation>Series %1: puzzle %2 replayed, without score</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="176"/>
         <source>Entraînement, sans score</source>
         <translation>Practice, not scored</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="166"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="260"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="178"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="274"/>
         <source>Niveau %1</source>
         <translation>Level %1</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="168"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="262"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="180"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="276"/>
         <source>Code %1</source>
         <translation>Code %1</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="175"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="187"/>
         <source>Premier record au niveau %1 : %2</source>
         <translation>First record at level %1: %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="178"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="190"/>
         <source>Record battu au niveau %1 : %2 (l&apos;ancien : %3)</source>
         <translation>New record at level %1: %2 (it was %3)</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="182"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="194"/>
         <source>Record au niveau %1 : %2</source>
         <translation>Record at level %1: %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="186"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="198"/>
         <source>Série : 1 jour</source>
         <translation>Streak: 1 day</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="188"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="200"/>
         <source>Série : %1 jours d&apos;affilée</source>
         <translation>Streak: %1 days in a row</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="212"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="226"/>
         <source>La plaque %1 seule.</source>
         <translation>The plate %1 alone.</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="221"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="235"/>
         <source>L&apos;ordinateur (%1)</source>
         <translation>The computer (%1)</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="225"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="239"/>
         <source>Vous gagnez le duel !</source>
         <translation>You win the match!</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="225"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="239"/>
         <source>L&apos;ordinateur gagne le duel</source>
         <translation>The computer wins the match</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="232"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="246"/>
         <source>Manche gagnée</source>
         <translation>Round won</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="235"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="249"/>
         <source>Manche perdue</source>
         <translation>Round lost</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="238"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="252"/>
         <source>Manche partagée</source>
         <translation>Round shared</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="241"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="255"/>
         <source>Manche blanche</source>
         <translation>Nobody scores</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="248"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="262"/>
         <source>Vous %1 – %2 l&apos;ordinateur</source>
         <translation>You %1 – %2 the computer</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="249"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="263"/>
         <source>Score du duel</source>
         <translation>The match&apos;s score</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="254"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="268"/>
         <source>Duel contre l&apos;ordinateur (%1) : manche décisive</source>
         <translation>Match against the computer (%1): deciding round</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="255"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="269"/>
         <source>Duel contre l&apos;ordinateur (%1) : manche %2 sur %3</source>
         <translation>Match against the computer (%1): round %2 of %3</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="272"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="286"/>
         <source>Le compte est bon, trouvé en %1 s</source>
         <translation>Spot on, found in %1 s</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="273"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="287"/>
         <source>%1, à %2 près, trouvé en %3 s</source>
         <translation>%1, %2 away, found in %3 s</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="278"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="292"/>
         <source>Aucun compte trouvé</source>
         <translation>No count found</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="281"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="295"/>
         <source>Le calcul de l&apos;ordinateur</source>
         <translation>The computer&apos;s calculation</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="286"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="300"/>
         <source>Vous l&apos;emportez %1 à %2.</source>
         <translation>You win %1 to %2.</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="287"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="301"/>
         <source>L&apos;ordinateur l&apos;emporte %1 à %2.</source>
         <translation>The computer wins %1 to %2.</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="291"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="305"/>
         <source>Égalité : une manche décisive suit, où à distance égale le plus rapide l&apos;emporte.</source>
         <translation>Level: a deciding round follows, where the quicker wins when equally close.</translation>
     </message>
@@ -912,9 +1040,9 @@
 <context>
     <name>FenetreAtelier</name>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="53"/>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="201"/>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="434"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="55"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="205"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="461"/>
         <source>Calcivore — Atelier</source>
         <translation>Calcivore — Workshop</translation>
     </message>
@@ -964,42 +1092,52 @@
         <translation>Streak: %1 days in a row</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="202"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="206"/>
         <source>Une manche est en cours. La quitter l&apos;arrête : elle sera enregistrée avec le calcul tel qu&apos;il est.</source>
         <translation>A round is under way. Quitting stops it: it will be recorded with the calculation as it stands.</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="207"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="211"/>
         <source>&amp;Arrêter et quitter</source>
         <translation>&amp;Stop and quit</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="208"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="212"/>
         <source>&amp;Continuer la manche</source>
         <translation>&amp;Resume</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="324"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="337"/>
+        <source>Série %1, épreuve %2 — %3</source>
+        <translation>Series %1, puzzle %2 — %3</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="338"/>
+        <source>Série %1, épreuve %2 rejouée, sans score — %3</source>
+        <translation>Series %1, puzzle %2 replayed, without score — %3</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="351"/>
         <source>Entraînement sans score, le meilleur possible ayant été montré — %1</source>
         <translation>Practice without score, the best possible having been shown — %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="385"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="412"/>
         <source>Manche terminée : %1</source>
         <translation>Round over: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="398"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="425"/>
         <source>Code copié : %1</source>
         <translation>Code copied: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="419"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="446"/>
         <source>Problème du code %1 : à jouer contre la montre ou à étudier</source>
         <translation>Puzzle of code %1: play it against the clock or study it</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="315"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="335"/>
         <source>Manche de %1 s : Ctrl+Entrée valide, P met en pause</source>
         <translation>Round of %1 s: Ctrl+Enter submits, P pauses</translation>
     </message>
@@ -1029,27 +1167,27 @@
         <translation>Session: %1 points</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="233"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="237"/>
         <source>Nouveau tirage au hasard</source>
         <translation>New random draw</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="241"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="245"/>
         <source>Tirage du jour : %1</source>
         <translation>Draw of the day: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="317"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="344"/>
         <source>Duel contre l&apos;ordinateur (%1), manche %2 — %3</source>
         <translation>Match against the computer (%1), round %2 — %3</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="328"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="355"/>
         <source>Défi du jour, épreuve %1 sur %2 — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 — %3</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="329"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="356"/>
         <source>Défi du jour, épreuve %1 sur %2 rejouée, sans score — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 replayed, without score — %3</translation>
     </message>
@@ -1059,7 +1197,7 @@
         <translation>Round of %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="501"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="528"/>
         <source>Problème de la graine %1</source>
         <translation>Puzzle from seed %1</translation>
     </message>
@@ -1276,156 +1414,161 @@
         <translation>over %1 MB, far more than a real history</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="74"/>
+        <location filename="../../session/FichierHistorique.cpp" line="75"/>
         <source>la partie %1 (%2)</source>
         <translation>game %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="77"/>
-        <location filename="../../session/FichierHistorique.cpp" line="318"/>
+        <location filename="../../session/FichierHistorique.cpp" line="78"/>
+        <location filename="../../session/FichierHistorique.cpp" line="332"/>
         <source>la partie %1</source>
         <translation>game %1</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="319"/>
+        <location filename="../../session/FichierHistorique.cpp" line="333"/>
         <source>n&apos;est pas décrite comme une partie</source>
         <translation>is not written as a game</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="82"/>
+        <location filename="../../session/FichierHistorique.cpp" line="83"/>
         <source>n&apos;a pas de date lisible</source>
         <translation>has no readable date</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="90"/>
+        <location filename="../../session/FichierHistorique.cpp" line="91"/>
         <source>a une plaque qui n&apos;existe pas (%1)</source>
         <translation>has a plate that does not exist (%1)</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="86"/>
+        <location filename="../../session/FichierHistorique.cpp" line="87"/>
         <source>n&apos;a pas %1 plaques</source>
         <translation>does not have %1 plates</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="98"/>
+        <location filename="../../session/FichierHistorique.cpp" line="99"/>
         <source>a une règle de jeu inconnue (%1 plaques au lieu de %2 ou %3)</source>
         <translation>has an unknown game rule (%1 plates instead of %2 or %3)</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="106"/>
+        <location filename="../../session/FichierHistorique.cpp" line="107"/>
         <source>a un tirage impossible au jeu de %1 plaques : %2</source>
         <translation>has a draw the %1-plate game cannot give: %2</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="112"/>
+        <location filename="../../session/FichierHistorique.cpp" line="113"/>
         <source>n&apos;a pas de cible lisible</source>
         <translation>has no readable target</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="114"/>
+        <location filename="../../session/FichierHistorique.cpp" line="115"/>
         <source>a la cible %1, hors de %2 à %3</source>
         <translation>has the target %1, outside %2 to %3</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="121"/>
+        <location filename="../../session/FichierHistorique.cpp" line="122"/>
         <source>n&apos;a pas de réponse lisible</source>
         <translation>has no readable answer</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="127"/>
+        <location filename="../../session/FichierHistorique.cpp" line="128"/>
         <source>n&apos;a pas de nombre de points lisible</source>
         <translation>has no readable number of points</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="130"/>
+        <location filename="../../session/FichierHistorique.cpp" line="131"/>
         <source>a %1 points, plus que le maximum de %2</source>
         <translation>has %1 points, more than the maximum of %2</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="134"/>
+        <location filename="../../session/FichierHistorique.cpp" line="135"/>
         <source>n&apos;a pas de temps de jeu lisible</source>
         <translation>has no readable time used</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="140"/>
+        <location filename="../../session/FichierHistorique.cpp" line="141"/>
         <source>n&apos;a pas de nombre d&apos;indices lisible</source>
         <translation>has no readable number of hints</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="142"/>
+        <location filename="../../session/FichierHistorique.cpp" line="143"/>
         <source>a %1 indices, plus que le maximum de %2</source>
         <translation>has %1 hints, more than the maximum of %2</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="148"/>
+        <location filename="../../session/FichierHistorique.cpp" line="149"/>
         <source>n&apos;a pas de valeur atteinte lisible</source>
         <translation>has no readable value reached</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="150"/>
+        <location filename="../../session/FichierHistorique.cpp" line="151"/>
         <source>n&apos;a pas de durée lisible</source>
         <translation>has no readable length</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="153"/>
+        <location filename="../../session/FichierHistorique.cpp" line="154"/>
         <source>n&apos;a pas de niveau lisible</source>
         <translation>has no readable level</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="155"/>
+        <location filename="../../session/FichierHistorique.cpp" line="156"/>
         <source>a le niveau %1, hors de %2 à %3</source>
         <translation>has the level %1, outside %2 to %3</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="161"/>
+        <location filename="../../session/FichierHistorique.cpp" line="162"/>
         <source>n&apos;a pas de meilleur écart lisible</source>
         <translation>has no readable best difference</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="166"/>
+        <location filename="../../session/FichierHistorique.cpp" line="167"/>
         <source>n&apos;est pas une épreuve lisible d&apos;un défi du jour</source>
         <translation>is no readable puzzle of a daily challenge</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="178"/>
+        <location filename="../../session/FichierHistorique.cpp" line="175"/>
+        <source>n&apos;est pas une épreuve lisible d&apos;une série</source>
+        <translation>is not a readable puzzle of a series</translation>
+    </message>
+    <message>
+        <location filename="../../session/FichierHistorique.cpp" line="188"/>
         <source>n&apos;est pas une manche lisible d&apos;un duel</source>
         <translation>is not a readable round of a match</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="188"/>
+        <location filename="../../session/FichierHistorique.cpp" line="198"/>
         <source>n&apos;a pas d&apos;identifiant lisible</source>
         <translation>has no readable id</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="282"/>
+        <location filename="../../session/FichierHistorique.cpp" line="296"/>
         <source>le fichier est vide</source>
         <translation>the file is empty</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="284"/>
+        <location filename="../../session/FichierHistorique.cpp" line="298"/>
         <source>le fichier est incomplet : il s&apos;arrête au milieu, sans doute coupé pendant qu&apos;il était écrit</source>
         <translation>the file is incomplete: it stops in the middle, probably cut short while it was being written</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="290"/>
+        <location filename="../../session/FichierHistorique.cpp" line="304"/>
         <source>le fichier est abîmé : il n&apos;est plus lisible vers l&apos;octet %1</source>
         <translation>the file is damaged: it cannot be read past about byte %1</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="300"/>
-        <location filename="../../session/BaseHistorique.cpp" line="244"/>
+        <location filename="../../session/FichierHistorique.cpp" line="314"/>
+        <location filename="../../session/BaseHistorique.cpp" line="243"/>
         <source>ce n&apos;est pas un historique de parties</source>
         <translation>it is not a history of games</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="303"/>
-        <location filename="../../session/BaseHistorique.cpp" line="247"/>
+        <location filename="../../session/FichierHistorique.cpp" line="317"/>
+        <location filename="../../session/BaseHistorique.cpp" line="246"/>
         <source>il vient d&apos;une version plus récente de l&apos;atelier (format %1)</source>
         <translation>it comes from a newer version of the workshop (format %1)</translation>
     </message>
     <message>
-        <location filename="../../session/FichierHistorique.cpp" line="306"/>
-        <location filename="../../session/BaseHistorique.cpp" line="250"/>
+        <location filename="../../session/FichierHistorique.cpp" line="320"/>
+        <location filename="../../session/BaseHistorique.cpp" line="249"/>
         <source>format inconnu</source>
         <translation>unknown format</translation>
     </message>
@@ -1796,20 +1939,28 @@
         <source>Calcivore — défi du %1</source>
         <translation>Calcivore — daily challenge, %1</translation>
     </message>
+</context>
+<context>
+    <name>ResultatsSerie</name>
     <message>
-        <location filename="../../session/ResultatsDefi.cpp" line="52"/>
+        <location filename="../../session/ResultatsSerie.cpp" line="18"/>
         <source>Épreuve %1 (%2) : pas jouée</source>
         <translation>Puzzle %1 (%2): not played</translation>
     </message>
     <message>
-        <location filename="../../session/ResultatsDefi.cpp" line="56"/>
+        <location filename="../../session/ResultatsSerie.cpp" line="23"/>
         <source>Épreuve %1 (%2) : %3 en %4 s</source>
         <translation>Puzzle %1 (%2): %3 in %4 s</translation>
     </message>
     <message>
-        <location filename="../../session/ResultatsDefi.cpp" line="61"/>
+        <location filename="../../session/ResultatsSerie.cpp" line="28"/>
         <source>Total : %1 sur %2 en %3 s</source>
         <translation>Total: %1 out of %2 in %3 s</translation>
+    </message>
+    <message>
+        <location filename="../../session/ResultatsSerie.cpp" line="69"/>
+        <source>Calcivore — série %1</source>
+        <translation>Calcivore — series %1</translation>
     </message>
 </context>
 <context>
