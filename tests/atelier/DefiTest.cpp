@@ -3,12 +3,16 @@
 #include "atelier/session/Defi.h"
 #include "HorlogeManuelle.h"
 #include "analyse/Difficulte.h"
+#include "analyse/Serie.h"
 #include "atelier/fenetre/FenetreAtelier.h"
 #include "atelier/session/ResultatsDefi.h"
 
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QtTest>
 
 using namespace atelier;
@@ -182,6 +186,58 @@ private slots:
                 && texte.contains("Épreuve 3 (difficile) : pas jouée"),
             qPrintable(texte));
         QVERIFY(!texte.contains(QString::number(defi[0].Probleme.Cible)));
+    }
+
+    // A series played the challenge's way: its card refuses a code that does not check and says
+    // why, creates one, plays its next puzzle for the score, remembers it for the next time; the
+    // round's end names the series and leads back to it.
+    void SerieDansLaFenetre()
+    {
+        QTemporaryDir dossier;
+        HorlogeManuelle horloge;
+        FenetreAtelier fenetre(&horloge, dossier.path());
+        auto code = std::make_shared<QString>();
+        QTimer::singleShot(0, [code] {
+            QWidget *dialogue = QApplication::activeModalWidget();
+            QVERIFY(dialogue && dialogue->objectName() == "DialogueSerie");
+            auto *saisie = dialogue->findChild<QLineEdit *>("CodeSerie");
+            auto *suivante = dialogue->findChild<QPushButton *>("BoutonEpreuveSuivante");
+            saisie->setText("ABC");
+            QVERIFY(!suivante->isEnabled());
+            QVERIFY(dialogue->findChild<QLabel *>("ExplicationSerie")->text().contains("« ABC »"));
+            dialogue->findChild<QSpinBox *>("NombreSerie")->setValue(5);
+            dialogue->findChild<QPushButton *>("BoutonCreerSerie")->click();
+            *code = saisie->text();
+            QCOMPARE(dialogue->findChild<QListWidget *>("EpreuvesSerie")->count(), 5);
+            QVERIFY(suivante->isEnabled());
+            suivante->click();
+        });
+        fenetre.JouerSerie();
+        const auto lus = analyse::DecoderSerie(code->toStdString());
+        QVERIFY(std::holds_alternative<analyse::ParametresSerie>(lus));
+        const auto epreuves
+            = analyse::EpreuvesDe(analyse::SerieDe(std::get<analyse::ParametresSerie>(lus)));
+        QCOMPARE(fenetre.DonneCourante(), epreuves[0].Probleme);
+        QCOMPARE(fenetre.LaSession().LaManche().Duree(), qint64(60000));
+        QCOMPARE(fenetre.LHistorique().Parties().size(), 1);
+        fenetre.Arreter();
+        QCOMPARE(fenetre.LHistorique().Parties().first().Serie, *code);
+        QVERIFY(fenetre.findChild<QLabel *>("ProblemeFin")
+                    ->text()
+                    .contains(QString("Série %1 : épreuve 1").arg(*code)));
+        QVERIFY(!fenetre.findChild<QPushButton *>("BoutonSuiteSerie")->isHidden());
+        QVERIFY(fenetre.findChild<QPushButton *>("BoutonSuiteDefi")->isHidden());
+
+        // The card opens on the same series, at its next puzzle.
+        QTimer::singleShot(0, [] {
+            QWidget *dialogue = QApplication::activeModalWidget();
+            QVERIFY(dialogue);
+            dialogue->findChild<QPushButton *>("BoutonEpreuveSuivante")->click();
+        });
+        fenetre.JouerSerie();
+        QCOMPARE(fenetre.DonneCourante(), epreuves[1].Probleme);
+        fenetre.Arreter();
+        QCOMPARE(fenetre.LHistorique().Parties().last().Epreuve, 2);
     }
 };
 
