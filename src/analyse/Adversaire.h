@@ -45,9 +45,10 @@ struct PlanAdversaire
 PlanAdversaire PlanifierAdversaire(
     const Tirage &plaques, std::int32_t cible, int force, std::uint64_t graine);
 
-// What it answers when the clock stops after `secondes`: the last trouvaille found by then
-// (nullptr when none).
+// What it answers when the clock stops after `secondes`: the last trouvaille found by then, in
+// `plan`, which must outlive it (nullptr when none).
 const Trouvaille *ReponseA(const PlanAdversaire &plan, double secondes);
+const Trouvaille *ReponseA(PlanAdversaire &&, double) = delete; // would point into a temporary
 
 // ---- The same in two stages, to plan one puzzle at several strengths or seeds -------------------
 

@@ -69,35 +69,15 @@ std::string CoderSerie(const ParametresSerie &p)
     nombre = nombre * NbDurees + IndiceDuree(p.Secondes);
     nombre = nombre * NbRegles + (p.Regle == jeu::Jeu::Plaques24 ? 1 : 0);
     nombre = nombre * NbGraines + p.Graine;
-
-    std::array<unsigned, LongueurCodeSerie> valeurs {};
-    for (std::size_t i = NbChiffres; i-- > 0; nombre /= Base)
-        valeurs[i] = static_cast<unsigned>(nombre % Base);
-    valeurs.back() = jeu::Controle(std::span(valeurs).first<NbChiffres>());
-    std::string code(LongueurCodeSerie, '\0');
-    for (std::size_t i = 0; i < LongueurCodeSerie; ++i)
-        code[i] = jeu::AlphabetCode[valeurs[i]];
-    return code;
+    return jeu::EcrireNombreCode(nombre, LongueurCodeSerie);
 }
 
 std::variant<ParametresSerie, jeu::RefusCode> DecoderSerie(std::string_view code)
 {
-    std::array<unsigned, LongueurCodeSerie> valeurs {};
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        const int v = jeu::ValeurSymbole(code[i]);
-        if (v < 0)
-            return jeu::RefusCode::Caractere;
-        if (i < LongueurCodeSerie)
-            valeurs[i] = static_cast<unsigned>(v);
-    }
-    if (code.size() != LongueurCodeSerie)
-        return jeu::RefusCode::Longueur;
-    if (!jeu::ControleJuste(valeurs))
-        return jeu::RefusCode::Controle;
-
-    std::uint64_t nombre = 0;
-    for (std::size_t i = 0; i < NbChiffres; ++i)
-        nombre = nombre * Base + valeurs[i];
+    const auto lu = jeu::LireNombreCode(code, LongueurCodeSerie);
+    if (const auto *refus = std::get_if<jeu::RefusCode>(&lu))
+        return *refus;
+    std::uint64_t nombre = std::get<std::uint64_t>(lu);
     if (nombre >= NbSeries)
         return jeu::RefusCode::AucunTirage;
     ParametresSerie p;

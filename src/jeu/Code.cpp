@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 namespace jeu {
 
@@ -108,35 +109,47 @@ std::string Coder(const Enonce &enonce)
         nombre = nombre * NbValeurs + IndiceValeur(plaque);
     nombre = nombre * NbCibles + static_cast<std::uint64_t>(enonce.Cible - CibleMin);
 
-    std::array<unsigned, LongueurCode> valeurs {};
-    for (std::size_t i = NbChiffres; i-- > 0; nombre /= AlphabetCode.size())
-        valeurs[i] = static_cast<unsigned>(nombre % AlphabetCode.size());
-    valeurs.back() = Controle(std::span(valeurs).first<NbChiffres>());
+    return EcrireNombreCode(nombre, LongueurCode);
+}
 
-    std::string code(LongueurCode, '\0');
-    for (std::size_t i = 0; i < LongueurCode; ++i)
+std::string EcrireNombreCode(std::uint64_t nombre, std::size_t longueur)
+{
+    std::vector<unsigned> valeurs(longueur);
+    for (std::size_t i = longueur - 1; i-- > 0; nombre /= AlphabetCode.size())
+        valeurs[i] = static_cast<unsigned>(nombre % AlphabetCode.size());
+    valeurs.back() = Controle(std::span(valeurs).first(longueur - 1));
+    std::string code(longueur, '\0');
+    for (std::size_t i = 0; i < longueur; ++i)
         code[i] = AlphabetCode[valeurs[i]];
     return code;
 }
 
-std::variant<Enonce, RefusCode> Decoder(std::string_view code)
+std::variant<std::uint64_t, RefusCode> LireNombreCode(std::string_view code, std::size_t longueur)
 {
-    std::array<unsigned, LongueurCode> valeurs {};
+    std::vector<unsigned> valeurs(longueur);
     for (std::size_t i = 0; i < code.size(); ++i) {
         const int v = ValeurSymbole(code[i]);
         if (v < 0)
             return RefusCode::Caractere;
-        if (i < LongueurCode)
+        if (i < longueur)
             valeurs[i] = static_cast<unsigned>(v);
     }
-    if (code.size() != LongueurCode)
+    if (code.size() != longueur)
         return RefusCode::Longueur;
     if (!ControleJuste(valeurs))
         return RefusCode::Controle;
-
     std::uint64_t nombre = 0;
-    for (std::size_t i = 0; i < NbChiffres; ++i)
+    for (std::size_t i = 0; i + 1 < longueur; ++i)
         nombre = nombre * AlphabetCode.size() + valeurs[i];
+    return nombre;
+}
+
+std::variant<Enonce, RefusCode> Decoder(std::string_view code)
+{
+    const auto lu = LireNombreCode(code, LongueurCode);
+    if (const auto *refus = std::get_if<RefusCode>(&lu))
+        return *refus;
+    std::uint64_t nombre = std::get<std::uint64_t>(lu);
     if (nombre >= NbNombres)
         return RefusCode::AucunTirage;
     Enonce enonce;

@@ -67,6 +67,15 @@ unsigned Controle(std::span<const unsigned> valeurs);
 // True when a whole code's values, its check last, make the sum 0.
 bool ControleJuste(std::span<const unsigned> valeurs);
 
+// A number below 32^(longueur − 1), longueur from 2 to 13, written as a code: its base-32 digits,
+// the first weightiest, then the check. Puzzles and series are written so.
+std::string EcrireNombreCode(std::uint64_t nombre, std::size_t longueur);
+
+// The number a code of `longueur` characters writes, or why it is none: a character outside the
+// alphabet, another length, or the check failing, looked for in that order. Small letters read as
+// capitals, O as 0, I and L as 1.
+std::variant<std::uint64_t, RefusCode> LireNombreCode(std::string_view code, std::size_t longueur);
+
 // The puzzle that `code` writes. Small letters read as capitals, O as 0, I and L as 1.
 std::variant<Enonce, RefusCode> Decoder(std::string_view code);
 

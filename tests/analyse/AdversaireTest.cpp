@@ -125,8 +125,8 @@ TEST(Adversaire, ChampionAndBeginnerKeepTheirAims)
         if (d.Difficulte.Difference == 0 && d.Difficulte.PlaquesMin == analyse::NbPlaques)
             for (std::uint64_t g = 0; g < NbGraines; ++g) {
                 ++six;
-                const Trouvaille *r
-                    = analyse::ReponseA(analyse::PlanifierAdversaire(d.Valeurs, ForceMin, g), 45);
+                const PlanAdversaire plan = analyse::PlanifierAdversaire(d.Valeurs, ForceMin, g);
+                const Trouvaille *r = analyse::ReponseA(plan, 45);
                 trouves += r && r->Difference == 0;
             }
     ASSERT_GT(six, 0);
@@ -198,7 +198,8 @@ TEST(Adversaire, AnswersOnlyWithWhatItFoundBeforeTheClockStopped)
              {12.49, &plan.Trouvailles[0]}, {30, &plan.Trouvailles[1]}, {31, &plan.Trouvailles[2]},
              {1e9, &plan.Trouvailles[2]}})
         EXPECT_EQ(analyse::ReponseA(plan, c.Secondes), c.Attendue) << c.Secondes;
-    EXPECT_EQ(analyse::ReponseA(PlanAdversaire {}, 60), nullptr);
+    const PlanAdversaire vide;
+    EXPECT_EQ(analyse::ReponseA(vide, 60), nullptr);
 }
 
 } // namespace

@@ -95,8 +95,9 @@ const Mauvais MauvaisArguments[] = {
     {"SeedNotANumber", {"--generer", "--graine", "abc"},
         "calcivore-solve : --graine demande un entier"},
     {"PropertyWithoutGenerer", {"--unique"},
-        "calcivore-solve : --unique, --six, --approche, --grandes, --niveau et --graine ne vont "
-        "qu'avec --generer"},
+        "calcivore-solve : --unique, --six, --approche et --grandes ne vont qu'avec --generer, "
+        "--niveau qu'avec --generer ou --serie --creer, --graine qu'avec --generer, --adversaire "
+        "ou --serie --creer"},
     {"GenererWithADraw", {"--generer", "1", "2", "3", "4", "5", "6"},
         "calcivore-solve : --generer ne prend pas de tirage"},
     {"GenererWithAnotherMode", {"--generer", "--toutes"},
