@@ -1,5 +1,6 @@
 #include "Techniques.h"
 
+#include "jeu/TextesTechniques.h"
 #include "verification/Verification.h"
 
 #include <algorithm>
@@ -19,6 +20,21 @@ namespace {
         "diviser",
     };
 
+    static_assert(jeu::phrases::NomsTechniques.size() == NbTechniques);
+    static_assert(jeu::phrases::ExplicationsTechniques.size() == NbTechniques);
+
+    // Short calculations, each the simplest of its deal, easy to follow on the board.
+    const std::array<ExempleTechnique, NbTechniques> Exemples {{
+        {{1, 2, 6, 7, 9, 25}, 184, {"25 * 7 = 175", "175 + 9 = 184"}},
+        {{4, 7, 7, 9, 9, 100}, 164, {"9 + 7 = 16", "16 * 4 = 64", "64 + 100 = 164"}},
+        {{3, 4, 7, 9, 25, 75}, 500, {"75 * 7 = 525", "525 - 25 = 500"}},
+        {{1, 4, 6, 7, 8, 75}, 483, {"75 - 6 = 69", "69 * 7 = 483"}},
+        {{3, 4, 8, 9, 10, 25}, 425, {"9 + 8 = 17", "17 * 25 = 425"}},
+        {{3, 5, 9, 10, 50, 75}, 904,
+            {"75 * 10 = 750", "50 * 3 = 150", "750 + 150 = 900", "900 + 9 = 909", "909 - 5 = 904"}},
+        {{2, 3, 4, 8, 50, 100}, 125, {"50 : 2 = 25", "25 + 100 = 125"}},
+    }};
+
     enum class Sorte { Plaque, Somme, Produit };
 
     // A plate, or a chain: a sum (Plus added, Moins taken away) or a product (Plus multiplied,
@@ -30,27 +46,6 @@ namespace {
         std::vector<Chaine> Plus;
         std::vector<Chaine> Moins;
     };
-
-    // The operation of a line of one operation, from its sign. A line of several operations
-    // ("(3 + 4) * 25") has several signs: it is read as the first, and it then makes a chain
-    // whose terms are all its numbers, which is near enough for a player's line.
-    std::optional<jeu::Operation> Operation(std::string_view expression)
-    {
-        // After the first number, so that nothing is taken for a sign inside it.
-        const std::size_t debut = expression.find_first_of("0123456789");
-        const std::size_t apres = expression.find_first_not_of("0123456789[]() ", debut);
-        if (apres == std::string_view::npos)
-            return std::nullopt;
-        const std::string_view reste = expression.substr(apres);
-        if (reste.starts_with("+"))
-            return jeu::Operation::Addition;
-        if (reste.starts_with("-") || reste.starts_with("\u2212"))
-            return jeu::Operation::Soustraction;
-        if (reste.starts_with("*") || reste.starts_with("x") || reste.starts_with("X")
-            || reste.starts_with("\u00D7"))
-            return jeu::Operation::Multiplication;
-        return jeu::Operation::Division;
-    }
 
     Chaine Plaque(std::int64_t valeur)
     {
@@ -73,35 +68,42 @@ namespace {
             autreCote.push_back(std::move(t));
     }
 
-    // The chains of the lines read, each line's built on those of the lines it takes.
+    // The chains of the lines read, each operation's built on those of its operands.
     std::vector<Chaine> Chaines(
         const jeu::Tirage &plaques, const std::vector<verification::LigneLue> &lignes)
     {
+        using verification::Origine;
         std::vector<Chaine> chaines;
         for (const verification::LigneLue &ligne : lignes) {
-            std::vector<Chaine> operandes;
-            for (const int p : ligne.Plaques)
-                operandes.push_back(Plaque(plaques[static_cast<std::size_t>(p)]));
-            for (const int r : ligne.Resultats)
-                operandes.push_back(chaines[static_cast<std::size_t>(r)]);
-            const auto op = Operation(ligne.Expression);
-            if (operandes.size() < 2 || !op) {
-                // A line that only copies a number ("450") is that number.
-                chaines.push_back(operandes.empty() ? Plaque(ligne.Valeur) : operandes.front());
-                continue;
+            std::vector<Chaine> operations;
+            const auto chaine = [&](const Origine &o) {
+                const auto i = static_cast<std::size_t>(o.Indice);
+                switch (o.Genre) {
+                case Origine::Sorte::Plaque:
+                    return Plaque(plaques[i]);
+                case Origine::Sorte::Resultat:
+                    return chaines[i];
+                case Origine::Sorte::Operation:
+                    break;
+                }
+                return operations[i];
+            };
+            for (const verification::OperationLue &o : ligne.Operations) {
+                const bool somme
+                    = o.Op == jeu::Operation::Addition || o.Op == jeu::Operation::Soustraction;
+                const bool retrait
+                    = o.Op == jeu::Operation::Soustraction || o.Op == jeu::Operation::Division;
+                Chaine c {somme ? Sorte::Somme : Sorte::Produit, o.Valeur, {}, {}};
+                Joindre(c, chaine(o.Gauche), false);
+                Joindre(c, chaine(o.Droite), retrait);
+                operations.push_back(std::move(c));
             }
-            // The larger operand first: it is the one subtracted from, or divided.
-            std::stable_sort(operandes.begin(), operandes.end(),
-                [](const Chaine &a, const Chaine &b) { return a.Valeur > b.Valeur; });
-            const bool somme
-                = *op == jeu::Operation::Addition || *op == jeu::Operation::Soustraction;
-            const bool retrait
-                = *op == jeu::Operation::Soustraction || *op == jeu::Operation::Division;
-            Chaine chaine {somme ? Sorte::Somme : Sorte::Produit, ligne.Valeur, {}, {}};
-            Joindre(chaine, std::move(operandes.front()), false);
-            for (std::size_t i = 1; i < operandes.size(); ++i)
-                Joindre(chaine, std::move(operandes[i]), retrait);
-            chaines.push_back(std::move(chaine));
+            if (!operations.empty())
+                chaines.push_back(std::move(operations.back()));
+            else if (!ligne.Plaques.empty())
+                chaines.push_back(chaine({Origine::Sorte::Plaque, ligne.Plaques.front()}));
+            else
+                chaines.push_back(chaine({Origine::Sorte::Resultat, ligne.Resultats.front()}));
         }
         return chaines;
     }
@@ -188,7 +190,33 @@ namespace {
             techniques.set(static_cast<std::size_t>(Technique::DeuxProduits));
     }
 
+    // Each side's terms sorted by their own forms, so that the order of writing is lost.
+    std::string Forme(const Chaine &c)
+    {
+        if (c.Genre == Sorte::Plaque)
+            return std::to_string(c.Valeur);
+        const auto cote = [](const std::vector<Chaine> &termes) {
+            std::vector<std::string> formes;
+            for (const Chaine &t : termes)
+                formes.push_back(Forme(t));
+            std::sort(formes.begin(), formes.end());
+            std::string texte;
+            for (const std::string &f : formes)
+                texte += ' ' + f;
+            return texte;
+        };
+        const bool somme = c.Genre == Sorte::Somme;
+        return std::string(somme ? "(+" : "(*") + cote(c.Plus) + (somme ? " -" : " :")
+            + cote(c.Moins) + ')';
+    }
+
 } // namespace
+
+std::string FormeDistincte(const jeu::Tirage &plaques, std::string_view calcul)
+{
+    const std::vector<verification::LigneLue> lignes = verification::Lire(plaques, calcul);
+    return lignes.empty() ? std::string() : Forme(Chaines(plaques, lignes).back());
+}
 
 std::string_view CodeTechnique(Technique technique)
 {
@@ -201,6 +229,21 @@ std::optional<Technique> TechniqueDuCode(std::string_view code)
     if (it == Codes.end())
         return std::nullopt;
     return static_cast<Technique>(it - Codes.begin());
+}
+
+std::string NomTechnique(Technique technique, jeu::Traduction traduction)
+{
+    return traduction(jeu::phrases::NomsTechniques[static_cast<std::size_t>(technique)]);
+}
+
+std::string ExplicationTechnique(Technique technique, jeu::Traduction traduction)
+{
+    return traduction(jeu::phrases::ExplicationsTechniques[static_cast<std::size_t>(technique)]);
+}
+
+const ExempleTechnique &Exemple(Technique technique)
+{
+    return Exemples[static_cast<std::size_t>(technique)];
 }
 
 std::vector<Technique> ListeTechniques(const Techniques &techniques)

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "jeu/Regles.h"
+#include "jeu/Textes.h"
 
 #include <array>
 #include <bitset>
@@ -51,6 +52,20 @@ using Techniques = std::bitset<NbTechniques>;
 std::string_view CodeTechnique(Technique technique);
 std::optional<Technique> TechniqueDuCode(std::string_view code);
 
+// Its name and its explanation, in the reader's language.
+std::string NomTechnique(Technique technique, jeu::Traduction traduction = jeu::EnFrancais);
+std::string ExplicationTechnique(Technique technique, jeu::Traduction traduction = jeu::EnFrancais);
+
+// A calculation that shows the technique at work.
+struct ExempleTechnique
+{
+    jeu::Tirage Plaques {}; // sorted
+    std::int32_t Cible = 0;
+    std::vector<std::string> Etapes;
+};
+
+const ExempleTechnique &Exemple(Technique technique);
+
 // Those of the set, in the order of learning.
 std::vector<Technique> ListeTechniques(const Techniques &techniques);
 
@@ -65,5 +80,9 @@ Techniques Classer(const jeu::Tirage &plaques, const std::vector<std::string> &e
 
 // The same, the lines as one text.
 Techniques Classer(const jeu::Tirage &plaques, std::string_view calcul);
+
+// The distinct solution the lines make, as a text that every way of writing it shares (Analyse.h
+// says when two solutions are the same): equal for two calculations when they are one solution.
+std::string FormeDistincte(const jeu::Tirage &plaques, std::string_view calcul);
 
 } // namespace analyse

@@ -26,7 +26,7 @@ namespace {
           "        calcivore-solve --generer [--unique] [--six] [--approche N] [--grandes K] "
           "[--niveau N]\n"
           "                        [--graine S] [--jeu 24|28] [--json]\n"
-          "        calcivore-solve --verifier [--json] [--] P1 P2 P3 P4 P5 P6 CIBLE < CALCUL\n"
+          "        calcivore-solve --verifier [--conseil] [--json] [--] P1 ... P6 CIBLE < CALCUL\n"
           "        calcivore-solve --code [--jeu 24|28] [--json] [--] P1 P2 P3 P4 P5 P6 CIBLE\n"
           "        calcivore-solve --code [--jeu 24|28] [--json] CODE\n";
 
@@ -111,6 +111,8 @@ namespace {
           "(« 75 * 6 = 450 », le résultat facultatif ; LF, CR LF et CR seul terminent une ligne)\n"
           "ou une expression avec parenthèses, le vérifie sur le tirage et le compare au meilleur\n"
           "possible. Un nombre entre crochets, [9], y est une plaque, jamais un résultat.\n"
+          "Avec --conseil, il écrit ensuite ce que la réponse aurait pu être : la solution la\n"
+          "plus proche du calcul, où elle s'en sépare, et sa technique.\n"
           "\n"
           "--code écrit le code de P1 ... P6 CIBLE, les plaques dans l'ordre donné (--jeu %6 :\n"
           "un tirage du jeu à %6 plaques) : %7 chiffres et lettres, le dernier de contrôle.\n"

@@ -67,7 +67,8 @@ const Cas Table[] = {
     {"PlateInBrackets", {3, 7, 7, 9, 10, 10},
         {"7 + 3 = 10", "10 * [10] = 100", "100 * 7 = 700", "700 - 10 = 690"},
         {Multiplier, Centaines, Depasser, Construit}},
-    {"SeveralOperationsOnALine", {3, 4, 8, 9, 10, 25}, {"(9 + 8) * 25 + 3"}, {}},
+    {"SeveralOperationsOnALine", {3, 4, 8, 9, 10, 25}, {"(9 + 8) * 25 + 3"},
+        {Multiplier, Construit}},
 };
 
 void PrintTo(const Cas &c, std::ostream *os)
