@@ -1,6 +1,8 @@
 // The classifier of techniques on hand-made calculations: one or more for each technique, a few
 // that use none, and the lines as the engine and as a player write them.
+#include "analyse/Analyse.h"
 #include "analyse/Techniques.h"
+#include "verification/Verification.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,25 @@ TEST_P(Classement, FindsTheTechniquesOfTheCalculation)
 
 INSTANTIATE_TEST_SUITE_P(Techniques, Classement, testing::ValuesIn(Table),
     [](const testing::TestParamInfo<Cas> &info) { return std::string(info.param.Nom); });
+
+// The example a lesson shows on the board: right, exact, the simplest of its deal, and it uses its
+// technique.
+TEST(ExempleTechnique, IsTheSimplestSolutionOfItsDealAndUsesItsTechnique)
+{
+    for (const Technique t : analyse::ToutesLesTechniques) {
+        const analyse::ExempleTechnique &e = analyse::Exemple(t);
+        SCOPED_TRACE(std::string(analyse::CodeTechnique(t)));
+        std::string calcul;
+        for (const std::string &etape : e.Etapes)
+            calcul += etape + '\n';
+        const verification::Verdict verdict = verification::Verifier(e.Plaques, e.Cible, calcul);
+        EXPECT_TRUE(verdict.Valide() && verdict.Difference == 0);
+        EXPECT_EQ(analyse::ChercherOptimum(e.Plaques, e.Cible).LaPlusSimple.Etapes, e.Etapes);
+        EXPECT_TRUE(analyse::Utilise(analyse::Classer(e.Plaques, e.Etapes), t));
+        EXPECT_FALSE(analyse::NomTechnique(t).empty());
+        EXPECT_FALSE(analyse::ExplicationTechnique(t).empty());
+    }
+}
 
 TEST(CodeTechnique, EachCodeReadsBackAsItsTechnique)
 {
