@@ -486,6 +486,30 @@ private slots:
         }
     }
 
+    // Beside the best solution, once worked out, what the answer could have been; a later round's
+    // comment replaces an earlier one still being worked out.
+    void CommentaireDeLaFin()
+    {
+        atelier::MancheJouee manche;
+        manche.Fin = FinManche::Validee;
+        manche.Enregistrement = UnePartie(7, 3, QDateTime::currentDateTimeUtc());
+        manche.Enregistrement.Plaques = {2, 3, 4, 6, 8, 25};
+        manche.Enregistrement.Cible = 453;
+        EcranFinDeManche ecran(nullptr, nullptr);
+        manche.Enregistrement.Reponse = "3 * 2 = 6";
+        ecran.Afficher(manche, std::nullopt);
+        manche.Enregistrement.Reponse = "8 + 6 = 14\n14 + 4 = 18\n18 × 25 = 450\n450 + 2 = 452";
+        ecran.Afficher(manche, std::nullopt);
+        QVERIFY(ecran.TexteConseil().isEmpty());
+        QTRY_VERIFY(!ecran.TexteConseil().isEmpty());
+        QCOMPARE(ecran.TexteConseil(),
+            QString("Au plus près de votre calcul\nJusqu'à 450, comme vous ; puis 450 + 3 = "
+                    "453.\nTechniques : Multiplier puis ajuster, Construire le multiplicateur."));
+        QVERIFY(ecran.Texte().endsWith(ecran.TexteConseil()));
+        QTest::qWait(50); // the first comment, had it been kept, would have come by now
+        QVERIFY(ecran.TexteConseil().contains("Jusqu'à 450"));
+    }
+
     // The record before a round at its level, the round itself and others' levels aside; the run
     // of days from the history.
     void RecordEtSerie()

@@ -83,13 +83,19 @@ EcranFinDeManche::EcranFinDeManche(QAction *suivante, QAction *defi, QWidget *pa
     Resultat->setAccessibleName(tr("Votre résultat"));
     Meilleur = Zone("MeilleurFin");
     Meilleur->setAccessibleName(tr("La meilleure solution"));
+    Conseil = Zone("ConseilFin");
+    Conseil->setAccessibleName(tr("Au plus près de votre calcul"));
+    auto *droite = new QVBoxLayout;
+    droite->addWidget(Meilleur);
+    droite->addWidget(Conseil, 1);
     colonnes->addWidget(Resultat, 1);
-    colonnes->addWidget(Meilleur, 1);
+    colonnes->addLayout(droite, 1);
     pile->addLayout(colonnes, 1);
     Bilan = Zone("BilanFin");
     Bilan->setAlignment(Qt::AlignCenter);
     Bilan->setAccessibleName(tr("Record et série"));
     pile->addWidget(Bilan);
+    connect(&Commentaire, &SuiviConseil::Connu, this, &EcranFinDeManche::AfficherConseil);
     auto *boutons = new QHBoxLayout;
     boutons->addStretch(1);
     if (suivante) {
@@ -189,6 +195,24 @@ void EcranFinDeManche::Afficher(const atelier::MancheJouee &manche,
     if (BoutonDefi)
         BoutonDefi->setVisible(defi);
     AfficherMeilleur(meilleur);
+    Conseil->clear();
+    Commentaire.Demander(partie.Plaques, partie.Cible, partie.Reponse);
+}
+
+void EcranFinDeManche::AfficherConseil()
+{
+    if (!Commentaire.Conseil())
+        return;
+    QStringList lignes {tr("Au plus près de votre calcul")};
+    for (const std::string &ligne : analyse::LignesConseil(*Commentaire.Conseil(), TraduireJeu,
+             [](const std::string &etape) { return TexteCalcul(etape).toStdString(); }))
+        lignes << QString::fromStdString(ligne);
+    Conseil->setText(lignes.join('\n'));
+}
+
+QString EcranFinDeManche::TexteConseil() const
+{
+    return Conseil->text();
 }
 
 void EcranFinDeManche::AfficherMeilleur(const std::optional<analyse::Optimum> &meilleur)
@@ -214,6 +238,8 @@ QString EcranFinDeManche::Texte() const
 {
     QString texte = LeTitre->text() + '\n' + Points->text() + '\n' + Probleme->text() + "\n\n"
         + Resultat->text() + "\n\n" + Meilleur->text();
+    if (!Conseil->text().isEmpty())
+        texte += "\n\n" + Conseil->text();
     if (!Bilan->text().isEmpty())
         texte += "\n\n" + Bilan->text();
     return texte;
