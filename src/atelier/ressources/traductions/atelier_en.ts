@@ -604,127 +604,133 @@
     </message>
     <message>
         <location filename="../../plateau/EcranFinDeManche.cpp" line="85"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="197"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="221"/>
         <source>La meilleure solution</source>
         <translation>The best solution</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="91"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="87"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="206"/>
+        <source>Au plus près de votre calcul</source>
+        <translation>Closest to your calculation</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="96"/>
         <source>Record et série</source>
         <translation>Record and streak</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="97"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="103"/>
         <source>&amp;Manche suivante</source>
         <translation>&amp;Next round</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="97"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="103"/>
         <source>Manche suivante</source>
         <translation>Next round</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="102"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="108"/>
         <source>&amp;Suite du défi</source>
         <translation>&amp;Continue the challenge</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="102"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="108"/>
         <source>Suite du défi</source>
         <translation>Continue the challenge</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="123"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="129"/>
         <source>Temps écoulé</source>
         <translation>Time&apos;s up</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="126"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="132"/>
         <source>Le compte est bon !</source>
         <translation>Target reached!</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="129"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="135"/>
         <source>À %1 près</source>
         <translation>%1 away</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="133"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="139"/>
         <source>Manche terminée</source>
         <translation>Round over</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="133"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="139"/>
         <source>Manche arrêtée</source>
         <translation>Round stopped</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="139"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="145"/>
         <source>Votre calcul</source>
         <translation>Your calculation</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="147"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="153"/>
         <source>%1, avec un indice</source>
         <translation>%1, with one hint</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="149"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="155"/>
         <source>%1, avec %2 indices</source>
         <translation>%1, with %2 hints</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="155"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="161"/>
         <source>Défi du jour : épreuve %1 sur %2</source>
         <translation>Daily challenge: puzzle %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="158"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="164"/>
         <source>Défi du jour : épreuve %1 rejouée, sans score</source>
         <translation>Daily challenge: puzzle %1 replayed, without score</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="160"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="166"/>
         <source>Entraînement, sans score</source>
         <translation>Practice, not scored</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="162"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="168"/>
         <source>Niveau %1</source>
         <translation>Level %1</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="164"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="170"/>
         <source>Code %1</source>
         <translation>Code %1</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="171"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="177"/>
         <source>Premier record au niveau %1 : %2</source>
         <translation>First record at level %1: %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="174"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="180"/>
         <source>Record battu au niveau %1 : %2 (l&apos;ancien : %3)</source>
         <translation>New record at level %1: %2 (it was %3)</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="178"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="184"/>
         <source>Record au niveau %1 : %2</source>
         <translation>Record at level %1: %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="182"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="188"/>
         <source>Série : 1 jour</source>
         <translation>Streak: 1 day</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="184"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="190"/>
         <source>Série : %1 jours d&apos;affilée</source>
         <translation>Streak: %1 days in a row</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="203"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="227"/>
         <source>La plaque %1 seule.</source>
         <translation>The plate %1 alone.</translation>
     </message>
@@ -2067,6 +2073,121 @@
         <location filename="../../../jeu/Textes.h" line="144"/>
         <source>expert</source>
         <translation>expert</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="14"/>
+        <source>Multiplier puis ajuster</source>
+        <translation>Multiply then adjust</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="15"/>
+        <source>Les centaines puis le reste</source>
+        <translation>Hundreds then the rest</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="16"/>
+        <source>Dépasser puis retrancher</source>
+        <translation>Overshoot then take back</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="17"/>
+        <source>Ajuster puis multiplier</source>
+        <translation>Adjust then multiply</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="18"/>
+        <source>Construire le multiplicateur</source>
+        <translation>Build the multiplier</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="19"/>
+        <source>Deux produits</source>
+        <translation>Two products</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="20"/>
+        <source>Diviser</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="24"/>
+        <source>Cherchez un produit proche du compte, le plus souvent une grande plaque par une petite, puis ajoutez ou retirez les plaques qui restent pour combler l&apos;écart.</source>
+        <translation>Look for a product close to the target, most often a large plate times a small one, then add or take away the plates left to close the gap.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="27"/>
+        <source>Faites d&apos;abord les centaines du compte (100 * 4, 75 + 25, 50 * 8), puis le reste, de 1 à 99, avec les plaques qui restent : deux petits calculs au lieu d&apos;un grand.</source>
+        <translation>Make the target&apos;s hundreds first (100 * 4, 75 + 25, 50 * 8), then the rest, from 1 to 99, with the plates left: two small calculations instead of a large one.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="30"/>
+        <source>Quand aucun produit ne tombe juste en dessous du compte, visez au-dessus et retirez l&apos;excédent : retrancher 25 se fait aussi bien qu&apos;ajouter 7.</source>
+        <translation>When no product falls just below the target, aim above it and take the excess away: subtracting 25 is as easy as adding 7.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="33"/>
+        <source>Quand le compte est un multiple d&apos;une petite plaque, divisez-le de tête par elle : il reste à faire le quotient, souvent une grande plaque à peine corrigée, puis à multiplier.</source>
+        <translation>When the target is a multiple of a small plate, divide it by that plate in your head: what is left to make is the quotient, often a large plate barely corrected, and then to multiply.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="37"/>
+        <source>Le multiplicateur qu&apos;il faut n&apos;est pas toujours sur la table : faites-le avec de petites plaques (9 + 8 = 17, 3 + 1 = 4, 10 - 2 = 8), puis multipliez.</source>
+        <translation>The multiplier you need is not always on the table: make it from small plates (9 + 8 = 17, 3 + 1 = 4, 10 - 2 = 8), then multiply.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="40"/>
+        <source>Un grand compte se coupe en deux produits que l&apos;on ajoute ou que l&apos;on retranche, chacun fait avec ses propres plaques.</source>
+        <translation>A large target splits into two products, added or subtracted, each made with its own plates.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="43"/>
+        <source>Une division donne la plaque qui manque (100 : 4 = 25, 6 : 3 = 2), ou ramène un grand produit au compte.</source>
+        <translation>A division gives the missing plate (100 / 4 = 25, 6 / 3 = 2), or brings a large product back to the target.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="49"/>
+        <source>Jusqu&apos;à %1, comme vous ; puis %2.</source>
+        <translation>Up to %1, as you did; then %2.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="50"/>
+        <source>Jusqu&apos;à %1, comme vous.</source>
+        <translation>Up to %1, as you did.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="51"/>
+        <source>Une voie : %1.</source>
+        <translation>One way: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="52"/>
+        <source>La plus simple : %1.</source>
+        <translation>The simplest: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="54"/>
+        <source>C&apos;est la solution la plus simple.</source>
+        <translation>This is the simplest solution.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="55"/>
+        <source>Technique : %1.</source>
+        <translation>Technique: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="56"/>
+        <source>Techniques : %1.</source>
+        <translation>Techniques: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="58"/>
+        <source> ; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="59"/>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>
