@@ -9,6 +9,7 @@
 #include "atelier/plateau/Apparence.h"
 #include "atelier/plateau/EcranFinDeManche.h"
 #include "atelier/plateau/ZoneReponse.h"
+#include "atelier/progres/DialogueLecons.h"
 #include "atelier/session/Defi.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -184,6 +186,53 @@ private slots:
         QCOMPARE(fenetre.LesFaces()->currentIndex(), 0);
         QVERIFY(!fenetre.LesActions().Etudier->isChecked());
         QVERIFY(plateau->isVisible());
+    }
+
+    // The lessons' window, from the menu: it fits the laptop's screen; it steps aside for the
+    // example and for a puzzle played on the board, and comes back when the puzzle is solved, the
+    // puzzle marked.
+    void Lecons()
+    {
+        QTemporaryDir dossier;
+        FenetreAtelier fenetre(nullptr, dossier.path());
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        fenetre.LesActions().Lecons->trigger();
+        auto *dialogue = fenetre.findChild<DialogueLecons *>();
+        QVERIFY(dialogue && dialogue->isVisible());
+        const QSize taille = dialogue->minimumSizeHint();
+        QVERIFY2(taille.width() <= 1000 && taille.height() <= 660,
+            qPrintable(QString("%1 x %2").arg(taille.width()).arg(taille.height())));
+        auto *exercices = dialogue->findChild<QListWidget *>("ListeExercices");
+        auto *jouer = dialogue->findChild<QPushButton *>("BoutonJouerExercice");
+        QTRY_VERIFY_WITH_TIMEOUT(jouer->isEnabled(), 30000);
+        QCOMPARE(exercices->currentRow(), 0);
+
+        QTest::mouseClick(dialogue->findChild<QPushButton *>("BoutonExemple"), Qt::LeftButton);
+        QVERIFY(!dialogue->isVisible());
+        const analyse::ExempleTechnique &exemple
+            = analyse::Exemple(analyse::Technique::MultiplierPuisAjuster);
+        QCOMPARE(fenetre.DonneCourante()->Cible, exemple.Cible);
+
+        fenetre.LesActions().Lecons->trigger();
+        QTest::mouseClick(jouer, Qt::LeftButton);
+        QVERIFY(!dialogue->isVisible());
+        QVERIFY(fenetre.LaSession().MeilleurCache());
+        const atelier::Donne donne = *fenetre.DonneCourante();
+        const analyse::Optimum optimum = analyse::ChercherOptimum(donne.Plaques, donne.Cible);
+        QStringList etapes;
+        for (const std::string &etape : optimum.LaPlusSimple.Etapes)
+            etapes << QString::fromStdString(etape);
+        fenetre.findChild<QPlainTextEdit *>("Reponse")->setPlainText(etapes.join('\n'));
+        fenetre.Valider();
+        QVERIFY(dialogue->isVisible());
+        QVERIFY2(
+            exercices->item(0)->text().contains("réussi"), qPrintable(exercices->item(0)->text()));
+        QCOMPARE(exercices->currentRow(), 1);
+        QVERIFY(dialogue->findChild<QListWidget *>("ListeLecons")
+                    ->item(0)
+                    ->text()
+                    .endsWith("réussis : 1"));
     }
 
     // The window fits a 1024 x 600 screen and 1366 x 768 at 150 %, whatever the face, the state and

@@ -6,6 +6,7 @@
 #include "atelier/fenetre/FenetreAtelier.h"
 #include "atelier/fenetre/Traductions.h"
 #include "atelier/progres/DialogueDefi.h"
+#include "atelier/progres/DialogueLecons.h"
 #include "atelier/progres/DialogueRecords.h"
 #include "atelier/session/ResultatsDefi.h"
 #include "atelier/vues/DialogueGenerer.h"
@@ -176,6 +177,9 @@ private slots:
             DialogueSansConflit(defi);
             DialogueRecords records(fenetre.LHistorique(), &fenetre);
             DialogueSansConflit(records);
+            atelier::Lecons lecons(fenetre.LaSession());
+            DialogueLecons dialogueLecons(lecons, &fenetre);
+            DialogueSansConflit(dialogueLecons);
             // During a round the draw's controls make way for the round's.
             fenetre.NouvelleManche();
             SansConflit(fenetre);

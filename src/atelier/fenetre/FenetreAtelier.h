@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ActionsAtelier.h"
+#include "atelier/session/Lecons.h"
 #include "atelier/session/Session.h"
 
 #include <optional>
@@ -14,6 +15,7 @@
 #include <QMainWindow>
 
 class ChoixManche;
+class DialogueLecons;
 class OngletStatistiques;
 class PanneauHistorique;
 class Plateau;
@@ -83,6 +85,8 @@ public slots:
     void CopierCode();
     // The puzzle of the code on the clipboard, or of one typed when it holds none.
     void CollerCode();
+    // The lessons' window, in LeconsAtelier.cpp.
+    void OuvrirLecons();
 
 protected:
     void changeEvent(QEvent *evenement) override;
@@ -138,6 +142,8 @@ private:
     VueSolutions *Solutions = nullptr;
     VueAtlas *Atlas = nullptr;
     OngletStatistiques *Statistiques = nullptr;
+    atelier::Lecons *LesLecons = nullptr;
+    DialogueLecons *FenetreLecons = nullptr;
     Sons *LesSons = nullptr;
     // The draw is being changed from its own controls, which need not be shown it again.
     bool EditionTirage = false;
