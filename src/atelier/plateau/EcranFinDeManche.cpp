@@ -16,20 +16,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *Zone(const char *nom)
-{
-    auto *etiquette = new QLabel;
-    etiquette->setObjectName(QLatin1String(nom));
-    etiquette->setWordWrap(true);
-    etiquette->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    etiquette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return etiquette;
-}
-
-} // namespace
-
 BilanFin CalculerBilanFin(
     const QList<Partie> &parties, const atelier::MancheJouee &manche, QDate aujourdhui)
 {
@@ -66,24 +52,24 @@ EcranFinDeManche::EcranFinDeManche(QAction *suivante, QAction *defi, QWidget *pa
     setAccessibleName(tr("Fin de la manche"));
     setFocusPolicy(Qt::StrongFocus);
     auto *pile = new QVBoxLayout(this);
-    LeTitre = Zone("TitreFin");
+    LeTitre = atelier::TexteALire("TitreFin");
     LeTitre->setAlignment(Qt::AlignCenter);
     LeTitre->setAccessibleName(tr("Fin de la manche"));
     pile->addWidget(LeTitre);
-    Points = Zone("PointsFin");
+    Points = atelier::TexteALire("PointsFin");
     Points->setAlignment(Qt::AlignCenter);
     Points->setAccessibleName(tr("Points de la manche"));
     pile->addWidget(Points);
-    Probleme = Zone("ProblemeFin");
+    Probleme = atelier::TexteALire("ProblemeFin");
     Probleme->setAlignment(Qt::AlignCenter);
     Probleme->setAccessibleName(tr("Le problème"));
     pile->addWidget(Probleme);
     auto *colonnes = new QHBoxLayout;
-    Resultat = Zone("ResultatFin");
+    Resultat = atelier::TexteALire("ResultatFin");
     Resultat->setAccessibleName(tr("Votre résultat"));
-    Meilleur = Zone("MeilleurFin");
+    Meilleur = atelier::TexteALire("MeilleurFin");
     Meilleur->setAccessibleName(tr("La meilleure solution"));
-    Conseil = Zone("ConseilFin");
+    Conseil = atelier::TexteALire("ConseilFin");
     Conseil->setAccessibleName(tr("Au plus près de votre calcul"));
     auto *droite = new QVBoxLayout;
     droite->addWidget(Meilleur);
@@ -91,7 +77,7 @@ EcranFinDeManche::EcranFinDeManche(QAction *suivante, QAction *defi, QWidget *pa
     colonnes->addWidget(Resultat, 1);
     colonnes->addLayout(droite, 1);
     pile->addLayout(colonnes, 1);
-    Bilan = Zone("BilanFin");
+    Bilan = atelier::TexteALire("BilanFin");
     Bilan->setAlignment(Qt::AlignCenter);
     Bilan->setAccessibleName(tr("Record et série"));
     pile->addWidget(Bilan);

@@ -14,16 +14,6 @@
 
 namespace {
 
-QLabel *Texte(const char *nom)
-{
-    auto *etiquette = new QLabel;
-    etiquette->setObjectName(QLatin1String(nom));
-    etiquette->setWordWrap(true);
-    etiquette->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    etiquette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return etiquette;
-}
-
 analyse::Technique TechniqueDuRang(int rang)
 {
     return analyse::ToutesLesTechniques[static_cast<std::size_t>(rang)];
@@ -38,7 +28,7 @@ DialogueLecons::DialogueLecons(atelier::Lecons &lecons, QWidget *parent)
     setObjectName(QStringLiteral("DialogueLecons"));
     setWindowTitle(tr("Leçons"));
 
-    auto *ordre = Texte("OrdreLecons");
+    auto *ordre = atelier::TexteALire("OrdreLecons");
     ordre->setText(tr("Apprenez les techniques dans cet ordre : les trois premières finissent un "
                       "calcul, les deux suivantes construisent le produit, les deux dernières "
                       "servent quand le compte résiste."));
@@ -48,10 +38,10 @@ DialogueLecons::DialogueLecons(atelier::Lecons &lecons, QWidget *parent)
     for (std::size_t i = 0; i < analyse::ToutesLesTechniques.size(); ++i)
         Liste->addItem(QString());
 
-    Titre = Texte("TitreLecon");
+    Titre = atelier::TexteALire("TitreLecon");
     Titre->setFont(atelier::GrandeFonte(font(), 1.4));
-    Explication = Texte("ExplicationLecon");
-    Exemple = Texte("ExempleLecon");
+    Explication = atelier::TexteALire("ExplicationLecon");
+    Exemple = atelier::TexteALire("ExempleLecon");
     BoutonExemple = new QPushButton(tr("Voir l'&exemple sur le plateau"));
     BoutonExemple->setObjectName(QStringLiteral("BoutonExemple"));
     BoutonExemple->setAccessibleName(tr("Voir l'exemple sur le plateau"));
