@@ -295,86 +295,96 @@
     </message>
     <message>
         <location filename="../../fenetre/ActionsAtelier.cpp" line="127"/>
+        <source>&amp;Leçons…</source>
+        <translation>&amp;Lessons…</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="128"/>
+        <source>Les techniques du jeu, une par leçon, avec leurs exercices</source>
+        <translation>The game&apos;s techniques, one a lesson, with their exercises</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="129"/>
         <source>À &amp;propos de l&apos;atelier</source>
         <translation>&amp;About the workshop</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="128"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="130"/>
         <source>La version et la licence de l&apos;atelier</source>
         <translation>The workshop&apos;s version and licence</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="131"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="133"/>
         <source>À propos de &amp;Qt</source>
         <translation>About &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="131"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="133"/>
         <source>La version de Qt</source>
         <translation>The version of Qt</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="137"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="139"/>
         <source>Nouvelle manche</source>
         <translation>New round</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="138"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="140"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="139"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="141"/>
         <source>Indice</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="140"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="142"/>
         <source>Annuler</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="141"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="143"/>
         <source>Refaire</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="142"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="144"/>
         <source>Arrêter</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="147"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="149"/>
         <source>Partie</source>
         <translation>Game</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="149"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="151"/>
         <source>Actions de la partie</source>
         <translation>Game actions</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="164"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="166"/>
         <source>&amp;Partie</source>
         <translation>&amp;Game</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="174"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="176"/>
         <source>&amp;Calcul</source>
         <translation>&amp;Calculation</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="178"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="180"/>
         <source>Affic&amp;hage</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="184"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="186"/>
         <source>&amp;Réglages</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="187"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="189"/>
         <source>&amp;Aide</source>
         <translation>&amp;Help</translation>
     </message>
@@ -536,6 +546,101 @@
     </message>
 </context>
 <context>
+    <name>DialogueLecons</name>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="29"/>
+        <source>Leçons</source>
+        <translation>Lessons</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="32"/>
+        <source>Apprenez les techniques dans cet ordre : les trois premières finissent un calcul, les deux suivantes construisent le produit, les deux dernières servent quand le compte résiste.</source>
+        <translation>Learn the techniques in this order: the first three finish a calculation, the next two build the product, the last two are for the targets that resist.</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="37"/>
+        <source>Les leçons</source>
+        <translation>The lessons</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="45"/>
+        <source>Voir l&apos;&amp;exemple sur le plateau</source>
+        <translation>See the &amp;example on the board</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="47"/>
+        <source>Voir l&apos;exemple sur le plateau</source>
+        <translation>See the example on the board</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="50"/>
+        <source>Les exercices de la leçon</source>
+        <translation>The lesson&apos;s exercises</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="51"/>
+        <source>&amp;Jouer l&apos;exercice</source>
+        <translation>&amp;Play the exercise</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="53"/>
+        <source>Jouer l&apos;exercice</source>
+        <translation>Play the exercise</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="62"/>
+        <source>E&amp;xercices, du plus facile au plus difficile :</source>
+        <translation>E&amp;xercises, from easiest to hardest:</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="67"/>
+        <source>&amp;Leçons :</source>
+        <translation>&amp;Lessons:</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="75"/>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="76"/>
+        <source>Fermer les leçons</source>
+        <translation>Close the lessons</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="120"/>
+        <source>%1. %2 — réussis : %3</source>
+        <translation>%1. %2 — solved: %3</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="136"/>
+        <source>Exemple : %1, cible %2
+%3</source>
+        <translation>Example: %1, target %2
+%3</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="144"/>
+        <source>Exercices en préparation…</source>
+        <translation>Exercises being prepared…</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="148"/>
+        <source>Exercice %1, niveau %2</source>
+        <translation>Exercise %1, level %2</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="150"/>
+        <source>%1 : réussi</source>
+        <translation>%1: solved</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="152"/>
+        <source>%1 (sur le plateau)</source>
+        <translation>%1 (on the board)</translation>
+    </message>
+</context>
+<context>
     <name>DialogueRecords</name>
     <message>
         <location filename="../../progres/DialogueRecords.cpp" line="22"/>
@@ -582,155 +687,155 @@
 <context>
     <name>EcranFinDeManche</name>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="66"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="71"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="52"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="57"/>
         <source>Fin de la manche</source>
         <translation>End of the round</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="75"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="61"/>
         <source>Points de la manche</source>
         <translation>Round points</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="79"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="65"/>
         <source>Le problème</source>
         <translation>The puzzle</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="83"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="69"/>
         <source>Votre résultat</source>
         <translation>Your result</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="85"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="221"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="71"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="207"/>
         <source>La meilleure solution</source>
         <translation>The best solution</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="87"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="206"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="73"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="192"/>
         <source>Au plus près de votre calcul</source>
         <translation>Closest to your calculation</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="96"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="82"/>
         <source>Record et série</source>
         <translation>Record and streak</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="103"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="89"/>
         <source>&amp;Manche suivante</source>
         <translation>&amp;Next round</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="103"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="89"/>
         <source>Manche suivante</source>
         <translation>Next round</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="108"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="94"/>
         <source>&amp;Suite du défi</source>
         <translation>&amp;Continue the challenge</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="108"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="94"/>
         <source>Suite du défi</source>
         <translation>Continue the challenge</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="129"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="115"/>
         <source>Temps écoulé</source>
         <translation>Time&apos;s up</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="132"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="118"/>
         <source>Le compte est bon !</source>
         <translation>Target reached!</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="135"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="121"/>
         <source>À %1 près</source>
         <translation>%1 away</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="139"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="125"/>
         <source>Manche terminée</source>
         <translation>Round over</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="139"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="125"/>
         <source>Manche arrêtée</source>
         <translation>Round stopped</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="145"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="131"/>
         <source>Votre calcul</source>
         <translation>Your calculation</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="153"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="139"/>
         <source>%1, avec un indice</source>
         <translation>%1, with one hint</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="155"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="141"/>
         <source>%1, avec %2 indices</source>
         <translation>%1, with %2 hints</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="161"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="147"/>
         <source>Défi du jour : épreuve %1 sur %2</source>
         <translation>Daily challenge: puzzle %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="164"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="150"/>
         <source>Défi du jour : épreuve %1 rejouée, sans score</source>
         <translation>Daily challenge: puzzle %1 replayed, without score</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="166"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="152"/>
         <source>Entraînement, sans score</source>
         <translation>Practice, not scored</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="168"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="154"/>
         <source>Niveau %1</source>
         <translation>Level %1</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="170"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="156"/>
         <source>Code %1</source>
         <translation>Code %1</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="177"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="163"/>
         <source>Premier record au niveau %1 : %2</source>
         <translation>First record at level %1: %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="180"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="166"/>
         <source>Record battu au niveau %1 : %2 (l&apos;ancien : %3)</source>
         <translation>New record at level %1: %2 (it was %3)</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="184"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="170"/>
         <source>Record au niveau %1 : %2</source>
         <translation>Record at level %1: %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="188"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="174"/>
         <source>Série : 1 jour</source>
         <translation>Streak: 1 day</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="190"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="176"/>
         <source>Série : %1 jours d&apos;affilée</source>
         <translation>Streak: %1 days in a row</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="227"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="213"/>
         <source>La plaque %1 seule.</source>
         <translation>The plate %1 alone.</translation>
     </message>
@@ -762,8 +867,8 @@
     <name>FenetreAtelier</name>
     <message>
         <location filename="../../fenetre/FenetreAtelier.cpp" line="52"/>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="199"/>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="421"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="200"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="422"/>
         <source>Calcivore — Atelier</source>
         <translation>Calcivore — Workshop</translation>
     </message>
@@ -813,42 +918,42 @@
         <translation>Streak: %1 days in a row</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="200"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="201"/>
         <source>Une manche est en cours. La quitter l&apos;arrête : elle sera enregistrée avec le calcul tel qu&apos;il est.</source>
         <translation>A round is under way. Quitting stops it: it will be recorded with the calculation as it stands.</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="205"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="206"/>
         <source>&amp;Arrêter et quitter</source>
         <translation>&amp;Stop and quit</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="206"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="207"/>
         <source>&amp;Continuer la manche</source>
         <translation>&amp;Resume</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="312"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="313"/>
         <source>Entraînement sans score, le meilleur possible ayant été montré — %1</source>
         <translation>Practice without score, the best possible having been shown — %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="372"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="373"/>
         <source>Manche terminée : %1</source>
         <translation>Round over: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="385"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="386"/>
         <source>Code copié : %1</source>
         <translation>Code copied: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="406"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="407"/>
         <source>Problème du code %1 : à jouer contre la montre ou à étudier</source>
         <translation>Puzzle of code %1: play it against the clock or study it</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="308"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="309"/>
         <source>Manche de %1 s : Ctrl+Entrée valide, P met en pause</source>
         <translation>Round of %1 s: Ctrl+Enter submits, P pauses</translation>
     </message>
@@ -878,22 +983,22 @@
         <translation>Session: %1 points</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="231"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="232"/>
         <source>Nouveau tirage au hasard</source>
         <translation>New random draw</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="239"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="240"/>
         <source>Tirage du jour : %1</source>
         <translation>Draw of the day: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="316"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="317"/>
         <source>Défi du jour, épreuve %1 sur %2 — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 — %3</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="317"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="318"/>
         <source>Défi du jour, épreuve %1 sur %2 rejouée, sans score — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 replayed, without score — %3</translation>
     </message>
@@ -903,7 +1008,7 @@
         <translation>Round of %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="487"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="488"/>
         <source>Problème de la graine %1</source>
         <translation>Puzzle from seed %1</translation>
     </message>
