@@ -84,7 +84,7 @@ DialogueLecons::DialogueLecons(atelier::Lecons &lecons, QWidget *parent)
     connect(Liste, &QListWidget::currentRowChanged, this, &DialogueLecons::Choisir);
     connect(BoutonExemple, &QPushButton::clicked, this, [this] {
         if (LesLecons.MontrerExemple())
-            hide();
+            LaisserLePlateau();
     });
     connect(BoutonJouer, &QPushButton::clicked, this, &DialogueLecons::JouerExercice);
     connect(Exercices, &QListWidget::itemActivated, this, &DialogueLecons::JouerExercice);
@@ -164,5 +164,13 @@ void DialogueLecons::Afficher()
 void DialogueLecons::JouerExercice()
 {
     if (LesLecons.Jouer(std::max(Exercices->currentRow(), 0)))
-        hide();
+        LaisserLePlateau();
+}
+
+// The keyboard goes back to the window, to the board.
+void DialogueLecons::LaisserLePlateau()
+{
+    hide();
+    if (parentWidget())
+        parentWidget()->activateWindow();
 }

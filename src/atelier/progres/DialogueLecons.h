@@ -23,6 +23,7 @@ private:
     void Choisir();
     void Afficher();
     void JouerExercice();
+    void LaisserLePlateau();
 
     atelier::Lecons &LesLecons;
     QListWidget *Liste = nullptr;
