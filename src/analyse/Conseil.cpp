@@ -10,46 +10,57 @@ namespace analyse {
 namespace {
 
     // A step: its value and the plates beneath it, sorted.
+    // A step: its value and the plates beneath it, sorted; two steps are the same when these are.
     struct Pas
     {
         std::int64_t Valeur = 0;
         std::vector<std::int32_t> Plaques;
-        bool operator==(const Pas &) const = default;
+        std::vector<std::size_t> Dessous; // the earlier steps it takes
+        bool operator==(const Pas &autre) const
+        {
+            return Valeur == autre.Valeur && Plaques == autre.Plaques;
+        }
     };
 
-    // Every operation of the lines read, in order, each with the plates beneath it.
+    // Every operation of the lines read, in order, each with the plates and the steps beneath it.
     std::vector<Pas> PasDesLignes(const Tirage &plaques, std::string_view calcul)
     {
         using verification::Origine;
         std::vector<Pas> pas;
-        std::vector<std::vector<std::int32_t>> sousLignes; // the plates beneath each line
+        // For each line, the plates beneath it and the step that gives it, if any.
+        std::vector<std::pair<std::vector<std::int32_t>, std::optional<std::size_t>>> lignes;
         for (const verification::LigneLue &ligne : verification::Lire(plaques, calcul)) {
             const std::size_t premier = pas.size();
             const auto dessous = [&](const Origine &o) {
                 const auto i = static_cast<std::size_t>(o.Indice);
                 switch (o.Genre) {
                 case Origine::Sorte::Plaque:
-                    return std::vector<std::int32_t> {plaques[i]};
+                    return std::pair(
+                        std::vector<std::int32_t> {plaques[i]}, std::optional<std::size_t>());
                 case Origine::Sorte::Resultat:
-                    return sousLignes[i];
+                    return lignes[i];
                 case Origine::Sorte::Operation:
                     break;
                 }
-                return pas[premier + i].Plaques;
+                return std::pair(pas[premier + i].Plaques, std::optional(premier + i));
             };
             for (const verification::OperationLue &o : ligne.Operations) {
-                Pas p {o.Valeur, dessous(o.Gauche)};
-                const std::vector<std::int32_t> droite = dessous(o.Droite);
-                p.Plaques.insert(p.Plaques.end(), droite.begin(), droite.end());
+                Pas p {o.Valeur, {}, {}};
+                for (const Origine &cote : {o.Gauche, o.Droite}) {
+                    const auto [sous, etape] = dessous(cote);
+                    p.Plaques.insert(p.Plaques.end(), sous.begin(), sous.end());
+                    if (etape)
+                        p.Dessous.push_back(*etape);
+                }
                 std::sort(p.Plaques.begin(), p.Plaques.end());
                 pas.push_back(std::move(p));
             }
             if (!ligne.Operations.empty())
-                sousLignes.push_back(pas.back().Plaques);
+                lignes.emplace_back(pas.back().Plaques, pas.size() - 1);
             else if (!ligne.Plaques.empty())
-                sousLignes.push_back(dessous({Origine::Sorte::Plaque, ligne.Plaques.front()}));
+                lignes.push_back(dessous({Origine::Sorte::Plaque, ligne.Plaques.front()}));
             else
-                sousLignes.push_back(dessous({Origine::Sorte::Resultat, ligne.Resultats.front()}));
+                lignes.push_back(dessous({Origine::Sorte::Resultat, ligne.Resultats.front()}));
         }
         return pas;
     }
@@ -62,18 +73,34 @@ namespace {
         return texte;
     }
 
-    // Which of the solution's steps the player made too, each of the player's steps counted once.
-    std::vector<bool> Communs(const std::vector<Pas> &solution, std::vector<Pas> joueur)
+    // Which of the solution's steps the player made too, each of the player's steps counted once,
+    // and which the player's calculation accounts for: those made, and those beneath them, which
+    // the player reached another way ("5 + 75 = 80" stands for "75 + 6 = 81", "81 - 1 = 80").
+    struct Partage
     {
-        std::vector<bool> communs(solution.size(), false);
+        std::vector<bool> Faits;
+        std::vector<bool> Couverts;
+        int NbCouverts = 0;
+    };
+
+    Partage Communs(const std::vector<Pas> &solution, std::vector<Pas> joueur)
+    {
+        Partage partage {std::vector<bool>(solution.size()), std::vector<bool>(solution.size()), 0};
         for (std::size_t i = 0; i < solution.size(); ++i) {
             const auto it = std::find(joueur.begin(), joueur.end(), solution[i]);
             if (it != joueur.end()) {
-                communs[i] = true;
+                partage.Faits[i] = true;
                 joueur.erase(it);
             }
         }
-        return communs;
+        partage.Couverts = partage.Faits;
+        for (std::size_t i = solution.size(); i-- > 0;)
+            if (partage.Couverts[i])
+                for (const std::size_t j : solution[i].Dessous)
+                    partage.Couverts[j] = true;
+        partage.NbCouverts
+            = static_cast<int>(std::count(partage.Couverts.begin(), partage.Couverts.end(), true));
+        return partage;
     }
 
     // Solutions beyond these are seldom closer than the simplest ones, and the search stays short.
@@ -92,31 +119,31 @@ Conseil Conseiller(const Tirage &plaques, std::int32_t cible, std::string_view c
     if (toutes.Solutions.empty())
         return conseil;
     std::size_t meilleure = 0;
-    std::vector<bool> communsMeilleure;
+    Partage partageMeilleure;
     int plusDeCommuns = -1;
     for (std::size_t i = 0; i < toutes.Solutions.size(); ++i) {
-        const std::vector<Pas> pas = PasDesLignes(plaques, Texte(toutes.Solutions[i].Etapes));
-        std::vector<bool> communs = Communs(pas, joueur);
-        const int n = static_cast<int>(std::count(communs.begin(), communs.end(), true));
+        Partage partage = Communs(PasDesLignes(plaques, Texte(toutes.Solutions[i].Etapes)), joueur);
         // Ties go to the simpler, which comes first.
-        if (n > plusDeCommuns) {
-            plusDeCommuns = n;
+        if (partage.NbCouverts > plusDeCommuns) {
+            plusDeCommuns = partage.NbCouverts;
             meilleure = i;
-            communsMeilleure = std::move(communs);
+            partageMeilleure = std::move(partage);
         }
     }
 
     conseil.Proche = toutes.Solutions[meilleure];
     conseil.EtapesCommunes = plusDeCommuns;
     conseil.Finition = Classer(plaques, conseil.Proche.Etapes);
+    // One step a line in the engine's solutions.
     const std::vector<std::string> &etapes = conseil.Proche.Etapes;
     for (std::size_t i = 0; i < etapes.size(); ++i) {
-        if (!communsMeilleure[i])
+        if (!partageMeilleure.Couverts[i])
             conseil.Suite.push_back(etapes[i]);
     }
-    const auto dernier = std::find(communsMeilleure.rbegin(), communsMeilleure.rend(), true);
-    if (dernier != communsMeilleure.rend()) {
-        const auto i = static_cast<std::size_t>(communsMeilleure.rend() - dernier) - 1;
+    const auto &faits = partageMeilleure.Faits;
+    const auto dernier = std::find(faits.rbegin(), faits.rend(), true);
+    if (dernier != faits.rend()) {
+        const auto i = static_cast<std::size_t>(faits.rend() - dernier) - 1;
         conseil.JusquA = PasDesLignes(plaques, Texte(etapes))[i].Valeur;
     }
 

@@ -24,8 +24,10 @@ struct Conseil
     // The closest solution; none only when the player's lines already are every step of one
     // and nothing simpler exists, or the draw has no solution to give.
     Solution Proche;
-    int EtapesCommunes = 0; // its steps the player made too
-    std::int64_t JusquA = 0; // when EtapesCommunes > 0: the value of the last of them
+    // Its steps the player's calculation accounts for: those the player made too, and those
+    // beneath them, which the player reached another way.
+    int EtapesCommunes = 0;
+    std::int64_t JusquA = 0; // when EtapesCommunes > 0: the value of the last step made too
     std::vector<std::string> Suite; // its other steps, in its order
     Techniques Finition; // the techniques the closest solution uses
     bool ReponseExacte = false; // the player's calculation is right and reaches the target

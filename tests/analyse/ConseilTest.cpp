@@ -52,13 +52,16 @@ const Cas Table[] = {
     // The same solution written otherwise: on one line, regrouped, its steps in another order.
     {"TheSimplestOnOneLine", Tirage453, 453, "(8 + 6 + 4) * 25 + 3", 4,
         {"C'est la solution la plus simple.", Techniques453}},
-    {"TheSimplestRegrouped", Tirage453, 453, "4 + 8 + 6 = 18\n18 * 25 = 450\n450 + 3", 3,
+    {"TheSimplestRegrouped", Tirage453, 453, "4 + 8 + 6 = 18\n18 * 25 = 450\n450 + 3", 4,
         {"C'est la solution la plus simple.", Techniques453}},
     {"TheSimplestPermuted", Tirage904, 904,
         "50 * 3 = 150\n75 * 10 = 750\n750 + 150 = 900\n900 + 9 = 909\n909 - 5 = 904", 5,
         {"C'est la solution la plus simple.",
             "Techniques : Multiplier puis ajuster, Les centaines puis le reste, Dépasser puis "
             "retrancher, Deux produits."}},
+    // The same value from the same plates, by another way, accounts for the steps beneath it.
+    {"SameStepAnotherWay", Tirage453, 453, "4 + 6 = 10\n10 + 8 = 18", 2,
+        {"Jusqu'à 18, comme vous ; puis 18 * 25 = 450 ; 450 + 3 = 453.", Techniques453}},
     {"PermutedPrefix", Tirage904, 904, "50 * 3 = 150\n75 * 10 = 750", 2,
         {"Jusqu'à 150, comme vous ; puis 750 + 150 = 900 ; 900 + 9 = 909 ; 909 - 5 = 904.",
             "Techniques : Multiplier puis ajuster, Les centaines puis le reste, Dépasser puis "
