@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,11 +33,19 @@ DialogueLecons::DialogueLecons(atelier::Lecons &lecons, QWidget *parent)
     ordre->setText(tr("Apprenez les techniques dans cet ordre : les trois premières finissent un "
                       "calcul, les deux suivantes construisent le produit, les deux dernières "
                       "servent quand le compte résiste."));
+    Exercices = new QListWidget;
+    Exercices->setObjectName(QStringLiteral("ListeExercices"));
+    Exercices->setAccessibleName(tr("Les exercices de la leçon"));
     Liste = new QListWidget;
     Liste->setObjectName(QStringLiteral("ListeLecons"));
     Liste->setAccessibleName(tr("Les leçons"));
     for (std::size_t i = 0; i < analyse::ToutesLesTechniques.size(); ++i)
         Liste->addItem(QString());
+    // Each list as wide as its lines, which are short: no horizontal scrolling.
+    for (QListWidget *liste : {Liste, Exercices}) {
+        liste->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
 
     Titre = atelier::TexteALire("TitreLecon");
     Titre->setFont(atelier::GrandeFonte(font(), 1.4));
@@ -45,9 +54,6 @@ DialogueLecons::DialogueLecons(atelier::Lecons &lecons, QWidget *parent)
     BoutonExemple = new QPushButton(tr("Voir l'&exemple sur le plateau"));
     BoutonExemple->setObjectName(QStringLiteral("BoutonExemple"));
     BoutonExemple->setAccessibleName(tr("Voir l'exemple sur le plateau"));
-    Exercices = new QListWidget;
-    Exercices->setObjectName(QStringLiteral("ListeExercices"));
-    Exercices->setAccessibleName(tr("Les exercices de la leçon"));
     BoutonJouer = new QPushButton(tr("&Jouer l'exercice"));
     BoutonJouer->setObjectName(QStringLiteral("BoutonJouerExercice"));
     BoutonJouer->setAccessibleName(tr("Jouer l'exercice"));
@@ -122,6 +128,8 @@ void DialogueLecons::Afficher()
                 .arg(QString::fromStdString(analyse::NomTechnique(t, TraduireJeu)))
                 .arg(LesLecons.NbResolus(t)));
     }
+    Liste->setMinimumWidth(Liste->sizeHintForColumn(0) + 2 * Liste->frameWidth()
+        + Liste->verticalScrollBar()->sizeHint().width());
     if (!LesLecons.Ouverte())
         return;
     const analyse::Technique t = *LesLecons.Ouverte();
@@ -145,11 +153,11 @@ void DialogueLecons::Afficher()
     for (int i = 0; i < static_cast<int>(LesLecons.Exercices().size()); ++i) {
         const analyse::Exercice &e = LesLecons.Exercices()[static_cast<std::size_t>(i)];
         QString ligne
-            = tr("Exercice %1, niveau %2").arg(i + 1).arg(TextesVerdict::TexteNiveau(e.Niveau));
+            = tr("Exercice %1 · niveau %2").arg(i + 1).arg(TextesVerdict::TexteNiveau(e.Niveau));
         if (LesLecons.Resolu(t, i))
-            ligne = tr("%1 : réussi").arg(ligne);
+            ligne = tr("%1 · réussi").arg(ligne);
         if (LesLecons.EnJeu() == i)
-            ligne = tr("%1 (sur le plateau)").arg(ligne);
+            ligne = tr("%1 · sur le plateau").arg(ligne);
         Exercices->addItem(ligne);
     }
     BoutonJouer->setEnabled(LesLecons.Prete());
