@@ -548,96 +548,96 @@
 <context>
     <name>DialogueLecons</name>
     <message>
-        <location filename="../../progres/DialogueLecons.cpp" line="29"/>
+        <location filename="../../progres/DialogueLecons.cpp" line="30"/>
         <source>Leçons</source>
         <translation>Lessons</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueLecons.cpp" line="32"/>
+        <location filename="../../progres/DialogueLecons.cpp" line="33"/>
         <source>Apprenez les techniques dans cet ordre : les trois premières finissent un calcul, les deux suivantes construisent le produit, les deux dernières servent quand le compte résiste.</source>
         <translation>Learn the techniques in this order: the first three finish a calculation, the next two build the product, the last two are for the targets that resist.</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueLecons.cpp" line="37"/>
+        <location filename="../../progres/DialogueLecons.cpp" line="41"/>
         <source>Les leçons</source>
         <translation>The lessons</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueLecons.cpp" line="45"/>
+        <location filename="../../progres/DialogueLecons.cpp" line="54"/>
         <source>Voir l&apos;&amp;exemple sur le plateau</source>
         <translation>See the &amp;example on the board</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueLecons.cpp" line="47"/>
+        <location filename="../../progres/DialogueLecons.cpp" line="56"/>
         <source>Voir l&apos;exemple sur le plateau</source>
         <translation>See the example on the board</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueLecons.cpp" line="50"/>
+        <location filename="../../progres/DialogueLecons.cpp" line="38"/>
         <source>Les exercices de la leçon</source>
         <translation>The lesson&apos;s exercises</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueLecons.cpp" line="51"/>
+        <location filename="../../progres/DialogueLecons.cpp" line="57"/>
         <source>&amp;Jouer l&apos;exercice</source>
         <translation>&amp;Play the exercise</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueLecons.cpp" line="53"/>
+        <location filename="../../progres/DialogueLecons.cpp" line="59"/>
         <source>Jouer l&apos;exercice</source>
         <translation>Play the exercise</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueLecons.cpp" line="62"/>
+        <location filename="../../progres/DialogueLecons.cpp" line="68"/>
         <source>E&amp;xercices, du plus facile au plus difficile :</source>
         <translation>E&amp;xercises, from easiest to hardest:</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueLecons.cpp" line="67"/>
+        <location filename="../../progres/DialogueLecons.cpp" line="73"/>
         <source>&amp;Leçons :</source>
         <translation>&amp;Lessons:</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueLecons.cpp" line="75"/>
+        <location filename="../../progres/DialogueLecons.cpp" line="81"/>
         <source>&amp;Fermer</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueLecons.cpp" line="76"/>
+        <location filename="../../progres/DialogueLecons.cpp" line="82"/>
         <source>Fermer les leçons</source>
         <translation>Close the lessons</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueLecons.cpp" line="120"/>
+        <location filename="../../progres/DialogueLecons.cpp" line="126"/>
         <source>%1. %2 — réussis : %3</source>
         <translation>%1. %2 — solved: %3</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueLecons.cpp" line="136"/>
+        <location filename="../../progres/DialogueLecons.cpp" line="144"/>
         <source>Exemple : %1, cible %2
 %3</source>
         <translation>Example: %1, target %2
 %3</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueLecons.cpp" line="144"/>
+        <location filename="../../progres/DialogueLecons.cpp" line="152"/>
         <source>Exercices en préparation…</source>
         <translation>Exercises being prepared…</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueLecons.cpp" line="148"/>
-        <source>Exercice %1, niveau %2</source>
-        <translation>Exercise %1, level %2</translation>
+        <location filename="../../progres/DialogueLecons.cpp" line="156"/>
+        <source>Exercice %1 · niveau %2</source>
+        <translation>Exercise %1 · level %2</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueLecons.cpp" line="150"/>
-        <source>%1 : réussi</source>
-        <translation>%1: solved</translation>
+        <location filename="../../progres/DialogueLecons.cpp" line="158"/>
+        <source>%1 · réussi</source>
+        <translation>%1 · solved</translation>
     </message>
     <message>
-        <location filename="../../progres/DialogueLecons.cpp" line="152"/>
-        <source>%1 (sur le plateau)</source>
-        <translation>%1 (on the board)</translation>
+        <location filename="../../progres/DialogueLecons.cpp" line="160"/>
+        <source>%1 · sur le plateau</source>
+        <translation>%1 · on the board</translation>
     </message>
 </context>
 <context>
