@@ -9,7 +9,6 @@ namespace analyse {
 
 namespace {
 
-    // A step: its value and the plates beneath it, sorted.
     // A step: its value and the plates beneath it, sorted; two steps are the same when these are.
     struct Pas
     {
@@ -75,7 +74,8 @@ namespace {
 
     // Which of the solution's steps the player made too, each of the player's steps counted once,
     // and which the player's calculation accounts for: those made, and those beneath them, which
-    // the player reached another way ("5 + 75 = 80" stands for "75 + 6 = 81", "81 - 1 = 80").
+    // the player reached another way ("6 - 1 = 5", "5 + 75 = 80" stand for "75 + 6 = 81",
+    // "81 - 1 = 80").
     struct Partage
     {
         std::vector<bool> Faits;

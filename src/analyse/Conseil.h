@@ -21,8 +21,7 @@ namespace analyse {
 
 struct Conseil
 {
-    // The closest solution; none only when the player's lines already are every step of one
-    // and nothing simpler exists, or the draw has no solution to give.
+    // The closest solution (the first, the simplest, among those that share as many steps).
     Solution Proche;
     // Its steps the player's calculation accounts for: those the player made too, and those
     // beneath them, which the player reached another way.
