@@ -1,7 +1,7 @@
 // The classifier of techniques on hand-made calculations: one or more for each technique, a few
 // that use none, and the lines as the engine and as a player write them.
-#include "analyse/Analyse.h"
 #include "analyse/Techniques.h"
+#include "analyse/Analyse.h"
 #include "verification/Verification.h"
 
 #include <gtest/gtest.h>
