@@ -112,6 +112,13 @@ DialogueLecons::DialogueLecons(atelier::Lecons &lecons, QWidget *parent)
     Liste->setFocus(Qt::OtherFocusReason);
 }
 
+void DialogueLecons::showEvent(QShowEvent *evenement)
+{
+    Choisir();
+    Afficher();
+    QDialog::showEvent(evenement);
+}
+
 void DialogueLecons::Choisir()
 {
     if (Liste->currentRow() >= 0)

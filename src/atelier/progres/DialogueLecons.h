@@ -19,6 +19,10 @@ class DialogueLecons : public QDialog
 public:
     DialogueLecons(atelier::Lecons &lecons, QWidget *parent = nullptr);
 
+protected:
+    // The lesson chosen is opened again in the session's game, which may have changed since.
+    void showEvent(QShowEvent *evenement) override;
+
 private:
     void Choisir();
     void Afficher();
