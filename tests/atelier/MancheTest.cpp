@@ -77,10 +77,10 @@ private slots:
         QCOMPARE(fenetre.LesOnglets()->currentIndex(), 0);
         const QStringList enManche {"ActionAtlas", "ActionCarte", "ActionCollerCode",
             "ActionCopierCode", "ActionDefi", "ActionDevoiler", "ActionDuJour", "ActionEtudier",
-            "ActionGenerer", "ActionHasard", "ActionJouerTirage", "ActionNouvelleManche",
-            "ActionSolutions", "ActionStatistiques", "BoutonCollerCode", "BoutonCopierCode",
-            "BoutonDuJour", "BoutonHasard", "Carte du tirage", "Cible", "Duree", "Grandes",
-            "Niveau", "Plaque1", "Regle", "Solutions"};
+            "ActionGenerer", "ActionHasard", "ActionJouerTirage", "ActionLecons",
+            "ActionNouvelleManche", "ActionSolutions", "ActionStatistiques", "BoutonCollerCode",
+            "BoutonCopierCode", "BoutonDuJour", "BoutonHasard", "Carte du tirage", "Cible", "Duree",
+            "Grandes", "Niveau", "Plaque1", "Regle", "Solutions"};
         QCOMPARE(fermes(), enManche);
         for (int indice = 1; indice <= verification::NbIndicesMax; ++indice)
             fenetre.DemanderIndice();
