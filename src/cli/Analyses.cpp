@@ -7,6 +7,7 @@
 #include "Reponse.h"
 #include "Sorties.h"
 #include "Tirage.h"
+#include "analyse/Techniques.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,16 @@ namespace cli {
 namespace {
 
     using Json = nlohmann::ordered_json;
+
+    // The codes of the techniques a solution uses, in the order of learning.
+    Json CodesTechniques(const jeu::Tirage &plaques, const analyse::Solution &solution)
+    {
+        Json codes = Json::array();
+        for (const analyse::Technique t :
+            analyse::ListeTechniques(analyse::Classer(plaques, solution.Etapes)))
+            codes.push_back(analyse::CodeTechnique(t));
+        return codes;
+    }
 
     std::string Optimal(const jeu::Tirage &plaques, std::int32_t cible, bool json)
     {
@@ -29,6 +40,7 @@ namespace {
             objet["exact"] = optimum.Difference == 0;
             objet["difference"] = optimum.Difference;
             objet["etapes"] = LignesSolution(optimum.LaPlusSimple);
+            objet["techniques"] = CodesTechniques(plaques, optimum.LaPlusSimple);
             return EcrireJson(objet);
         }
         // The window's answer block, which has no line for a plate alone.
@@ -40,8 +52,11 @@ namespace {
         const analyse::Toutes toutes = analyse::ChercherToutes(plaques, cible, max);
         if (json) {
             Json solutions = Json::array();
-            for (const analyse::Solution &s : toutes.Solutions)
+            Json techniques = Json::array();
+            for (const analyse::Solution &s : toutes.Solutions) {
                 solutions.push_back(LignesSolution(s));
+                techniques.push_back(CodesTechniques(plaques, s));
+            }
             Json objet;
             objet["plaques"] = plaques;
             objet["cible"] = cible;
@@ -49,6 +64,7 @@ namespace {
             objet["difference"] = toutes.Difference;
             objet["nombre"] = toutes.Nombre;
             objet["solutions"] = std::move(solutions);
+            objet["techniques"] = std::move(techniques);
             return EcrireJson(objet);
         }
         std::string texte = std::to_string(toutes.Nombre)

@@ -28,7 +28,7 @@ namespace {
         bool Json = false, Lot = false, Progression = false, Verifier = false;
         bool Optimal = false, Toutes = false, Carte = false, Atlas = false, Compter = false;
         bool Generer = false, Unique = false, Six = false, Code = false, Difficulte = false;
-        bool Serie = false, Creer = false;
+        bool Serie = false, Creer = false, Conseil = false;
         std::string Max, Jeu, Jobs, Approche, Grandes, Graine, Niveau, Adversaire, Duree, Nombre;
         std::vector<std::string> Arguments;
     };
@@ -57,6 +57,7 @@ namespace {
         app.add_flag(
             "--progress", v.Progression, "Écrit aussi la progression sur la sortie d'erreur");
         app.add_flag("--verifier", v.Verifier, "Vérifie le calcul lu sur l'entrée standard");
+        app.add_flag("--conseil", v.Conseil, "Avec --verifier : ce que la réponse aurait pu être");
         app.add_flag("--code", v.Code, "Écrit le code du tirage, ou le tirage du code");
         app.add_flag(
             "--optimal", v.Optimal, "Le meilleur compte garanti, sa solution la plus simple");
@@ -289,6 +290,8 @@ namespace {
         if (v.Verifier && (v.Lot || v.Progression || analyse))
             return "--verifier ne va ni avec --batch, ni avec --progress, ni avec un mode "
                    "d'analyse";
+        if (v.Conseil && !v.Verifier)
+            return "--conseil ne va qu'avec --verifier";
         if (nbModes > 1)
             return "--optimal, --toutes, --carte, --difficulte, --adversaire et --atlas s'excluent";
         if (e.Max && !v.Toutes)
@@ -381,7 +384,7 @@ namespace {
         if (tirage.size() != NbChamps)
             return NombreArguments(tirage.size(), NbChamps);
         if (v.Verifier)
-            return CommandeVerification {tirage, v.Json};
+            return CommandeVerification {tirage, v.Json, v.Conseil};
         return CommandeTirage {tirage, v.Json, v.Progression};
     }
 

@@ -3,6 +3,7 @@
 #include "Lecture.h"
 #include "Reponse.h"
 #include "analyse/Analyse.h"
+#include "analyse/Conseil.h"
 #include "verification/Verification.h"
 
 #include <nlohmann/json.hpp>
@@ -38,7 +39,8 @@ namespace {
 
 } // namespace
 
-Sortie Verifier(std::span<const std::string_view, NbChamps> textes, bool json, std::FILE *entree)
+Sortie Verifier(
+    std::span<const std::string_view, NbChamps> textes, bool json, std::FILE *entree, bool conseil)
 {
     const auto lecture = LireDonnees(textes, jeu::Jeu::Plaques28, RefusPlaques::Explique);
     if (const auto *refus = std::get_if<std::string>(&lecture))
@@ -55,6 +57,14 @@ Sortie Verifier(std::span<const std::string_view, NbChamps> textes, bool json, s
         = verification::Verifier(donnees.Plaques, donnees.Cible, *calcul);
     const analyse::Optimum optimum = analyse::ChercherOptimum(donnees.Plaques, donnees.Cible);
     const int statut = verdict.Valide() ? 0 : 1;
+    std::vector<std::string> lignesConseil;
+    Json techniques = Json::array();
+    if (conseil) {
+        const analyse::Conseil c = analyse::Conseiller(donnees.Plaques, donnees.Cible, *calcul);
+        lignesConseil = analyse::LignesConseil(c);
+        for (const analyse::Technique t : analyse::ListeTechniques(c.Finition))
+            techniques.push_back(analyse::CodeTechnique(t));
+    }
 
     if (json) {
         Json objet;
@@ -72,11 +82,16 @@ Sortie Verifier(std::span<const std::string_view, NbChamps> textes, bool json, s
         }
         objet["points"] = verdict.Points;
         objet["meilleure_difference"] = optimum.Difference;
+        if (conseil) {
+            objet["conseil"] = lignesConseil;
+            objet["conseil_techniques"] = std::move(techniques);
+        }
         return {statut, EcrireJson(objet) + '\n', {}};
     }
 
     std::vector<std::string> lignes = verification::LignesVerdict(verdict);
     lignes.push_back(jeu::MeilleurPossible(optimum.Difference, optimum.LaPlusSimple.NbPlaques));
+    lignes.insert(lignes.end(), lignesConseil.begin(), lignesConseil.end());
     return {statut, EnLignes(lignes), {}};
 }
 
@@ -84,7 +99,7 @@ int Executer(const CommandeVerification &commande)
 {
     const std::vector<std::string_view> textes(commande.Textes.begin(), commande.Textes.end());
     return Terminer(Verifier(std::span<const std::string_view, NbChamps>(textes.data(), NbChamps),
-        commande.Json, stdin));
+        commande.Json, stdin, commande.Conseil));
 }
 
 } // namespace cli

@@ -74,6 +74,7 @@ namespace {
         std::int64_t Valeur;
         std::string Ecrit;
         Sorte Genre = Sorte::Nombre;
+        Origine Source {};
 
         // As an operand of a wider step: an operation is put in parentheses.
         std::string Groupe() const { return Genre == Sorte::Operation ? '(' + Ecrit + ')' : Ecrit; }
@@ -147,6 +148,7 @@ namespace {
         { }
 
         std::optional<Refus> Erreur;
+        std::vector<OperationLue> Operations; // those done, in order
         std::string_view ExpressionEcrite; // once read: the line up to "=", without blanks around
 
         // The whole line: an expression, then optionally "=" and the result it should give.
@@ -363,8 +365,8 @@ namespace {
                     return Refuser(Attendu::ParentheseFermante);
                 Avancer();
                 --Profondeur;
-                return Operande {
-                    dedans->Valeur, '(' + dedans->Ecrit + ')', Operande::Sorte::Groupe};
+                return Operande {dedans->Valeur, '(' + dedans->Ecrit + ')', Operande::Sorte::Groupe,
+                    dedans->Source};
             }
             if (jeton != Jeton::Nombre && jeton != Jeton::Plaque)
                 return Refuser(Attendu::Nombre);
@@ -375,7 +377,11 @@ namespace {
                 Erreur = refus;
                 return std::nullopt;
             }
-            return Operande {valeur, texte};
+            const int pris = static_cast<int>(Pool.Pris.back());
+            const Origine source = pris < jeu::NbPlaques
+                ? Origine {Origine::Sorte::Plaque, pris}
+                : Origine {Origine::Sorte::Resultat, pris - jeu::NbPlaques};
+            return Operande {valeur, texte, Operande::Sorte::Nombre, source};
         }
 
         std::optional<Operande> Appliquer(const Operande &a, Jeton operation, const Operande &b)
@@ -387,8 +393,10 @@ namespace {
             const jeu::Resultat resultat = jeu::Calculer(a.Valeur, op, b.Valeur);
             switch (resultat.Motif) {
             case jeu::Refus::Aucun:
+                Operations.push_back({a.Source, op, b.Source, resultat.Valeur});
                 return Operande {resultat.Valeur, a.Ecrit + ' ' + jeu::Signe(op) + ' ' + b.Ecrit,
-                    Operande::Sorte::Operation};
+                    Operande::Sorte::Operation,
+                    {Origine::Sorte::Operation, static_cast<int>(Operations.size()) - 1}};
             case jeu::Refus::NonPositif:
                 return Inexact(Raison::ResultatNonPositif, a, jeu::Signe(op), b);
             case jeu::Refus::Inexacte:
@@ -435,7 +443,8 @@ std::optional<Refus> LireLignes(
         const auto valeur = lecture.Ligne();
         if (!valeur)
             return lecture.Erreur;
-        LigneLue lue {numero, *valeur, std::string(lecture.ExpressionEcrite), {}, {}};
+        LigneLue lue {numero, *valeur, std::string(lecture.ExpressionEcrite), {}, {},
+            std::move(lecture.Operations)};
         for (const std::size_t pris : reserve.Pris) {
             const int position = static_cast<int>(pris);
             if (position < jeu::NbPlaques)

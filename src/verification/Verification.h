@@ -77,6 +77,25 @@ struct Verdict
 // does each line's result; blank lines are skipped but counted in the line numbers.
 Verdict Verifier(const Tirage &plaques, std::int32_t cible, std::string_view calcul);
 
+// Where an operand of a line's operation comes from: a plate (its position in the draw), an
+// earlier line's result (its index among the lines read) or an earlier operation of the same line
+// (its index in LigneLue::Operations).
+struct Origine
+{
+    enum class Sorte { Plaque, Resultat, Operation };
+    Sorte Genre = Sorte::Plaque;
+    int Indice = 0;
+};
+
+// One operation of a line, as it was done: the larger operand on the left for - and :.
+struct OperationLue
+{
+    Origine Gauche;
+    jeu::Operation Op = jeu::Operation::Addition;
+    Origine Droite;
+    std::int64_t Valeur = 0;
+};
+
 // A right line of a calculation as the checker read it: what it gives and what it took.
 struct LigneLue
 {
@@ -85,6 +104,9 @@ struct LigneLue
     std::string Expression; // as written, without the "= result" part and the blanks around it
     std::vector<int> Plaques; // the plates it took: positions 0 to 5 in the draw
     std::vector<int> Resultats; // the earlier lines' results it took: indices in the same list
+    // In the order they were done, the last one giving the line's value; none for a line that
+    // only takes a number ("450").
+    std::vector<OperationLue> Operations;
 };
 
 // The leading right lines of `calcul`, up to the first refused one, read as Verifier reads them

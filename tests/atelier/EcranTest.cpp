@@ -9,6 +9,7 @@
 #include "atelier/plateau/Apparence.h"
 #include "atelier/plateau/EcranFinDeManche.h"
 #include "atelier/plateau/ZoneReponse.h"
+#include "atelier/progres/DialogueLecons.h"
 #include "atelier/session/Defi.h"
 #include "atelier/session/Duel.h"
 
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -185,6 +187,53 @@ private slots:
         QCOMPARE(fenetre.LesFaces()->currentIndex(), 0);
         QVERIFY(!fenetre.LesActions().Etudier->isChecked());
         QVERIFY(plateau->isVisible());
+    }
+
+    // The lessons' window, from the menu: it fits the laptop's screen; it steps aside for the
+    // example and for a puzzle played on the board, and comes back when the puzzle is solved, the
+    // puzzle marked.
+    void Lecons()
+    {
+        QTemporaryDir dossier;
+        FenetreAtelier fenetre(nullptr, dossier.path());
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        fenetre.LesActions().Lecons->trigger();
+        auto *dialogue = fenetre.findChild<DialogueLecons *>();
+        QVERIFY(dialogue && dialogue->isVisible());
+        const QSize taille = dialogue->minimumSizeHint();
+        QVERIFY2(taille.width() <= 1000 && taille.height() <= 660,
+            qPrintable(QString("%1 x %2").arg(taille.width()).arg(taille.height())));
+        auto *exercices = dialogue->findChild<QListWidget *>("ListeExercices");
+        auto *jouer = dialogue->findChild<QPushButton *>("BoutonJouerExercice");
+        QTRY_VERIFY_WITH_TIMEOUT(jouer->isEnabled(), 30000);
+        QCOMPARE(exercices->currentRow(), 0);
+
+        QTest::mouseClick(dialogue->findChild<QPushButton *>("BoutonExemple"), Qt::LeftButton);
+        QVERIFY(!dialogue->isVisible());
+        const analyse::ExempleTechnique &exemple
+            = analyse::Exemple(analyse::Technique::MultiplierPuisAjuster);
+        QCOMPARE(fenetre.DonneCourante()->Cible, exemple.Cible);
+
+        fenetre.LesActions().Lecons->trigger();
+        QTest::mouseClick(jouer, Qt::LeftButton);
+        QVERIFY(!dialogue->isVisible());
+        QVERIFY(fenetre.LaSession().MeilleurCache());
+        const atelier::Donne donne = *fenetre.DonneCourante();
+        const analyse::Optimum optimum = analyse::ChercherOptimum(donne.Plaques, donne.Cible);
+        QStringList etapes;
+        for (const std::string &etape : optimum.LaPlusSimple.Etapes)
+            etapes << QString::fromStdString(etape);
+        fenetre.findChild<QPlainTextEdit *>("Reponse")->setPlainText(etapes.join('\n'));
+        fenetre.Valider();
+        QVERIFY(dialogue->isVisible());
+        QVERIFY2(
+            exercices->item(0)->text().contains("réussi"), qPrintable(exercices->item(0)->text()));
+        QCOMPARE(exercices->currentRow(), 1);
+        QVERIFY(dialogue->findChild<QListWidget *>("ListeLecons")
+                    ->item(0)
+                    ->text()
+                    .endsWith("réussis : 1"));
     }
 
     // The window fits a 1024 x 600 screen and 1366 x 768 at 150 %, whatever the face, the state and
@@ -553,6 +602,30 @@ private slots:
             QCOMPARE(ecran.findChild<QLabel *>("BilanFin")->text(),
                 QString("Record au niveau 3 — moyen : 9 points · Série : 4 jours d'affilée"));
         }
+    }
+
+    // Beside the best solution, once worked out, what the answer could have been; a later round's
+    // comment replaces an earlier one still being worked out.
+    void CommentaireDeLaFin()
+    {
+        atelier::MancheJouee manche;
+        manche.Fin = FinManche::Validee;
+        manche.Enregistrement = UnePartie(7, 3, QDateTime::currentDateTimeUtc());
+        manche.Enregistrement.Plaques = {2, 3, 4, 6, 8, 25};
+        manche.Enregistrement.Cible = 453;
+        EcranFinDeManche ecran(nullptr, nullptr);
+        manche.Enregistrement.Reponse = "3 * 2 = 6";
+        ecran.Afficher(manche, std::nullopt);
+        manche.Enregistrement.Reponse = "8 + 6 = 14\n14 + 4 = 18\n18 × 25 = 450\n450 + 2 = 452";
+        ecran.Afficher(manche, std::nullopt);
+        QVERIFY(ecran.TexteConseil().isEmpty());
+        QTRY_VERIFY(!ecran.TexteConseil().isEmpty());
+        QCOMPARE(ecran.TexteConseil(),
+            QString("Au plus près de votre calcul\nJusqu'à 450, comme vous ; puis 450 + 3 = "
+                    "453.\nTechniques : Multiplier puis ajuster, Construire le multiplicateur."));
+        QVERIFY(ecran.Texte().endsWith(ecran.TexteConseil()));
+        QTest::qWait(50); // the first comment, had it been kept, would have come by now
+        QVERIFY(ecran.TexteConseil().contains("Jusqu'à 450"));
     }
 
     // The record before a round at its level, the round itself and others' levels aside; the run

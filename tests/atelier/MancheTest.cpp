@@ -79,10 +79,10 @@ private slots:
         const QStringList enManche {"ActionAbandonnerDuel", "ActionAtlas", "ActionCarte",
             "ActionCollerCode", "ActionCopierCode", "ActionDefi", "ActionDevoiler", "ActionDuJour",
             "ActionDuel", "ActionEtudier", "ActionGenerer", "ActionHasard", "ActionJouerTirage",
-            "ActionNouvelleManche", "ActionSerie", "ActionSolutions", "ActionStatistiques",
-            "BoutonCollerCode", "BoutonCopierCode", "BoutonDuJour", "BoutonHasard",
-            "Carte du tirage", "Cible", "Duree", "Grandes", "Niveau", "Plaque1", "Regle",
-            "Solutions"};
+            "ActionLecons", "ActionNouvelleManche", "ActionSerie", "ActionSolutions",
+            "ActionStatistiques", "BoutonCollerCode", "BoutonCopierCode", "BoutonDuJour",
+            "BoutonHasard", "Carte du tirage", "Cible", "Duree", "Grandes", "Niveau", "Plaque1",
+            "Regle", "Solutions"};
         QCOMPARE(fermes(), enManche);
         for (int indice = 1; indice <= verification::NbIndicesMax; ++indice)
             fenetre.DemanderIndice();

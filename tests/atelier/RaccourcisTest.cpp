@@ -7,6 +7,7 @@
 #include "atelier/fenetre/FenetreAtelier.h"
 #include "atelier/fenetre/Traductions.h"
 #include "atelier/progres/DialogueDefi.h"
+#include "atelier/progres/DialogueLecons.h"
 #include "atelier/progres/DialogueRecords.h"
 #include "atelier/progres/DialogueSerie.h"
 #include "atelier/session/ResultatsDefi.h"
@@ -182,6 +183,9 @@ private slots:
             DialogueSansConflit(duel);
             DialogueSerie serie({}, QString::fromStdString(analyse::CoderSerie({})), &fenetre);
             DialogueSansConflit(serie);
+            atelier::Lecons lecons(fenetre.LaSession());
+            DialogueLecons dialogueLecons(lecons, &fenetre);
+            DialogueSansConflit(dialogueLecons);
             // During a round the draw's controls make way for the round's.
             fenetre.NouvelleManche();
             SansConflit(fenetre);

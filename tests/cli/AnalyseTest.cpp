@@ -46,12 +46,16 @@ TEST(OptimalAnalyse, JsonHasTheDocumentedFields)
     EXPECT_EQ(r.Statut, 0);
     const Json objet = Json::parse(r.Sortie);
     EXPECT_EQ(Cles(objet),
-        (std::vector<std::string> {"plaques", "cible", "exact", "difference", "etapes"}));
+        (std::vector<std::string> {
+            "plaques", "cible", "exact", "difference", "etapes", "techniques"}));
     EXPECT_EQ(objet["plaques"], Json({1, 1, 2, 4, 4, 8}));
     EXPECT_EQ(objet["cible"], 149);
     EXPECT_EQ(objet["exact"], true);
     EXPECT_EQ(objet["difference"], 0);
     EXPECT_EQ(objet["etapes"], Json(Etapes149));
+    // (4 * 4 - 1) * (8 + 2) - 1, in the order of learning.
+    EXPECT_EQ(objet["techniques"],
+        Json({"multiplier_puis_ajuster", "depasser_puis_retrancher", "multiplicateur_construit"}));
 }
 
 // A plate alone: JSON says which one; the answer block, like the window's, has no line for it.
@@ -60,7 +64,9 @@ TEST(OptimalAnalyse, APlateAloneIsWrittenAsItselfInJson)
     const std::vector<std::string> tirage {"5", "10", "25", "50", "75", "100", "100"};
     std::vector<std::string> json = tirage;
     json.insert(json.begin(), {"--optimal", "--json"});
-    EXPECT_EQ(Json::parse(Lancer(json).Sortie)["etapes"], Json::array({"100"}));
+    const Json objet = Json::parse(Lancer(json).Sortie);
+    EXPECT_EQ(objet["etapes"], Json::array({"100"}));
+    EXPECT_EQ(objet["techniques"], Json::array());
     std::vector<std::string> texte = tirage;
     texte.insert(texte.begin(), "--optimal");
     EXPECT_EQ(Lancer(texte).Sortie, "---- COMPTE EXACT ----\n\n");
@@ -92,7 +98,7 @@ TEST(ToutesAnalyse, JsonCountsAllEvenWhenMaxCutsTheList)
     const Json a = Json::parse(tout.Sortie), b = Json::parse(deux.Sortie);
     EXPECT_EQ(Cles(b),
         (std::vector<std::string> {
-            "plaques", "cible", "exact", "difference", "nombre", "solutions"}));
+            "plaques", "cible", "exact", "difference", "nombre", "solutions", "techniques"}));
     EXPECT_GT(a["nombre"].get<int>(), 2);
     EXPECT_EQ(a["nombre"], b["nombre"]);
     EXPECT_EQ(a["solutions"].size(), a["nombre"].get<std::size_t>());
@@ -100,6 +106,20 @@ TEST(ToutesAnalyse, JsonCountsAllEvenWhenMaxCutsTheList)
     // The plate 100 alone comes first, written as itself, as in the text.
     EXPECT_EQ(b["solutions"][0], Json::array({"100"}));
     EXPECT_EQ(b["solutions"][1], a["solutions"][1]);
+    // One list of techniques a solution, in the same order: the plate alone uses none.
+    EXPECT_EQ(a["techniques"].size(), a["solutions"].size());
+    EXPECT_EQ(b["techniques"][0], Json::array());
+    EXPECT_EQ(b["techniques"][1], a["techniques"][1]);
+}
+
+TEST(ToutesAnalyse, JsonTechniquesFollowEachSolution)
+{
+    // 100 + 10 = 110, 110 * 8 = 880, 880 + 75 = 955, 955 - 50 = 905, 905 - 6 = 899.
+    const Json objet = Json::parse(
+        Lancer({"--toutes", "--json", "50", "6", "75", "100", "10", "8", "899"}).Sortie);
+    ASSERT_EQ(objet["techniques"].size(), 1u);
+    EXPECT_EQ(objet["techniques"][0],
+        Json({"multiplier_puis_ajuster", "depasser_puis_retrancher", "ajuster_puis_multiplier"}));
 }
 
 TEST(CarteAnalyse, JsonHasNineHundredPointsInTargetOrder)

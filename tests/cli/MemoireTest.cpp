@@ -9,17 +9,18 @@ namespace {
 
 const std::string MessageMemoire = "Pas assez de mémoire pour les tables de la recherche.\n";
 
-// The smallest address space, in steps of 256 KiB, in which the program starts at all; 0 when it
-// does not within 64 MiB (the sanitizers reserve far more).
+// The smallest address space, in steps of 256 KiB, in which the program starts and writes its
+// help, its longest answer that needs no search; 0 when it does not within 64 MiB (the sanitizers
+// reserve far more).
 long LimiteDeDemarrage()
 {
     static const long limite = [] {
         // One try at the top first: under the sanitizers, the whole search would take each case of
         // this suite, a process of its own, some twenty seconds.
-        if (LancerLimite({"--version"}, 65536).Statut != 0)
+        if (LancerLimite({"--help"}, 65536).Statut != 0)
             return 0L;
         for (long essai = 1024; essai <= 65536; essai += 256)
-            if (LancerLimite({"--version"}, essai).Statut == 0)
+            if (LancerLimite({"--help"}, essai).Statut == 0)
                 return essai;
         return 0L;
     }();

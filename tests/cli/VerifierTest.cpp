@@ -60,6 +60,31 @@ TEST(Verifier, ChaqueSolutionDeToutes)
     EXPECT_GT(marquees, 0);
 }
 
+// The comment comes after the verdict, in the text as in JSON, whose other keys stay as they are.
+TEST(Verifier, ConseilApresLeVerdict)
+{
+    const std::string calcul = "50 * 7 = 350\n350 + 100\n450 - 25 = 425\n";
+    const Execution texte = Lancer(Avec(Tirage423, "--conseil"), calcul);
+    EXPECT_EQ(texte.Statut, 0);
+    const Execution sans = Lancer(Tirage423, calcul);
+    ASSERT_TRUE(texte.Sortie.starts_with(sans.Sortie)) << texte.Sortie;
+    const std::string conseil = texte.Sortie.substr(sans.Sortie.size());
+    EXPECT_TRUE(conseil.starts_with("Jusqu'à ")) << conseil;
+    EXPECT_NE(conseil.find("\nTechnique"), std::string::npos) << conseil;
+
+    const Json objet
+        = Json::parse(Lancer(Avec(Avec(Tirage423, "--conseil"), "--json"), calcul).Sortie);
+    std::vector<std::string> cles;
+    for (const auto &[cle, valeur] : objet.items())
+        cles.push_back(cle);
+    EXPECT_EQ(cles,
+        (std::vector<std::string> {"valide", "erreur", "valeur", "difference", "points",
+            "meilleure_difference", "conseil", "conseil_techniques"}));
+    EXPECT_EQ(
+        objet["conseil"][0].get<std::string>() + '\n', conseil.substr(0, conseil.find('\n') + 1));
+    EXPECT_FALSE(objet["conseil_techniques"].empty());
+}
+
 TEST(Verifier, CalculJusteEnJson)
 {
     const Execution r = Lancer(Avec(Tirage423, "--json"), "(50 * 7 + 1 - 3 - 25) + 100");

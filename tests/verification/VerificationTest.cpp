@@ -311,6 +311,36 @@ INSTANTIATE_TEST_SUITE_P(Calculs, LectureDesLignes,
         Lecture {"TropLong", "100\n" + std::string(LongueurMax, ' '), {}}),
     [](const testing::TestParamInfo<Lecture> &info) { return std::string(info.param.Nom); });
 
+// Each operation of a line, in the order it is done, with where its operands come from: what
+// rebuilds the tree of a calculation written several operations to a line.
+TEST(LectureDesLignes, DonneLesOperationsDeChaqueLigne)
+{
+    using S = Origine::Sorte;
+    const auto ecrire = [](const OperationLue &o) {
+        const auto origine = [](const Origine &r) {
+            return std::string(r.Genre == S::Plaque ? "p"
+                           : r.Genre == S::Resultat ? "r"
+                                                    : "o")
+                + std::to_string(r.Indice);
+        };
+        return origine(o.Gauche) + ' ' + jeu::Signe(o.Op) + ' ' + origine(o.Droite) + " = "
+            + std::to_string(o.Valeur);
+    };
+    const std::vector<LigneLue> lues
+        = Lire(Jeu423, "(100 - 1) * 3 = 297\n297 + 25 * (50 - 7)\n[7]");
+    ASSERT_EQ(lues.size(), 2u); // 7 is taken already
+    std::vector<std::string> operations;
+    for (const LigneLue &lue : lues) {
+        for (const OperationLue &o : lue.Operations)
+            operations.push_back(ecrire(o));
+        operations.emplace_back("|");
+    }
+    EXPECT_EQ(operations,
+        (std::vector<std::string> {"p5 - p0 = 99", "o0 * p1 = 297", "|", "p4 - p2 = 43",
+            "p3 * o0 = 1075", "r0 + o1 = 1372", "|"}));
+    EXPECT_TRUE(Lire(Jeu423, "100").front().Operations.empty());
+}
+
 TEST(Points, RegleDeLaTelevision)
 {
     const std::pair<int, int> cas[] = {{0, 10}, {1, 7}, {5, 7}, {6, 5}, {10, 5}, {11, 0}, {898, 0}};

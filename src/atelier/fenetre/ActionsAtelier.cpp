@@ -131,6 +131,8 @@ ActionsAtelier::ActionsAtelier(QObject *parent)
 
     Aide = Action(parent, "ActionAide", tr("&Comment jouer"), QKeySequence(Qt::Key_F1),
         tr("Les règles, la manche et les raccourcis"));
+    Lecons = Action(parent, "ActionLecons", tr("&Leçons…"), QKeySequence(),
+        tr("Les techniques du jeu, une par leçon, avec leurs exercices"));
     APropos = Action(parent, "ActionAPropos", tr("À &propos de l'atelier"), QKeySequence(),
         tr("La version et la licence de l'atelier"));
     APropos->setMenuRole(QAction::AboutRole);
@@ -192,7 +194,7 @@ QMenu *ActionsAtelier::CreerMenus(QMenuBar *barre) const
     reglages->addAction(Sons);
     reglages->addSeparator();
     QMenu *aide = barre->addMenu(tr("&Aide"));
-    aide->addActions({Aide, APropos, AProposQt});
+    aide->addActions({Aide, Lecons, APropos, AProposQt});
     return reglages;
 }
 
@@ -201,7 +203,7 @@ void ActionsAtelier::Permettre(
 {
     // Studying a draw waits for the round's end, as the draw's controls do.
     for (QAction *action : {NouvelleManche, Hasard, DuJour, Generer, Defi, Duel, Serie, CollerCode,
-             Etudier, Atlas, Statistiques})
+             Etudier, Atlas, Statistiques, Lecons})
         action->setEnabled(permises.ChangerTirage);
     CopierCode->setEnabled(permises.CopierCode);
     JouerTirage->setEnabled(permises.JouerTirage);

@@ -50,6 +50,7 @@ struct ActionsAtelier
     QAction *Sons = nullptr;
     // Help
     QAction *Aide = nullptr; // F1
+    QAction *Lecons = nullptr;
     QAction *APropos = nullptr;
     QAction *AProposQt = nullptr;
 

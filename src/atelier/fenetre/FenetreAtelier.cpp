@@ -122,6 +122,7 @@ void FenetreAtelier::Connecter()
         records->open();
     });
     relier(Actions.Quitter, &QWidget::close);
+    relier(Actions.Lecons, &FenetreAtelier::OuvrirLecons);
     relier(Actions.Valider, &FenetreAtelier::Valider);
     relier(Actions.Annuler, [this] { LePlateau->Annuler(); });
     relier(Actions.Refaire, [this] { LePlateau->Refaire(); });

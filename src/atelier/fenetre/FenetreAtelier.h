@@ -8,6 +8,7 @@
 
 #include "ActionsAtelier.h"
 #include "atelier/session/Duel.h"
+#include "atelier/session/Lecons.h"
 #include "atelier/session/Session.h"
 
 #include <optional>
@@ -15,6 +16,7 @@
 #include <QMainWindow>
 
 class ChoixManche;
+class DialogueLecons;
 class OngletStatistiques;
 class PanneauHistorique;
 class Plateau;
@@ -91,6 +93,8 @@ public slots:
     void CopierCode();
     // The puzzle of the code on the clipboard, or of one typed when it holds none.
     void CollerCode();
+    // The lessons' window, in LeconsAtelier.cpp.
+    void OuvrirLecons();
 
 protected:
     void changeEvent(QEvent *evenement) override;
@@ -154,6 +158,8 @@ private:
     VueSolutions *Solutions = nullptr;
     VueAtlas *Atlas = nullptr;
     OngletStatistiques *Statistiques = nullptr;
+    atelier::Lecons *LesLecons = nullptr;
+    DialogueLecons *FenetreLecons = nullptr;
     Sons *LesSons = nullptr;
     // The draw is being changed from its own controls, which need not be shown it again.
     bool EditionTirage = false;

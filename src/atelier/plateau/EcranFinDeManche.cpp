@@ -16,20 +16,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *Zone(const char *nom)
-{
-    auto *etiquette = new QLabel;
-    etiquette->setObjectName(QLatin1String(nom));
-    etiquette->setWordWrap(true);
-    etiquette->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    etiquette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return etiquette;
-}
-
-} // namespace
-
 BilanFin CalculerBilanFin(
     const QList<Partie> &parties, const atelier::MancheJouee &manche, QDate aujourdhui)
 {
@@ -67,30 +53,36 @@ EcranFinDeManche::EcranFinDeManche(
     setAccessibleName(tr("Fin de la manche"));
     setFocusPolicy(Qt::StrongFocus);
     auto *pile = new QVBoxLayout(this);
-    LeTitre = Zone("TitreFin");
+    LeTitre = atelier::TexteALire("TitreFin");
     LeTitre->setAlignment(Qt::AlignCenter);
     LeTitre->setAccessibleName(tr("Fin de la manche"));
     pile->addWidget(LeTitre);
-    Points = Zone("PointsFin");
+    Points = atelier::TexteALire("PointsFin");
     Points->setAlignment(Qt::AlignCenter);
     Points->setAccessibleName(tr("Points de la manche"));
     pile->addWidget(Points);
-    Probleme = Zone("ProblemeFin");
+    Probleme = atelier::TexteALire("ProblemeFin");
     Probleme->setAlignment(Qt::AlignCenter);
     Probleme->setAccessibleName(tr("Le problème"));
     pile->addWidget(Probleme);
     auto *colonnes = new QHBoxLayout;
-    Resultat = Zone("ResultatFin");
+    Resultat = atelier::TexteALire("ResultatFin");
     Resultat->setAccessibleName(tr("Votre résultat"));
-    Meilleur = Zone("MeilleurFin");
+    Meilleur = atelier::TexteALire("MeilleurFin");
     Meilleur->setAccessibleName(tr("La meilleure solution"));
+    Conseil = atelier::TexteALire("ConseilFin");
+    Conseil->setAccessibleName(tr("Au plus près de votre calcul"));
+    auto *droite = new QVBoxLayout;
+    droite->addWidget(Meilleur);
+    droite->addWidget(Conseil, 1);
     colonnes->addWidget(Resultat, 1);
-    colonnes->addWidget(Meilleur, 1);
+    colonnes->addLayout(droite, 1);
     pile->addLayout(colonnes, 1);
-    Bilan = Zone("BilanFin");
+    Bilan = atelier::TexteALire("BilanFin");
     Bilan->setAlignment(Qt::AlignCenter);
     Bilan->setAccessibleName(tr("Record et série"));
     pile->addWidget(Bilan);
+    connect(&Commentaire, &SuiviConseil::Connu, this, &EcranFinDeManche::AfficherConseil);
     auto *boutons = new QHBoxLayout;
     boutons->addStretch(1);
     if (suivante) {
@@ -207,6 +199,24 @@ void EcranFinDeManche::Afficher(const atelier::MancheJouee &manche,
     if (BoutonSerie)
         BoutonSerie->setVisible(!partie.Serie.isEmpty());
     AfficherMeilleur(meilleur);
+    Conseil->clear();
+    Commentaire.Demander(partie.Plaques, partie.Cible, partie.Reponse);
+}
+
+void EcranFinDeManche::AfficherConseil()
+{
+    if (!Commentaire.Conseil())
+        return;
+    QStringList lignes {tr("Au plus près de votre calcul")};
+    for (const std::string &ligne : analyse::LignesConseil(*Commentaire.Conseil(), TraduireJeu,
+             [](const std::string &etape) { return TexteCalcul(etape).toStdString(); }))
+        lignes << QString::fromStdString(ligne);
+    Conseil->setText(lignes.join('\n'));
+}
+
+QString EcranFinDeManche::TexteConseil() const
+{
+    return Conseil->text();
 }
 
 void EcranFinDeManche::AfficherMeilleur(const std::optional<analyse::Optimum> &meilleur)
@@ -317,6 +327,8 @@ QString EcranFinDeManche::Texte() const
 {
     QString texte = LeTitre->text() + '\n' + Points->text() + '\n' + Probleme->text() + "\n\n"
         + Resultat->text() + "\n\n" + Meilleur->text();
+    if (!Conseil->text().isEmpty())
+        texte += "\n\n" + Conseil->text();
     if (!Bilan->text().isEmpty())
         texte += "\n\n" + Bilan->text();
     return texte;

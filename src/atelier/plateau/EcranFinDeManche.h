@@ -1,15 +1,17 @@
 // The end of a timed round, shown in place of the board: a headline that says what happened in
 // the palette's colour of success or of the clock, the points with the hints, the player's
 // calculation beside the best solution, the player's record at the puzzle's level and whether it
-// fell, and the run of days played. Nothing typed while the round ends leaves it: the screen
-// itself has the keyboard, and its buttons are pressed only once reached on purpose (Tab, or the
-// mouse), or through the window's New round action. The same screen, without its buttons, tells
+// fell, and the run of days played; under the best solution, what the player's answer could have
+// been (analyse::Conseil), once worked out. Nothing typed while the round ends leaves it: the
+// screen itself has the keyboard, and its buttons are pressed only once reached on purpose (Tab, or
+// the mouse), or through the window's New round action. The same screen, without its buttons, tells
 // a past round again from the history.
 #pragma once
 
 #include "analyse/Analyse.h"
 #include "atelier/session/Duel.h"
 #include "atelier/session/Session.h"
+#include "atelier/session/SuiviConseil.h"
 
 #include <optional>
 
@@ -56,6 +58,9 @@ public:
     // the computer's calculation beside the player's, the best possible under it.
     void AfficherDuel(const atelier::BilanDuel &bilan);
 
+    // The comment on the answer, as shown: empty until it is worked out.
+    QString TexteConseil() const;
+
     // The headline, as shown.
     QString Titre() const;
     // The whole screen as text, for the clipboard.
@@ -69,6 +74,7 @@ protected:
 
 private:
     void AgrandirTitre();
+    void AfficherConseil();
     void Colorer();
 
     enum class Issue { Exacte, Proche, Temps, Autre };
@@ -81,7 +87,9 @@ private:
     QLabel *Probleme = nullptr;
     QLabel *Resultat = nullptr;
     QLabel *Meilleur = nullptr;
+    QLabel *Conseil = nullptr;
     QLabel *Bilan = nullptr;
+    SuiviConseil Commentaire;
     QPushButton *BoutonSuivante = nullptr;
     QPushButton *BoutonDefi = nullptr;
     QPushButton *BoutonSerie = nullptr;

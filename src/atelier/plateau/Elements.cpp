@@ -70,6 +70,16 @@ QLabel *TexteEnveloppe()
     return new Enveloppe;
 }
 
+QLabel *TexteALire(const char *nom)
+{
+    auto *etiquette = new QLabel;
+    etiquette->setObjectName(QLatin1String(nom));
+    etiquette->setWordWrap(true);
+    etiquette->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    etiquette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return etiquette;
+}
+
 QPushButton *Bouton(
     const char *nom, const QString &texte, const QString &nomAccessible, QAction *action)
 {

@@ -20,6 +20,9 @@ QLabel *Etiquette(const QString &texte, QWidget *controle);
 // the board.
 QLabel *TexteEnveloppe();
 
+// A word-wrapped text to read and select, from the top left, named `nom`.
+QLabel *TexteALire(const char *nom);
+
 // The button takes the action's status tip as its tool tip, and is enabled while the action is:
 // what the window allows is decided on the actions alone.
 QPushButton *Bouton(
