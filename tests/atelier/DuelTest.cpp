@@ -22,8 +22,8 @@ namespace {
 
 constexpr int Cible = 500;
 
-// The test's computer: at strength 1 it finds nothing; above, a count 5 away after 5 s, then the
-// exact count after 20 s.
+// The test's computer: at strength 1 it finds nothing; above, a count 5 away after 5 s, then,
+// from strength 3, the exact count after 20 s.
 analyse::PlanAdversaire PlanDuTest(const atelier::Donne &donne, int force, std::uint64_t)
 {
     analyse::PlanAdversaire plan;
@@ -39,6 +39,8 @@ analyse::PlanAdversaire PlanDuTest(const atelier::Donne &donne, int force, std::
     exacte.Calcul.Valeur = donne.Cible;
     exacte.Secondes = 20;
     plan.Trouvailles = {proche, exacte};
+    if (force == 2)
+        plan.Trouvailles.pop_back();
     return plan;
 }
 
@@ -161,6 +163,75 @@ private slots:
         QCOMPARE(duels.size(), 2);
         QVERIFY(duels[0].Gagne() && duels[0].Force == 2);
         QVERIFY(!duels[1].Fini && duels[1].Force == 5 && duels[1].Jouees == 1);
+    }
+
+    // How a round ends, and who scores it, against the test's computer on a 30 s clock: the
+    // player's exact count, or one step far from the target, validated; the clock running out on
+    // what the board holds; the player stopping, which stops the computer too.
+    void FinsDeManche_data()
+    {
+        QTest::addColumn<int>("force");
+        QTest::addColumn<QString>("jeu"); // "exact", "loin" or nothing on the board
+        QTest::addColumn<QString>("fin"); // "valider", "temps" or "arreter"
+        QTest::addColumn<int>("instantMs");
+        QTest::addColumn<Marque>("marque");
+        QTest::newRow("exact against near") << 2 << "exact"
+                                            << "valider" << 3000 << Marque::Joueur;
+        QTest::newRow("exact against exact found later") << 4 << "exact"
+                                                         << "valider" << 3000 << Marque::LesDeux;
+        QTest::newRow("far, validated early: the computer keeps its clock")
+            << 2 << "loin"
+            << "valider" << 3000 << Marque::Ordinateur;
+        QTest::newRow("time up, both without an answer") << 1 << ""
+                                                         << "temps" << 30000 << Marque::Personne;
+        QTest::newRow("time up on a far count against nothing")
+            << 1 << "loin"
+            << "temps" << 30000 << Marque::Joueur;
+        QTest::newRow("a stop before the computer's first count")
+            << 4 << ""
+            << "arreter" << 3000 << Marque::Personne;
+        QTest::newRow("a stop after its near count") << 4 << "loin"
+                                                     << "arreter" << 10000 << Marque::Ordinateur;
+    }
+    void FinsDeManche()
+    {
+        QFETCH(int, force);
+        QFETCH(QString, jeu);
+        QFETCH(QString, fin);
+        QFETCH(int, instantMs);
+        QFETCH(Marque, marque);
+        Ouvrir();
+        atelier::Session &session = *LaSession;
+        Duel::Parametres parametres;
+        parametres.Force = force;
+        parametres.Manches = 1;
+        parametres.Secondes = 30;
+        parametres.Niveau = 1;
+        parametres.Graine = 11;
+        QVERIFY(LeDuel->Commencer(parametres));
+        QTRY_VERIFY(session.MancheEnCours());
+        const auto optimum = analyse::ChercherOptimum(session.Plaques(), session.Cible());
+        QCOMPARE(optimum.Difference, 0);
+        const jeu::Tirage &p = session.Plaques();
+        // The two smallest plates added: far from any target of 100 or more.
+        if (jeu == "exact") {
+            QStringList etapes;
+            for (const std::string &etape : optimum.LaPlusSimple.Etapes)
+                etapes << QString::fromStdString(etape);
+            session.LeCalcul().Ecrire(etapes.join('\n'));
+        } else if (jeu == "loin")
+            session.LeCalcul().Ecrire(QString("%1 + %2 = %3").arg(p[0]).arg(p[1]).arg(p[0] + p[1]));
+        Horloge->Avancer(instantMs);
+        if (fin == "valider")
+            session.Valider();
+        else if (fin == "arreter")
+            session.Arreter();
+        QVERIFY(!session.MancheEnCours());
+        QCOMPARE(session.DerniereManche()->Fin,
+            fin == "valider"       ? FinManche::Validee
+                : fin == "arreter" ? FinManche::Arretee
+                                   : FinManche::TempsEcoule);
+        QCOMPARE(LeDuel->Bilan().DerniereMarque, marque);
     }
 
     // A match of two rounds: the computer's plan is worked out before each round's clock starts;

@@ -403,6 +403,20 @@ private slots:
                           : QString("L'ordinateur gagne le duel"));
         QVERIFY(fenetre.LesActions().Duel->isEnabled());
         QVERIFY(!fenetre.LesActions().AbandonnerDuel->isEnabled());
+
+        // The match's first round, opened again from the history (its oldest row), tells the
+        // match as it stood then.
+        auto *table = fenetre.findChild<QTableView *>("Table");
+        QTRY_COMPARE(table->model()->rowCount(), bilan.Jouees);
+        emit table->doubleClicked(table->model()->index(bilan.Jouees - 1, 0));
+        auto *revue = fenetre.findChild<QDialog *>("RevoirManche");
+        QVERIFY(revue);
+        QVERIFY(revue->findChild<QLabel *>("ProblemeFin")->text().contains("manche 1 sur 2"));
+        const QString score = revue->findChild<QLabel *>("PointsFin")->text();
+        // The player wrote nothing: the computer's point or nobody's.
+        QVERIFY2(score == "Vous 0 – 1 l'ordinateur" || score == "Vous 0 – 0 l'ordinateur",
+            qPrintable(score));
+        revue->close();
     }
 
     // The verdict reads in one paragraph beside the button: its points are in sight, in English

@@ -181,6 +181,14 @@ void FenetreAtelier::RevoirPartie(const Partie &partie)
             avant << autre;
     BilanFin bilan = CalculerBilanFin(avant, manche, partie.Date.toLocalTime().date());
     ecran->Afficher(manche, std::nullopt, bilan);
+    // A round of a match: the match as it stood after it.
+    if (!partie.Duel.isEmpty()) {
+        QList<Partie> match;
+        for (const Partie &autre : std::as_const(avant))
+            if (autre.Duel == partie.Duel)
+                match << autre;
+        ecran->AfficherDuel(atelier::BilanDe(match));
+    }
     pile->addWidget(ecran, 1);
     auto *boutons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(boutons, &QDialogButtonBox::rejected, dialogue, &QDialog::reject);

@@ -10,13 +10,10 @@
 #include "atelier/plateau/ZoneManche.h"
 #include "atelier/plateau/ZoneReponse.h"
 #include "atelier/plateau/ZoneTirage.h"
-#include "atelier/progres/DialogueDefi.h"
 #include "atelier/progres/DialogueRecords.h"
-#include "atelier/progres/DialogueSerie.h"
 #include "atelier/progres/OngletStatistiques.h"
 #include "atelier/progres/PanneauHistorique.h"
 #include "atelier/session/Defi.h"
-#include "atelier/session/ResultatsDefi.h"
 #include "atelier/textes/TextesVerdict.h"
 #include "atelier/vues/DialogueGenerer.h"
 #include "atelier/vues/VueAtlas.h"
@@ -35,7 +32,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -288,34 +284,6 @@ void FenetreAtelier::NouvelleManche()
         return;
     }
     EnJeu->NouvelleManche(Choix->DureeChoisie(), Choix->NiveauChoisi(), Tirage->NbGrandes());
-}
-
-// The card of the last series played, or of a new one.
-void FenetreAtelier::JouerSerie()
-{
-    if (MancheEnCours())
-        return;
-    QSettings reglages;
-    DialogueSerie dialogue(
-        EnJeu->LHistorique().Parties(), reglages.value("serie/code").toString(), this);
-    const bool accepte = dialogue.exec() == QDialog::Accepted && dialogue.Choisi();
-    reglages.setValue("serie/code", dialogue.Code().trimmed());
-    if (!accepte)
-        return;
-    const DialogueSerie::Choix choix = *dialogue.Choisi();
-    EnJeu->JouerEpreuveSerie(choix.Code, choix.Epreuve, choix.Compte);
-}
-
-void FenetreAtelier::JouerDefi()
-{
-    if (MancheEnCours())
-        return;
-    const QDate date = QDate::currentDate();
-    DialogueDefi dialogue(ResultatsDefi(EnJeu->LHistorique().Parties(), date), this);
-    if (dialogue.exec() != QDialog::Accepted || !dialogue.Choisi())
-        return;
-    const auto [epreuve, compte] = *dialogue.Choisi();
-    EnJeu->JouerEpreuve(date, epreuve, compte);
 }
 
 // A round is played on the game's face; the controls of the duration and the level show the

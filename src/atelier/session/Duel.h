@@ -124,8 +124,6 @@ public:
 
     // From the match's start to its last round's end, unless left.
     bool EnCours() const { return !Id.isEmpty() && !Quitte && !Bilan().Fini; }
-    // The last match, played out or left, until another starts.
-    bool Existe() const { return !Id.isEmpty(); }
     bool Abandonne() const { return Quitte; }
     // The computer's plan for the next round is being worked out: the clock has not started.
     bool EnPreparation() const { return LEtat == EtatOrdinateur::Prepare; }

@@ -1040,9 +1040,9 @@
 <context>
     <name>FenetreAtelier</name>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="55"/>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="205"/>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="461"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="51"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="201"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="429"/>
         <source>Calcivore — Atelier</source>
         <translation>Calcivore — Workshop</translation>
     </message>
@@ -1092,52 +1092,52 @@
         <translation>Streak: %1 days in a row</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="206"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="202"/>
         <source>Une manche est en cours. La quitter l&apos;arrête : elle sera enregistrée avec le calcul tel qu&apos;il est.</source>
         <translation>A round is under way. Quitting stops it: it will be recorded with the calculation as it stands.</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="211"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="207"/>
         <source>&amp;Arrêter et quitter</source>
         <translation>&amp;Stop and quit</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="212"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="208"/>
         <source>&amp;Continuer la manche</source>
         <translation>&amp;Resume</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="337"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="305"/>
         <source>Série %1, épreuve %2 — %3</source>
         <translation>Series %1, puzzle %2 — %3</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="338"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="306"/>
         <source>Série %1, épreuve %2 rejouée, sans score — %3</source>
         <translation>Series %1, puzzle %2 replayed, without score — %3</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="351"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="319"/>
         <source>Entraînement sans score, le meilleur possible ayant été montré — %1</source>
         <translation>Practice without score, the best possible having been shown — %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="412"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="380"/>
         <source>Manche terminée : %1</source>
         <translation>Round over: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="425"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="393"/>
         <source>Code copié : %1</source>
         <translation>Code copied: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="446"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="414"/>
         <source>Problème du code %1 : à jouer contre la montre ou à étudier</source>
         <translation>Puzzle of code %1: play it against the clock or study it</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="335"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="303"/>
         <source>Manche de %1 s : Ctrl+Entrée valide, P met en pause</source>
         <translation>Round of %1 s: Ctrl+Enter submits, P pauses</translation>
     </message>
@@ -1167,27 +1167,27 @@
         <translation>Session: %1 points</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="237"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="233"/>
         <source>Nouveau tirage au hasard</source>
         <translation>New random draw</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="245"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="241"/>
         <source>Tirage du jour : %1</source>
         <translation>Draw of the day: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="344"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="312"/>
         <source>Duel contre l&apos;ordinateur (%1), manche %2 — %3</source>
         <translation>Match against the computer (%1), round %2 — %3</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="355"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="323"/>
         <source>Défi du jour, épreuve %1 sur %2 — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 — %3</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="356"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="324"/>
         <source>Défi du jour, épreuve %1 sur %2 rejouée, sans score — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 replayed, without score — %3</translation>
     </message>
@@ -1197,7 +1197,7 @@
         <translation>Round of %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="528"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="496"/>
         <source>Problème de la graine %1</source>
         <translation>Puzzle from seed %1</translation>
     </message>
@@ -1364,34 +1364,34 @@
 <context>
     <name>Historique</name>
     <message>
-        <location filename="../../session/BaseHistorique.cpp" line="118"/>
+        <location filename="../../session/BaseHistorique.cpp" line="119"/>
         <source>le fichier ne peut pas être créé dans ce dossier</source>
         <translation>the file cannot be created in this folder</translation>
     </message>
     <message>
-        <location filename="../../session/BaseHistorique.cpp" line="120"/>
+        <location filename="../../session/BaseHistorique.cpp" line="121"/>
         <source>l&apos;ancien fichier ne peut pas être remplacé</source>
         <translation>the old file cannot be replaced</translation>
     </message>
     <message>
-        <location filename="../../session/BaseHistorique.cpp" line="122"/>
+        <location filename="../../session/BaseHistorique.cpp" line="123"/>
         <source>l&apos;écriture a échoué (le disque est peut-être plein)</source>
         <translation>writing failed (the disk may be full)</translation>
     </message>
     <message>
-        <location filename="../../session/BaseHistorique.cpp" line="169"/>
+        <location filename="../../session/BaseHistorique.cpp" line="170"/>
         <source>la base de données est abîmée</source>
         <translation>the database is damaged</translation>
     </message>
     <message>
-        <location filename="../../session/BaseHistorique.cpp" line="173"/>
+        <location filename="../../session/BaseHistorique.cpp" line="174"/>
         <source>ce n&apos;est pas une base de données SQLite</source>
         <translation>it is not an SQLite database</translation>
     </message>
     <message>
         <location filename="../../session/Historique.cpp" line="147"/>
         <location filename="../../session/Historique.cpp" line="263"/>
-        <location filename="../../session/BaseHistorique.cpp" line="165"/>
+        <location filename="../../session/BaseHistorique.cpp" line="166"/>
         <location filename="../../session/MiseDeCoteHistorique.cpp" line="24"/>
         <source>un autre atelier ouvert l&apos;enregistre en ce moment</source>
         <translation>another open workshop is saving it right now</translation>
@@ -1556,19 +1556,19 @@
     </message>
     <message>
         <location filename="../../session/FichierHistorique.cpp" line="314"/>
-        <location filename="../../session/BaseHistorique.cpp" line="243"/>
+        <location filename="../../session/BaseHistorique.cpp" line="244"/>
         <source>ce n&apos;est pas un historique de parties</source>
         <translation>it is not a history of games</translation>
     </message>
     <message>
         <location filename="../../session/FichierHistorique.cpp" line="317"/>
-        <location filename="../../session/BaseHistorique.cpp" line="246"/>
+        <location filename="../../session/BaseHistorique.cpp" line="247"/>
         <source>il vient d&apos;une version plus récente de l&apos;atelier (format %1)</source>
         <translation>it comes from a newer version of the workshop (format %1)</translation>
     </message>
     <message>
         <location filename="../../session/FichierHistorique.cpp" line="320"/>
-        <location filename="../../session/BaseHistorique.cpp" line="249"/>
+        <location filename="../../session/BaseHistorique.cpp" line="250"/>
         <source>format inconnu</source>
         <translation>unknown format</translation>
     </message>
@@ -1935,7 +1935,7 @@
 <context>
     <name>ResultatsDefi</name>
     <message>
-        <location filename="../../session/ResultatsDefi.cpp" line="45"/>
+        <location filename="../../session/ResultatsDefi.cpp" line="46"/>
         <source>Calcivore — défi du %1</source>
         <translation>Calcivore — daily challenge, %1</translation>
     </message>
@@ -1943,22 +1943,22 @@
 <context>
     <name>ResultatsSerie</name>
     <message>
-        <location filename="../../session/ResultatsSerie.cpp" line="18"/>
+        <location filename="../../session/ResultatsSerie.cpp" line="17"/>
         <source>Épreuve %1 (%2) : pas jouée</source>
         <translation>Puzzle %1 (%2): not played</translation>
     </message>
     <message>
-        <location filename="../../session/ResultatsSerie.cpp" line="23"/>
+        <location filename="../../session/ResultatsSerie.cpp" line="22"/>
         <source>Épreuve %1 (%2) : %3 en %4 s</source>
         <translation>Puzzle %1 (%2): %3 in %4 s</translation>
     </message>
     <message>
-        <location filename="../../session/ResultatsSerie.cpp" line="28"/>
+        <location filename="../../session/ResultatsSerie.cpp" line="27"/>
         <source>Total : %1 sur %2 en %3 s</source>
         <translation>Total: %1 out of %2 in %3 s</translation>
     </message>
     <message>
-        <location filename="../../session/ResultatsSerie.cpp" line="69"/>
+        <location filename="../../session/ResultatsSerie.cpp" line="68"/>
         <source>Calcivore — série %1</source>
         <translation>Calcivore — series %1</translation>
     </message>
