@@ -98,7 +98,9 @@ Bilan Mesurer(int niveau)
 // 30 s as the strength below it, the median time of its first exact count is at most 0.8 times
 // the weaker one's (the model's medians are 1.5 times apart or more, so sampling noise of up to
 // half that gap passes), and the champion finds at least 30 points more of them than the beginner.
-TEST(Adversaire, OrdersTheStrengthsClearlyOnEveryLevel)
+// Then the calibration's aims, on the same set: the champion finds at least 90 % of the counts of
+// levels 1 to 3 within 30 s, the beginner at most 10 % of those that need six plates within 45 s.
+TEST(Adversaire, OrdersTheStrengthsClearlyAndKeepsTheAims)
 {
     for (int niveau = analyse::NiveauFacile; niveau <= analyse::NiveauExpert; ++niveau) {
         SCOPED_TRACE("niveau " + std::to_string(niveau));
@@ -110,15 +112,10 @@ TEST(Adversaire, OrdersTheStrengthsClearlyOnEveryLevel)
             }
         }
         EXPECT_GE(b.Exacts30.back() - b.Exacts30.front(), 0.3);
+        if (niveau <= 3) {
+            EXPECT_GE(b.Exacts30.back(), 0.9);
+        }
     }
-}
-
-// The calibration's aims, on the same fixed set: the champion finds nearly every count of the
-// easy levels within 30 s, the beginner seldom one that needs six plates.
-TEST(Adversaire, ChampionAndBeginnerKeepTheirAims)
-{
-    for (int niveau = 1; niveau <= 3; ++niveau)
-        EXPECT_GE(Mesurer(niveau).Exacts30.back(), 0.9) << "niveau " << niveau;
 
     int six = 0, trouves = 0;
     for (const Donne &d : Donnes())

@@ -34,7 +34,9 @@ TEST(Memoire, TablesThatCannotBeReservedRefuseTheSearchOnly)
     if (limite == 0)
         GTEST_SKIP() << "this build does not start within 64 MiB of address space (sanitizers)";
 
-    const Execution aide = LancerLimite({"--help"}, limite);
+    // The help is formatted from every option at once: its heap may outgrow the first 132 KiB that
+    // glibc takes, and grow by a mapping of 1 MiB, half what the tables would take.
+    const Execution aide = LancerLimite({"--help"}, limite + 1024);
     EXPECT_EQ(aide.Statut, 0);
     EXPECT_NE(aide.Sortie.find("Usage"), std::string::npos);
 
