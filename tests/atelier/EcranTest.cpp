@@ -456,6 +456,8 @@ private slots:
             QTest::keyClick(&fenetre, Qt::Key_Return, Qt::ControlModifier);
         }
         QCOMPARE(scene->currentWidget()->objectName(), QString("FinDeManche"));
+        // The comment on the answer comes from a worker a moment after the end.
+        QTRY_VERIFY(!fenetre.findChild<EcranFinDeManche *>()->TexteConseil().isEmpty());
         const QString fin = fenetre.findChild<EcranFinDeManche *>()->Texte();
         const QList<std::pair<int, Qt::KeyboardModifiers>> touches {{Qt::Key_Return, {}},
             {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Return, Qt::ControlModifier},
