@@ -555,7 +555,7 @@ private slots:
         QTRY_VERIFY(!ecran.TexteConseil().isEmpty());
         QCOMPARE(ecran.TexteConseil(),
             QString("Au plus près de votre calcul\nJusqu'à 450, comme vous ; puis 450 + 3 = "
-                    "453.\nTechniques : Multiplier puis ajuster, Construire le multiplicateur."));
+                    "453.\nTechnique : Multiplier puis ajuster."));
         QVERIFY(ecran.Texte().endsWith(ecran.TexteConseil()));
         QTest::qWait(50); // the first comment, had it been kept, would have come by now
         QVERIFY(ecran.TexteConseil().contains("Jusqu'à 450"));
