@@ -103,6 +103,34 @@ namespace {
         return partage;
     }
 
+    // The techniques of what is left to do: those of the chain that makes the value, and those
+    // inside it but for what the player has done: a technique met in the steps the player made
+    // (an adjusted factor, a built multiplier) is no longer to do.
+    Techniques CeQuiFinit(const Tirage &plaques, const std::vector<std::string> &etapes,
+        const std::vector<Pas> &pas, const std::vector<bool> &couverts)
+    {
+        Techniques faites;
+        std::vector<bool> pris(pas.size(), false);
+        for (std::size_t i = pas.size(); i-- > 0;) {
+            if (!couverts[i] || pris[i])
+                continue;
+            // A step the player made that no step made takes: it and the steps beneath it.
+            std::vector<bool> dessous(pas.size(), false);
+            dessous[i] = true;
+            for (std::size_t j = i + 1; j-- > 0;)
+                if (dessous[j])
+                    for (const std::size_t k : pas[j].Dessous)
+                        dessous[k] = pris[k] = true;
+            std::vector<std::string> lignes;
+            for (std::size_t j = 0; j <= i; ++j)
+                if (dessous[j])
+                    lignes.push_back(etapes[j]);
+            faites |= Classer(plaques, lignes);
+        }
+        return Classer(plaques, etapes, Portee::Fin)
+            | (Classer(plaques, etapes, Portee::Dedans) & ~faites);
+    }
+
     // Solutions beyond these are seldom closer than the simplest ones, and the search stays short.
     constexpr std::size_t SolutionsLues = 2000;
 
@@ -140,11 +168,14 @@ Conseil Conseiller(const Tirage &plaques, std::int32_t cible, std::string_view c
         if (!partageMeilleure.Couverts[i])
             conseil.Suite.push_back(etapes[i]);
     }
+    const std::vector<Pas> pas = PasDesLignes(plaques, Texte(etapes));
     const auto &faits = partageMeilleure.Faits;
     const auto dernier = std::find(faits.rbegin(), faits.rend(), true);
     if (dernier != faits.rend()) {
         const auto i = static_cast<std::size_t>(faits.rend() - dernier) - 1;
-        conseil.JusquA = PasDesLignes(plaques, Texte(etapes))[i].Valeur;
+        conseil.JusquA = pas[i].Valeur;
+        if (!conseil.Suite.empty())
+            conseil.Finition = CeQuiFinit(plaques, etapes, pas, partageMeilleure.Couverts);
     }
 
     if (conseil.ReponseExacte) {

@@ -28,7 +28,10 @@ struct Conseil
     int EtapesCommunes = 0;
     std::int64_t JusquA = 0; // when EtapesCommunes > 0: the value of the last step made too
     std::vector<std::string> Suite; // its other steps, in its order
-    Techniques Finition; // the techniques the closest solution uses
+    // The techniques of what finishes the closest solution: after an exact answer, of the simplest;
+    // when the player made some of its steps, those of the chain that makes its value and those
+    // inside it that the steps made do not use; otherwise, all of its own.
+    Techniques Finition;
     bool ReponseExacte = false; // the player's calculation is right and reaches the target
     bool DejaLaPlusSimple = false; // the player's exact answer is the simplest
     std::optional<Solution> PlusSimple; // for an exact answer that is not the simplest

@@ -255,24 +255,27 @@ std::vector<Technique> ListeTechniques(const Techniques &techniques)
     return liste;
 }
 
-Techniques Classer(const jeu::Tirage &plaques, std::string_view calcul)
+Techniques Classer(const jeu::Tirage &plaques, std::string_view calcul, Portee portee)
 {
     const std::vector<verification::LigneLue> lignes = verification::Lire(plaques, calcul);
     Techniques techniques;
     if (lignes.empty())
         return techniques;
     const std::vector<Chaine> chaines = Chaines(plaques, lignes);
-    ClasserDedans(chaines.back(), techniques);
-    ClasserRacine(chaines.back(), techniques);
+    if (portee != Portee::Fin)
+        ClasserDedans(chaines.back(), techniques);
+    if (portee != Portee::Dedans)
+        ClasserRacine(chaines.back(), techniques);
     return techniques;
 }
 
-Techniques Classer(const jeu::Tirage &plaques, const std::vector<std::string> &etapes)
+Techniques Classer(
+    const jeu::Tirage &plaques, const std::vector<std::string> &etapes, Portee portee)
 {
     std::string calcul;
     for (const std::string &etape : etapes)
         calcul += etape + '\n';
-    return Classer(plaques, std::string_view(calcul));
+    return Classer(plaques, std::string_view(calcul), portee);
 }
 
 } // namespace analyse

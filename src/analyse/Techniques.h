@@ -74,12 +74,19 @@ inline bool Utilise(const Techniques &techniques, Technique technique)
     return techniques.test(static_cast<std::size_t>(technique));
 }
 
+// Where the classifier looks: the whole calculation; only the chain that makes the value (multiply
+// then adjust, hundreds then the rest, overshoot then take back, two products), which finishes
+// it; or only inside its terms (an adjusted or built factor, a division).
+enum class Portee { Tout, Fin, Dedans };
+
 // The techniques the step lines use, on the given draw. Lines the checker refuses are not read:
 // a calculation refused from its first line uses none.
-Techniques Classer(const jeu::Tirage &plaques, const std::vector<std::string> &etapes);
+Techniques Classer(const jeu::Tirage &plaques, const std::vector<std::string> &etapes,
+    Portee portee = Portee::Tout);
 
 // The same, the lines as one text.
-Techniques Classer(const jeu::Tirage &plaques, std::string_view calcul);
+Techniques Classer(
+    const jeu::Tirage &plaques, std::string_view calcul, Portee portee = Portee::Tout);
 
 // The distinct solution the lines make, as a text that every way of writing it shares (Analyse.h
 // says when two solutions are the same): equal for two calculations when they are one solution.

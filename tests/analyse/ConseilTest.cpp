@@ -31,10 +31,11 @@ struct Cas
 };
 
 const Cas Table[] = {
+    // The multiplier built is done: what finishes is the adjustment.
     {"PrefixOfTheSimplest", Tirage453, 453, "8 + 6 = 14\n14 + 4 = 18\n18 * 25 = 450", 3,
-        {"Jusqu'à 450, comme vous ; puis 450 + 3 = 453.", Techniques453}},
+        {"Jusqu'à 450, comme vous ; puis 450 + 3 = 453.", "Technique : Multiplier puis ajuster."}},
     {"NearMiss", Tirage453, 453, "8 + 6 = 14\n14 + 4 = 18\n18 * 25 = 450\n450 + 2 = 452", 3,
-        {"Jusqu'à 450, comme vous ; puis 450 + 3 = 453.", Techniques453}},
+        {"Jusqu'à 450, comme vous ; puis 450 + 3 = 453.", "Technique : Multiplier puis ajuster."}},
     {"RefusedAfterOneStep", Tirage453, 453, "8 + 6 = 14\n14 * 100", 1,
         {"Jusqu'à 14, comme vous ; puis 14 + 4 = 18 ; 18 * 25 = 450 ; 450 + 3 = 453.",
             Techniques453}},

@@ -539,6 +539,8 @@ private slots:
             QTest::keyClick(&fenetre, Qt::Key_Return, Qt::ControlModifier);
         }
         QCOMPARE(scene->currentWidget()->objectName(), QString("FinDeManche"));
+        // The comment on the answer comes from a worker a moment after the end.
+        QTRY_VERIFY(!fenetre.findChild<EcranFinDeManche *>()->TexteConseil().isEmpty());
         const QString fin = fenetre.findChild<EcranFinDeManche *>()->Texte();
         const QList<std::pair<int, Qt::KeyboardModifiers>> touches {{Qt::Key_Return, {}},
             {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Return, Qt::ControlModifier},
@@ -636,7 +638,7 @@ private slots:
         QTRY_VERIFY(!ecran.TexteConseil().isEmpty());
         QCOMPARE(ecran.TexteConseil(),
             QString("Au plus près de votre calcul\nJusqu'à 450, comme vous ; puis 450 + 3 = "
-                    "453.\nTechniques : Multiplier puis ajuster, Construire le multiplicateur."));
+                    "453.\nTechnique : Multiplier puis ajuster."));
         QVERIFY(ecran.Texte().endsWith(ecran.TexteConseil()));
         QTest::qWait(50); // the first comment, had it been kept, would have come by now
         QVERIFY(ecran.TexteConseil().contains("Jusqu'à 450"));
