@@ -325,86 +325,96 @@
     </message>
     <message>
         <location filename="../../fenetre/ActionsAtelier.cpp" line="134"/>
+        <source>&amp;Leçons…</source>
+        <translation>&amp;Lessons…</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="135"/>
+        <source>Les techniques du jeu, une par leçon, avec leurs exercices</source>
+        <translation>The game&apos;s techniques, one a lesson, with their exercises</translation>
+    </message>
+    <message>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="136"/>
         <source>À &amp;propos de l&apos;atelier</source>
         <translation>&amp;About the workshop</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="135"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="137"/>
         <source>La version et la licence de l&apos;atelier</source>
         <translation>The workshop&apos;s version and licence</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="138"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="140"/>
         <source>À propos de &amp;Qt</source>
         <translation>About &amp;Qt</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="138"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="140"/>
         <source>La version de Qt</source>
         <translation>The version of Qt</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="144"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="146"/>
         <source>Nouvelle manche</source>
         <translation>New round</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="145"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="147"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="146"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="148"/>
         <source>Indice</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="147"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="149"/>
         <source>Annuler</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="148"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="150"/>
         <source>Refaire</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="149"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="151"/>
         <source>Arrêter</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="154"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="156"/>
         <source>Partie</source>
         <translation>Game</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="156"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="158"/>
         <source>Actions de la partie</source>
         <translation>Game actions</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="171"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="173"/>
         <source>&amp;Partie</source>
         <translation>&amp;Game</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="181"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="183"/>
         <source>&amp;Calcul</source>
         <translation>&amp;Calculation</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="185"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="187"/>
         <source>Affic&amp;hage</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="191"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="193"/>
         <source>&amp;Réglages</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
-        <location filename="../../fenetre/ActionsAtelier.cpp" line="194"/>
+        <location filename="../../fenetre/ActionsAtelier.cpp" line="196"/>
         <source>&amp;Aide</source>
         <translation>&amp;Help</translation>
     </message>
@@ -609,6 +619,101 @@
     </message>
 </context>
 <context>
+    <name>DialogueLecons</name>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="30"/>
+        <source>Leçons</source>
+        <translation>Lessons</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="33"/>
+        <source>Apprenez les techniques dans cet ordre : les trois premières finissent un calcul, les deux suivantes construisent le produit, les deux dernières servent quand le compte résiste.</source>
+        <translation>Learn the techniques in this order: the first three finish a calculation, the next two build the product, the last two are for the targets that resist.</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="38"/>
+        <source>Les exercices de la leçon</source>
+        <translation>The lesson&apos;s exercises</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="41"/>
+        <source>Les leçons</source>
+        <translation>The lessons</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="54"/>
+        <source>Voir l&apos;&amp;exemple sur le plateau</source>
+        <translation>See the &amp;example on the board</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="56"/>
+        <source>Voir l&apos;exemple sur le plateau</source>
+        <translation>See the example on the board</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="57"/>
+        <source>&amp;Jouer l&apos;exercice</source>
+        <translation>&amp;Play the exercise</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="59"/>
+        <source>Jouer l&apos;exercice</source>
+        <translation>Play the exercise</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="68"/>
+        <source>E&amp;xercices, du plus facile au plus difficile :</source>
+        <translation>E&amp;xercises, from easiest to hardest:</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="73"/>
+        <source>&amp;Leçons :</source>
+        <translation>&amp;Lessons:</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="81"/>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="82"/>
+        <source>Fermer les leçons</source>
+        <translation>Close the lessons</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="133"/>
+        <source>%1. %2 — réussis : %3</source>
+        <translation>%1. %2 — solved: %3</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="151"/>
+        <source>Exemple : %1, cible %2
+%3</source>
+        <translation>Example: %1, target %2
+%3</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="159"/>
+        <source>Exercices en préparation…</source>
+        <translation>Exercises being prepared…</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="163"/>
+        <source>Exercice %1 · niveau %2</source>
+        <translation>Exercise %1 · level %2</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="165"/>
+        <source>%1 · réussi</source>
+        <translation>%1 · solved</translation>
+    </message>
+    <message>
+        <location filename="../../progres/DialogueLecons.cpp" line="167"/>
+        <source>%1 · sur le plateau</source>
+        <translation>%1 · on the board</translation>
+    </message>
+</context>
+<context>
     <name>DialogueRecords</name>
     <message>
         <location filename="../../progres/DialogueRecords.cpp" line="22"/>
@@ -753,263 +858,269 @@
 <context>
     <name>EcranFinDeManche</name>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="67"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="72"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="53"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="58"/>
         <source>Fin de la manche</source>
         <translation>End of the round</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="76"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="127"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="62"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="119"/>
         <source>Points de la manche</source>
         <translation>Round points</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="80"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="66"/>
         <source>Le problème</source>
         <translation>The puzzle</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="84"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="70"/>
         <source>Votre résultat</source>
         <translation>Your result</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="86"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="128"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="220"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="72"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="120"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="230"/>
         <source>La meilleure solution</source>
         <translation>The best solution</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="92"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="74"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="210"/>
+        <source>Au plus près de votre calcul</source>
+        <translation>Closest to your calculation</translation>
+    </message>
+    <message>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="83"/>
         <source>Record et série</source>
         <translation>Record and streak</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="98"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="90"/>
         <source>&amp;Manche suivante</source>
         <translation>&amp;Next round</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="98"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="90"/>
         <source>Manche suivante</source>
         <translation>Next round</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="103"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="95"/>
         <source>&amp;Suite du défi</source>
         <translation>&amp;Continue the challenge</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="103"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="95"/>
         <source>Suite du défi</source>
         <translation>Continue the challenge</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="108"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="100"/>
         <source>Suite de la sér&amp;ie</source>
         <translation>Continue the ser&amp;ies</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="108"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="100"/>
         <source>Suite de la série</source>
         <translation>Continue the series</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="133"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="125"/>
         <source>Temps écoulé</source>
         <translation>Time&apos;s up</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="136"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="128"/>
         <source>Le compte est bon !</source>
         <translation>Target reached!</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="139"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="131"/>
         <source>À %1 près</source>
         <translation>%1 away</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="143"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="135"/>
         <source>Manche terminée</source>
         <translation>Round over</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="143"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="135"/>
         <source>Manche arrêtée</source>
         <translation>Round stopped</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="149"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="141"/>
         <source>Votre calcul</source>
         <translation>Your calculation</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="157"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="149"/>
         <source>%1, avec un indice</source>
         <translation>%1, with one hint</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="159"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="151"/>
         <source>%1, avec %2 indices</source>
         <translation>%1, with %2 hints</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="165"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="157"/>
         <source>Défi du jour : épreuve %1 sur %2</source>
         <translation>Daily challenge: puzzle %1 of %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="168"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="160"/>
         <source>Défi du jour : épreuve %1 rejouée, sans score</source>
         <translation>Daily challenge: puzzle %1 replayed, without score</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="171"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="163"/>
         <source>Série %1 : épreuve %2</source>
         <translation>Series %1: puzzle %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="172"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="164"/>
         <source>Série %1 : épreuve %2 rejouée, sans score</source>
         <translation>Series %1: puzzle %2 replayed, without score</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="176"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="168"/>
         <source>Entraînement, sans score</source>
         <translation>Practice, not scored</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="178"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="274"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="170"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="284"/>
         <source>Niveau %1</source>
         <translation>Level %1</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="180"/>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="276"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="172"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="286"/>
         <source>Code %1</source>
         <translation>Code %1</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="187"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="179"/>
         <source>Premier record au niveau %1 : %2</source>
         <translation>First record at level %1: %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="190"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="182"/>
         <source>Record battu au niveau %1 : %2 (l&apos;ancien : %3)</source>
         <translation>New record at level %1: %2 (it was %3)</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="194"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="186"/>
         <source>Record au niveau %1 : %2</source>
         <translation>Record at level %1: %2</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="198"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="190"/>
         <source>Série : 1 jour</source>
         <translation>Streak: 1 day</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="200"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="192"/>
         <source>Série : %1 jours d&apos;affilée</source>
         <translation>Streak: %1 days in a row</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="226"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="236"/>
         <source>La plaque %1 seule.</source>
         <translation>The plate %1 alone.</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="235"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="245"/>
         <source>L&apos;ordinateur (%1)</source>
         <translation>The computer (%1)</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="239"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="249"/>
         <source>Vous gagnez le duel !</source>
         <translation>You win the match!</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="239"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="249"/>
         <source>L&apos;ordinateur gagne le duel</source>
         <translation>The computer wins the match</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="246"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="256"/>
         <source>Manche gagnée</source>
         <translation>Round won</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="249"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="259"/>
         <source>Manche perdue</source>
         <translation>Round lost</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="252"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="262"/>
         <source>Manche partagée</source>
         <translation>Round shared</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="255"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="265"/>
         <source>Manche blanche</source>
         <translation>Nobody scores</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="262"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="272"/>
         <source>Vous %1 – %2 l&apos;ordinateur</source>
         <translation>You %1 – %2 the computer</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="263"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="273"/>
         <source>Score du duel</source>
         <translation>The match&apos;s score</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="268"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="278"/>
         <source>Duel contre l&apos;ordinateur (%1) : manche décisive</source>
         <translation>Match against the computer (%1): deciding round</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="269"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="279"/>
         <source>Duel contre l&apos;ordinateur (%1) : manche %2 sur %3</source>
         <translation>Match against the computer (%1): round %2 of %3</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="286"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="296"/>
         <source>Le compte est bon, trouvé en %1 s</source>
         <translation>Spot on, found in %1 s</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="287"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="297"/>
         <source>%1, à %2 près, trouvé en %3 s</source>
         <translation>%1, %2 away, found in %3 s</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="292"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="302"/>
         <source>Aucun compte trouvé</source>
         <translation>No count found</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="295"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="305"/>
         <source>Le calcul de l&apos;ordinateur</source>
         <translation>The computer&apos;s calculation</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="300"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="310"/>
         <source>Vous l&apos;emportez %1 à %2.</source>
         <translation>You win %1 to %2.</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="301"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="311"/>
         <source>L&apos;ordinateur l&apos;emporte %1 à %2.</source>
         <translation>The computer wins %1 to %2.</translation>
     </message>
     <message>
-        <location filename="../../plateau/EcranFinDeManche.cpp" line="305"/>
+        <location filename="../../plateau/EcranFinDeManche.cpp" line="315"/>
         <source>Égalité : une manche décisive suit, où à distance égale le plus rapide l&apos;emporte.</source>
         <translation>Level: a deciding round follows, where the quicker wins when equally close.</translation>
     </message>
@@ -1041,8 +1152,8 @@
     <name>FenetreAtelier</name>
     <message>
         <location filename="../../fenetre/FenetreAtelier.cpp" line="51"/>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="201"/>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="429"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="202"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="430"/>
         <source>Calcivore — Atelier</source>
         <translation>Calcivore — Workshop</translation>
     </message>
@@ -1092,52 +1203,52 @@
         <translation>Streak: %1 days in a row</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="202"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="203"/>
         <source>Une manche est en cours. La quitter l&apos;arrête : elle sera enregistrée avec le calcul tel qu&apos;il est.</source>
         <translation>A round is under way. Quitting stops it: it will be recorded with the calculation as it stands.</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="207"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="208"/>
         <source>&amp;Arrêter et quitter</source>
         <translation>&amp;Stop and quit</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="208"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="209"/>
         <source>&amp;Continuer la manche</source>
         <translation>&amp;Resume</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="305"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="306"/>
         <source>Série %1, épreuve %2 — %3</source>
         <translation>Series %1, puzzle %2 — %3</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="306"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="307"/>
         <source>Série %1, épreuve %2 rejouée, sans score — %3</source>
         <translation>Series %1, puzzle %2 replayed, without score — %3</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="319"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="320"/>
         <source>Entraînement sans score, le meilleur possible ayant été montré — %1</source>
         <translation>Practice without score, the best possible having been shown — %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="380"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="381"/>
         <source>Manche terminée : %1</source>
         <translation>Round over: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="393"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="394"/>
         <source>Code copié : %1</source>
         <translation>Code copied: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="414"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="415"/>
         <source>Problème du code %1 : à jouer contre la montre ou à étudier</source>
         <translation>Puzzle of code %1: play it against the clock or study it</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="303"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="304"/>
         <source>Manche de %1 s : Ctrl+Entrée valide, P met en pause</source>
         <translation>Round of %1 s: Ctrl+Enter submits, P pauses</translation>
     </message>
@@ -1167,27 +1278,27 @@
         <translation>Session: %1 points</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="233"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="234"/>
         <source>Nouveau tirage au hasard</source>
         <translation>New random draw</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="241"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="242"/>
         <source>Tirage du jour : %1</source>
         <translation>Draw of the day: %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="312"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="313"/>
         <source>Duel contre l&apos;ordinateur (%1), manche %2 — %3</source>
         <translation>Match against the computer (%1), round %2 — %3</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="323"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="324"/>
         <source>Défi du jour, épreuve %1 sur %2 — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 — %3</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="324"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="325"/>
         <source>Défi du jour, épreuve %1 sur %2 rejouée, sans score — %3</source>
         <translation>Daily challenge, puzzle %1 of %2 replayed, without score — %3</translation>
     </message>
@@ -1197,7 +1308,7 @@
         <translation>Round of %1</translation>
     </message>
     <message>
-        <location filename="../../fenetre/FenetreAtelier.cpp" line="496"/>
+        <location filename="../../fenetre/FenetreAtelier.cpp" line="497"/>
         <source>Problème de la graine %1</source>
         <translation>Puzzle from seed %1</translation>
     </message>
@@ -2524,6 +2635,121 @@
         <location filename="../../../jeu/Textes.h" line="151"/>
         <source>expert</source>
         <translation>expert</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="14"/>
+        <source>Multiplier puis ajuster</source>
+        <translation>Multiply then adjust</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="15"/>
+        <source>Les centaines puis le reste</source>
+        <translation>Hundreds then the rest</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="16"/>
+        <source>Dépasser puis retrancher</source>
+        <translation>Overshoot then take back</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="17"/>
+        <source>Ajuster puis multiplier</source>
+        <translation>Adjust then multiply</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="18"/>
+        <source>Construire le multiplicateur</source>
+        <translation>Build the multiplier</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="19"/>
+        <source>Deux produits</source>
+        <translation>Two products</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="20"/>
+        <source>Diviser</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="24"/>
+        <source>Cherchez un produit proche du compte, le plus souvent une grande plaque par une petite, puis ajoutez ou retirez les plaques qui restent pour combler l&apos;écart.</source>
+        <translation>Look for a product close to the target, most often a large plate times a small one, then add or take away the plates left to close the gap.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="27"/>
+        <source>Faites d&apos;abord les centaines du compte (100 * 4, 75 + 25, 50 * 8), puis le reste, de 1 à 99, avec les plaques qui restent : deux petits calculs au lieu d&apos;un grand.</source>
+        <translation>Make the target&apos;s hundreds first (100 * 4, 75 + 25, 50 * 8), then the rest, from 1 to 99, with the plates left: two small calculations instead of a large one.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="30"/>
+        <source>Quand aucun produit ne tombe juste en dessous du compte, visez au-dessus et retirez l&apos;excédent : retrancher 25 se fait aussi bien qu&apos;ajouter 7.</source>
+        <translation>When no product falls just below the target, aim above it and take the excess away: subtracting 25 is as easy as adding 7.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="33"/>
+        <source>Quand le compte est un multiple d&apos;une petite plaque, divisez-le de tête par elle : il reste à faire le quotient, souvent une grande plaque à peine corrigée, puis à multiplier.</source>
+        <translation>When the target is a multiple of a small plate, divide it by that plate in your head: what is left to make is the quotient, often a large plate barely corrected, and then to multiply.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="37"/>
+        <source>Le multiplicateur qu&apos;il faut n&apos;est pas toujours sur la table : faites-le avec de petites plaques (9 + 8 = 17, 3 + 1 = 4, 10 - 2 = 8), puis multipliez.</source>
+        <translation>The multiplier you need is not always on the table: make it from small plates (9 + 8 = 17, 3 + 1 = 4, 10 - 2 = 8), then multiply.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="40"/>
+        <source>Un grand compte se coupe en deux produits que l&apos;on ajoute ou que l&apos;on retranche, chacun fait avec ses propres plaques.</source>
+        <translation>A large target splits into two products, added or subtracted, each made with its own plates.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="43"/>
+        <source>Une division donne la plaque qui manque (100 : 4 = 25, 6 : 3 = 2), ou ramène un grand produit au compte.</source>
+        <translation>A division gives the missing plate (100 / 4 = 25, 6 / 3 = 2), or brings a large product back to the target.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="49"/>
+        <source>Jusqu&apos;à %1, comme vous ; puis %2.</source>
+        <translation>Up to %1, as you did; then %2.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="50"/>
+        <source>Jusqu&apos;à %1, comme vous.</source>
+        <translation>Up to %1, as you did.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="51"/>
+        <source>Une voie : %1.</source>
+        <translation>One way: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="52"/>
+        <source>La plus simple : %1.</source>
+        <translation>The simplest: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="54"/>
+        <source>C&apos;est la solution la plus simple.</source>
+        <translation>This is the simplest solution.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="55"/>
+        <source>Technique : %1.</source>
+        <translation>Technique: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="56"/>
+        <source>Techniques : %1.</source>
+        <translation>Techniques: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="58"/>
+        <source> ; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location filename="../../../jeu/TextesTechniques.h" line="59"/>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>
