@@ -1,6 +1,8 @@
 // The puzzle setter: every problem it gives really has the demanded properties, checked with the
 // engine's searches; a seed always gives the same problem; the draws follow the game's odds; an
 // impossible demand is proven so by trying every draw.
+#include "SousSanitizer.h"
+
 #include "analyse/Generateur.h"
 
 #include <gtest/gtest.h>
@@ -139,19 +141,22 @@ class PremierTirage : public testing::TestWithParam<Cotes>
 TEST_P(PremierTirage, FollowsTheOddsOfTheGame)
 {
     const Cotes &cotes = GetParam();
+    // A quarter of the draws under the sanitizers, ten times slower: the bounds widen with it and
+    // still part the game's odds from the wrong ones above; the release build draws them all.
+    const double essais = SousSanitizer ? cotes.Essais / 4 : cotes.Essais;
     Exigences e;
     e.Regles = cotes.Regles;
     int differentes = 0;
     int sansGrande = 0;
-    for (std::uint64_t graine = 0; graine < std::uint64_t(cotes.Essais); ++graine) {
+    for (std::uint64_t graine = 0; graine < std::uint64_t(essais); ++graine) {
         const jeu::Tirage t = Probleme(e, graine).first;
         differentes += std::adjacent_find(t.begin(), t.end()) == t.end() ? 1 : 0;
         sansGrande += std::none_of(t.begin(), t.end(), [](int v) { return v > 10; }) ? 1 : 0;
     }
     // Three standard deviations of the share over this many draws.
-    const auto ecart = [&](double p) { return 3 * std::sqrt(p * (1 - p) / cotes.Essais); };
-    EXPECT_NEAR(differentes / cotes.Essais, cotes.Differentes, ecart(cotes.Differentes));
-    EXPECT_NEAR(sansGrande / cotes.Essais, cotes.SansGrande, ecart(cotes.SansGrande));
+    const auto ecart = [&](double p) { return 3 * std::sqrt(p * (1 - p) / essais); };
+    EXPECT_NEAR(differentes / essais, cotes.Differentes, ecart(cotes.Differentes));
+    EXPECT_NEAR(sansGrande / essais, cotes.SansGrande, ecart(cotes.SansGrande));
 }
 
 INSTANTIATE_TEST_SUITE_P(Jeux, PremierTirage,
