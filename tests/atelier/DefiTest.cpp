@@ -213,6 +213,7 @@ private slots:
             suivante->click();
         });
         fenetre.JouerSerie();
+        QTRY_VERIFY(fenetre.LaSession().MancheEnCours());
         const auto lus = analyse::DecoderSerie(code->toStdString());
         QVERIFY(std::holds_alternative<analyse::ParametresSerie>(lus));
         const auto epreuves

@@ -51,6 +51,7 @@ private slots:
         // series' clock and level.
         QVERIFY(session.JouerEpreuveSerie(code, 1, true));
         QVERIFY(autre.JouerEpreuveSerie(code.toLower(), 1, true));
+        QTRY_VERIFY(session.MancheEnCours() && autre.MancheEnCours());
         QCOMPARE(session.DonneCourante(), autre.DonneCourante());
         QCOMPARE(session.LaManche().Duree(), qint64(45000));
         QCOMPARE(session.NiveauDemande(), 2);
@@ -67,8 +68,9 @@ private slots:
         QCOMPARE(jouee.Epreuve, 2);
         QCOMPARE(jouee.TempsMs, 12000);
 
-        // A replay is practice.
+        // A replay is practice; the series' puzzles are drawn already.
         QVERIFY(session.JouerEpreuveSerie(code, 1, false));
+        QVERIFY(session.MancheEnCours());
         session.Arreter();
         QCOMPARE(session.LHistorique().Parties().size(), 1);
 

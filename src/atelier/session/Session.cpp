@@ -47,6 +47,15 @@ Session::Session(Horloge *horloge, const QString &dossier, QObject *parent)
         ++Requetes;
         Service->Completer(Evaluations.result());
     });
+    connect(&TirageSerie, &QFutureWatcherBase::finished, this, [this] {
+        const auto attente = SerieEnAttente;
+        SerieEnAttente.reset();
+        if (!attente)
+            return;
+        EpreuvesSeries.insert(attente->Code, TirageSerie.result());
+        if (!MancheEnCours())
+            CommencerEpreuveSerie(attente->Code, attente->Epreuve, attente->Compte);
+    });
     connect(Service, &ServiceHistorique::Lu, this, &Session::Recevoir);
     connect(Service, &ServiceHistorique::Completee, this,
         [this](const QList<Partie> &parties, const Historique::Bilan &bilan) {
@@ -73,6 +82,7 @@ Session::~Session()
     if (MancheEnCours() && !IdEnCours.isEmpty())
         Service->Ajouter(Relever(FinManche::Arretee).Enregistrement);
     Evaluations.waitForFinished();
+    TirageSerie.waitForFinished();
 }
 
 std::optional<Donne> Session::DonneCourante() const
@@ -256,23 +266,35 @@ bool Session::JouerEpreuve(QDate date, int epreuve, bool compte)
     return CommencerManche(demande);
 }
 
-// The series' puzzles are drawn once for the session: up to twenty draws of a level.
+// The series' puzzles are drawn once for the session, on a worker: up to twenty draws of a level,
+// a few tenths of a second. The round starts once they are known.
 bool Session::JouerEpreuveSerie(const QString &code, int epreuve, bool compte)
 {
     const auto lus = analyse::DecoderSerie(code.toStdString());
     const auto *parametres = std::get_if<analyse::ParametresSerie>(&lus);
-    if (MancheEnCours() || !parametres || epreuve < 0 || epreuve >= parametres->Nombre)
+    if (MancheEnCours() || TirageSerie.isRunning() || !parametres || epreuve < 0
+        || epreuve >= parametres->Nombre)
         return false;
     const QString canonique = QString::fromStdString(analyse::CoderSerie(*parametres));
-    if (!EpreuvesSeries.contains(canonique))
-        EpreuvesSeries.insert(canonique, analyse::EpreuvesDe(analyse::SerieDe(*parametres)));
-    const analyse::EpreuveSerie &choisie = EpreuvesSeries[canonique][std::size_t(epreuve)];
+    if (EpreuvesSeries.contains(canonique))
+        return CommencerEpreuveSerie(canonique, epreuve, compte);
+    SerieEnAttente = EpreuveDemandee {canonique, epreuve, compte};
+    TirageSerie.setFuture(QtConcurrent::run(
+        [serie = analyse::SerieDe(*parametres)] { return analyse::EpreuvesDe(serie); }));
+    return true;
+}
+
+bool Session::CommencerEpreuveSerie(const QString &code, int epreuve, bool compte)
+{
+    const auto parametres
+        = std::get<analyse::ParametresSerie>(analyse::DecoderSerie(code.toStdString()));
+    const analyse::EpreuveSerie &choisie = EpreuvesSeries[code][std::size_t(epreuve)];
     DemandeManche demande;
     demande.Probleme = choisie.Probleme;
-    demande.Regle = parametres->Regle;
-    demande.Secondes = parametres->Secondes;
+    demande.Regle = parametres.Regle;
+    demande.Secondes = parametres.Secondes;
     demande.Niveau = choisie.Niveau;
-    demande.Serie = canonique;
+    demande.Serie = code;
     demande.Epreuve = epreuve + 1;
     demande.Compte = compte;
     return CommencerManche(demande);

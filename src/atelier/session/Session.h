@@ -138,7 +138,9 @@ public:
     // calculation as it was on the board at the last beat of the clock.
     bool JouerEpreuve(QDate date, int epreuve, bool compte);
     // The puzzle `epreuve` (from 0) of the series of `code`, as the challenge's puzzles: a counted
-    // one is recorded as it starts. False for a code that does not check.
+    // one is recorded as it starts. The first time, the series' puzzles are drawn on a worker and
+    // the round starts once they are (MancheCommencee). False for a code that does not check, or
+    // while a series is being drawn.
     bool JouerEpreuveSerie(const QString &code, int epreuve, bool compte);
     // A round of the draw on screen. It counts when its best possible was never shown (a puzzle
     // pasted and not studied); otherwise it is practice, neither scored nor recorded.
@@ -207,6 +209,8 @@ private:
     // calculation changes (at the clock's beats) and at its end, under one id.
     void EnregistrerEnCours();
     void Enregistrer(const Partie &partie);
+    // A series' puzzle, its puzzles drawn.
+    bool CommencerEpreuveSerie(const QString &code, int epreuve, bool compte);
     // The history's worker answered: the games it knows, and what it found.
     void Recevoir(const QList<Partie> &parties, const Historique::Bilan &bilan);
     // Works out, on a worker thread, the level and best distance of the rounds that lack them.
@@ -246,6 +250,14 @@ private:
     QFutureWatcher<QHash<QString, Historique::Evaluation>> Evaluations;
     std::mt19937 Generateur;
     QHash<QString, std::vector<analyse::EpreuveSerie>> EpreuvesSeries;
+    struct EpreuveDemandee
+    {
+        QString Code;
+        int Epreuve = 0;
+        bool Compte = true;
+    };
+    std::optional<EpreuveDemandee> SerieEnAttente;
+    QFutureWatcher<std::vector<analyse::EpreuveSerie>> TirageSerie;
 };
 
 } // namespace atelier
