@@ -8,6 +8,8 @@
 
 using namespace atelier;
 
+Q_DECLARE_METATYPE(Rencontre)
+
 class ClassementTest : public QObject
 {
     Q_OBJECT
@@ -73,8 +75,6 @@ private slots:
         QVERIFY(MettreAJour(depart, {RencontrePuzzle(3, 10)}).Valeur > depart.Valeur);
     }
 };
-
-Q_DECLARE_METATYPE(Rencontre)
 
 QTEST_GUILESS_MAIN(ClassementTest)
 #include "ClassementTest.moc"
