@@ -19,6 +19,9 @@ GraphiqueCote::GraphiqueCote(QWidget *parent)
 {
     setAccessibleName(tr("Cote au fil des parties"));
     Bande = new QAreaSeries(Haut, Bas);
+    // The band's two edges are never added to the chart, which would own them: the band does.
+    Haut->setParent(Bande);
+    Bas->setParent(Bande);
     Bande->setName(tr("Incertitude (95 %)"));
     Valeurs->setName(tr("Cote"));
     QChart *graphique = chart();
