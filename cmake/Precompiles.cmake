@@ -17,15 +17,24 @@ function(calcivore_precompiler)
     <QString> <QTimer> <QDate> <QFile> <QDir> <QSettings> <algorithm> <optional> <array> <vector>)
   target_precompile_headers(atelier PRIVATE ${entetes_qt})
 
-  # The Qt Test programs of the windows, grouped by folder, by the libraries they link and by their
-  # own definitions; a program alone in its group gains nothing from one.
+  # QtCore's alone, for the tests of the workshop's mid-end, which reach no other Qt module.
+  set(entetes_coeur <QString> <QStringList> <QList> <QDate> <QDateTime> <QTimer> <QFile> <QDir>
+    <QSettings> <QTemporaryDir> <QSignalSpy> <algorithm> <optional> <array> <vector>)
+
+  # The Qt Test programs of the windows and of the mid-end, grouped by folder, by the libraries they
+  # link and by their own definitions; a program alone in its group gains nothing from one.
   foreach(dossier tests/window tests/atelier tests/atelier/vues)
     get_property(cibles DIRECTORY ${dossier} PROPERTY BUILDSYSTEM_TARGETS)
     set(groupes)
     foreach(cible IN LISTS cibles)
       get_target_property(bibliotheques ${cible} LINK_LIBRARIES)
-      if(NOT bibliotheques MATCHES "(^|;)(ami|atelier|atelier_vues)(;|$)"
-          OR NOT bibliotheques MATCHES "Qt6::Test")
+      if(NOT bibliotheques MATCHES "Qt6::Test")
+        continue()
+      elseif(bibliotheques MATCHES "(^|;)(ami|atelier|atelier_vues)(;|$)")
+        set(entetes ${entetes_qt})
+      elseif(bibliotheques MATCHES "(^|;)atelier_session(;|$)")
+        set(entetes ${entetes_coeur})
+      else()
         continue()
       endif()
       get_target_property(definitions ${cible} COMPILE_DEFINITIONS)
@@ -33,12 +42,13 @@ function(calcivore_precompiler)
       string(MD5 groupe "${bibliotheques} ${definitions}")
       list(APPEND groupes ${groupe})
       list(APPEND membres_${groupe} ${cible})
+      set(entetes_${groupe} ${entetes})
     endforeach()
     list(REMOVE_DUPLICATES groupes)
     foreach(groupe IN LISTS groupes)
       list(POP_FRONT membres_${groupe} premier)
       if(membres_${groupe})
-        target_precompile_headers(${premier} PRIVATE <QtTest> ${entetes_qt})
+        target_precompile_headers(${premier} PRIVATE <QtTest> ${entetes_${groupe}})
         foreach(cible IN LISTS membres_${groupe})
           target_precompile_headers(${cible} REUSE_FROM ${premier})
         endforeach()
