@@ -86,7 +86,8 @@ void VerifierReponse(
     const nlohmann::json &objet, std::string_view ligne, std::uintmax_t numero, const Mode &mode)
 {
     const std::vector<const char *> cles = mode.Analyse
-        ? std::vector<const char *> {"plaques", "cible", "exact", "difference", "etapes"}
+        ? std::vector<const char *> {"plaques", "cible", "exact", "difference", "etapes",
+            "techniques"}
         : std::vector<const char *> {
             "plaques", "cible", "exact", "difference", "etapes", "notifications"};
     if (objet.size() != cles.size())
@@ -94,6 +95,8 @@ void VerifierReponse(
     for (const char *cle : cles)
         if (!objet.contains(cle))
             Echec("réponse incomplète", numero);
+    if (mode.Analyse && !objet["techniques"].is_array())
+        Echec("techniques de la réponse hors d'une liste", numero);
     jeu::Jeu regle {};
     const std::vector<std::string> champs = ChampsLus(ligne, mode, regle);
     if (champs.size() != cli::NbChamps)
